@@ -1,0 +1,75 @@
+#pragma once
+// The application owns the default instance of every form: created with its design values at
+// the first reference (which raises Load), shown, hidden and unloaded; the next reference after
+// an unload creates a fresh instance. Forms reach each other only through it.
+
+#include "platform/form.h"
+#include "platform/services.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dremlo {
+
+// A view that follows the model: the Qt layer.
+class ViewObserver {
+  public:
+    virtual ~ViewObserver() = default;
+    virtual void formLoaded(Form&) {}
+    virtual void formChanged(Form&) {} // shown, hidden, moved, brought to front
+    virtual void formUnloaded(Form&) {}
+    virtual void controlChanged(Control&, Prop) {}
+};
+
+class Application {
+  public:
+    using Factory = std::function<std::unique_ptr<Form>(Application&)>;
+
+    explicit Application(Services& services);
+    ~Application();
+
+    Services& services() const { return services_; }
+
+    void registerForm(const std::string& name, Factory factory);
+    bool knows(const std::string& name) const { return factories_.count(name) != 0; }
+
+    // The default instance, loaded on first reference.
+    Form& form(const std::string& name);
+    template <class F> F& form() { return static_cast<F&>(form(F::kName)); }
+    // The instance if it is loaded, without loading it.
+    Form* loaded(const std::string& name) const;
+    template <class F> F* loaded() const { return static_cast<F*>(loaded(F::kName)); }
+    // Loaded forms in the order they were loaded.
+    std::vector<Form*> loadedForms() const;
+
+    void show(Form& form);
+    void hide(Form& form);
+    void unload(Form& form);
+    void unload(const std::string& name); // does nothing when it is not loaded
+
+    // Closes every form and ends the program.
+    void end();
+    bool ended() const { return ended_; }
+
+    // Destroys the instances unloaded during the last event; call between events, never
+    // from inside a handler.
+    void collect() { graveyard_.clear(); }
+
+    void setObserver(ViewObserver* observer) { observer_ = observer; }
+    ViewObserver* observer() const { return observer_; }
+
+  private:
+    void retire(Form& form);
+
+    Services& services_;
+    std::map<std::string, Factory> factories_;
+    std::vector<std::unique_ptr<Form>> forms_; // loaded, in load order
+    std::vector<std::unique_ptr<Form>> graveyard_;
+    ViewObserver* observer_ = nullptr;
+    bool ended_ = false;
+};
+
+} // namespace dremlo

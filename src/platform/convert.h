@@ -1,0 +1,43 @@
+#pragma once
+// Every conversion between the texts a student types or reads and the numbers the forms
+// compute with. Nothing else in the program turns text into numbers or back.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dremlo {
+
+// The value of the longest leading number in the text, blanks ignored anywhere;
+// "3.5m" reads 3.5, "abc" and "" read 0. Also "&H1F" (hex) and "&O17" (octal).
+double leadingValue(std::string_view text);
+
+// The whole text taken as one number; nullopt when it is not a number.
+std::optional<double> strictNumber(std::string_view text);
+
+// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double roundHalfEven(double value);
+
+// Largest integer not greater than the value (-0.5 -> -1).
+double integerPart(double value);
+
+// A value rounded to 32-bit storage.
+inline float single(double value) { return static_cast<float>(value); }
+
+// Result texts: a blank before a value that is not negative, no zero before the point,
+// 7 significant digits for 32-bit values and 15 for 64-bit ones (" .25", "-300", " 1.5E+08").
+std::string signedText(float value);
+std::string signedText(double value);
+
+// As signedText, without the leading blank and with a zero before the point ("0.25").
+std::string plainText(float value);
+std::string plainText(double value);
+
+// "True" / "False", and back (any case; numbers read as nonzero = True).
+std::string truthText(bool value);
+std::optional<bool> truthValue(std::string_view text);
+
+// Characters from 1-based position p, n of them, or to the end; counts UTF-8 characters.
+std::string mid(std::string_view text, std::size_t p, std::optional<std::size_t> n = {});
+
+} // namespace dremlo

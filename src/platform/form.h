@@ -1,0 +1,125 @@
+#pragma once
+// A form of the toolkit model: a window with its controls, its menu and its events.
+// Each documented form is a subclass whose constructor builds its controls with their design
+// values and wires their events to its handlers.
+
+#include "platform/control.h"
+#include "platform/picture_box.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dremlo {
+
+class Application;
+
+enum class FormKind {
+    MdiParent, // the main window
+    MdiChild,  // calculators, dialogs, check forms, the about box
+    Screen     // borderless top-level screens (welcome, closing)
+};
+
+struct MenuItem {
+    std::string name;
+    std::string caption;  // "&" marks the access key; "-" is a separator line
+    std::string shortcut; // e.g. "Ctrl+Q"
+    std::function<void()> onClick;
+    std::vector<MenuItem> items;
+};
+
+class Form {
+  public:
+    Form(Application& app, std::string name, std::string caption, float clientWidth,
+         float clientHeight, FormKind kind = FormKind::MdiChild);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Application& app() const { return app_; }
+    const std::string& name() const { return name_; }
+    FormKind kind() const { return kind_; }
+    const std::string& caption() const { return caption_; }
+    std::string icon;          // resource name of the window icon
+    bool sizable = false;      // a fixed-size window unless set
+    bool centred = false;      // first shown centred on the screen
+    Color backColor = kButtonFace;
+
+    // Position and client size in twips (for MDI children: inside the main window's client area).
+    float left() const { return left_; }
+    float top() const { return top_; }
+    float width() const { return width_; }
+    float height() const { return height_; }
+    void move(float left, float top);
+    void move(float left, float top, float width, float height);
+    bool visible() const { return visible_; }
+
+    // Toolkit verbs; they go through the application, which owns the instance.
+    void show();
+    void hide();
+    void unload();
+
+    // Events of the form itself.
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    virtual void Form_Resize() {}
+    std::function<void()> onClick;    // a click on the form's background
+    std::function<void()> onDblClick;
+
+    std::vector<MenuItem> menu;
+    const MenuItem* findMenu(const std::string& name) const;
+
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Control* find(const std::string& name, int index = -1) const;
+
+  protected:
+    // Builds a control; `container` is a frame or picture box of this form, or null.
+    template <class C>
+    C& add(const std::string& name, int index, float left, float top, float width, float height,
+           Control* container = nullptr) {
+        auto control = std::make_unique<C>(*this, controlKind<C>(), name, index, container);
+        C& ref = *control;
+        ref.move(left, top, width, height);
+        controls_.push_back(std::move(control));
+        return ref;
+    }
+    template <class C>
+    C& add(const std::string& name, float left, float top, float width, float height,
+           Control* container = nullptr) {
+        return add<C>(name, -1, left, top, width, height, container);
+    }
+
+  private:
+    friend class Application;
+    template <class C> static constexpr ControlKind controlKind();
+    void setVisible(bool visible);
+
+    Application& app_;
+    std::string name_;
+    std::string caption_;
+    FormKind kind_;
+    float left_ = 0, top_ = 0, width_, height_;
+    bool visible_ = false;
+    bool unloading_ = false;
+    std::vector<std::unique_ptr<Control>> controls_;
+};
+
+template <> constexpr ControlKind Form::controlKind<Label>() { return ControlKind::Label; }
+template <> constexpr ControlKind Form::controlKind<TextBox>() { return ControlKind::TextBox; }
+template <> constexpr ControlKind Form::controlKind<CommandButton>() {
+    return ControlKind::CommandButton;
+}
+template <> constexpr ControlKind Form::controlKind<OptionButton>() {
+    return ControlKind::OptionButton;
+}
+template <> constexpr ControlKind Form::controlKind<ComboBox>() { return ControlKind::ComboBox; }
+template <> constexpr ControlKind Form::controlKind<Frame>() { return ControlKind::Frame; }
+template <> constexpr ControlKind Form::controlKind<Image>() { return ControlKind::Image; }
+template <> constexpr ControlKind Form::controlKind<Timer>() { return ControlKind::Timer; }
+
+template <> constexpr ControlKind Form::controlKind<PictureBox>() {
+    return ControlKind::PictureBox;
+}
+
+} // namespace dremlo

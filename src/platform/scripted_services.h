@@ -1,0 +1,37 @@
+#pragma once
+// Services for tests and the scenario runner: every message box and answered input box is
+// recorded as a line, input boxes take their answers from a queue (empty queue: Cancel).
+
+#include "platform/services.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace dremlo {
+
+class ScriptedServices : public Services {
+  public:
+    void msgBox(const std::string& prompt, int style, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    ScreenSize screen() override { return screenSize; }
+    float random() override { return sequence_.next(); }
+    void end() override;
+
+    void answer(const std::string& text) { answers_.push_back(text); }
+
+    // "msgbox STYLE TITLE | PROMPT", "inputbox TITLE | PROMPT | DEFAULT -> ANSWER", "end".
+    std::vector<std::string> log;
+    std::function<void(const std::string&)> onLog; // also called for every new line
+    ScreenSize screenSize{19200, 10800};             // 1280 x 720 pixels
+    bool ended = false;
+
+  private:
+    void record(const std::string& line);
+    std::deque<std::string> answers_;
+    RandomSequence sequence_;
+};
+
+} // namespace dremlo

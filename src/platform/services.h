@@ -1,0 +1,45 @@
+#pragma once
+// What the forms need from the outside world: message boxes, input boxes, the screen, a
+// pseudo-random source and ending the program. The Qt front end implements it with real
+// dialogs; tests and the scenario runner use ScriptedServices.
+
+#include <string>
+
+namespace dremlo {
+
+// Message box styles the forms use.
+inline constexpr int kMsgOk = 0;
+inline constexpr int kMsgRetryCancelQuestion = 4133; // system-modal, question icon
+
+struct ScreenSize {
+    float width, height; // twips
+};
+
+class Services {
+  public:
+    virtual ~Services() = default;
+    virtual void msgBox(const std::string& prompt, int style, const std::string& title) = 0;
+    // The typed text, empty on Cancel.
+    virtual std::string inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) = 0;
+    virtual ScreenSize screen() = 0;
+    // Next value in [0, 1) of a sequence that is the same in every run.
+    virtual float random() = 0;
+    // Ends the program: the application has closed every form.
+    virtual void end() = 0;
+};
+
+// The classic linear congruential generator of 24-bit values, started from the same seed in
+// every run, so that every run sees the same sequence.
+class RandomSequence {
+  public:
+    float next() {
+        state_ = (state_ * 1140671485u + 12820163u) & 0xFFFFFFu;
+        return static_cast<float>(state_) / 16777216.0f;
+    }
+
+  private:
+    unsigned state_ = 327680u;
+};
+
+} // namespace dremlo

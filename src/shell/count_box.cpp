@@ -1,0 +1,24 @@
+#include "shell/count_box.h"
+
+#include "platform/convert.h"
+
+namespace dremlo {
+
+void correctCount(TextBox& box, const std::function<void(bool)>& setButton) {
+    const double v = leadingValue(box.text());
+    if (v < 0) {
+        box.setText("0"); // raises Change again, which turns the button off
+        return;
+    }
+    if (v == 0) {
+        setButton(false);
+        return;
+    }
+    // A text that is not a number as a whole ("3m") keeps the number it starts with.
+    const double whole = integerPart(strictNumber(box.text()).value_or(v));
+    box.setText(plainText(whole));
+    // "0.5" becomes "0": no loads are counted, so the button stays off.
+    setButton(whole >= 1);
+}
+
+} // namespace dremlo

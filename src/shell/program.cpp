@@ -1,0 +1,27 @@
+#include "shell/program.h"
+
+#include "shell/tavomdi.h"
+#include "torsion/nznlfrm.h"
+
+namespace dremlo {
+
+template <class F> static void withState(Application& app, SharedState& state) {
+    app.registerForm(F::kName, [&state](Application& a) { return std::make_unique<F>(a, state); });
+}
+
+template <class F> static void plain(Application& app) {
+    app.registerForm(F::kName, [](Application& a) { return std::make_unique<F>(a); });
+}
+
+void registerForms(Application& app, SharedState& state) {
+    withState<tavomdi>(app, state);
+    plain<aboutfrm>(app);
+    withState<nznlfrm>(app, state);
+}
+
+void startProgram(Application& app, bool welcome) {
+    if (welcome && app.knows("wellcome")) app.form("wellcome").show();
+    else app.form(tavomdi::kName).show();
+}
+
+} // namespace dremlo

@@ -1,0 +1,79 @@
+#include "shell/row_entry_dialog.h"
+
+#include "platform/application.h"
+#include "platform/convert.h"
+
+namespace dremlo {
+
+void RowEntryDialog::bindEntry(const Entry& entry) {
+    entry_ = entry;
+    entry_.nextCom->onClick = [this] { nextCom_Click(); };
+    entry_.okCom->onClick = [this] { okCom_Click(); };
+    entry_.cancelCom->onClick = [this] { cancel_Click(); };
+}
+
+std::optional<double> RowEntryDialog::rowsToSize() {
+    if (auto n = strictNumber(countText())) return roundHalfEven(*n);
+    return std::nullopt;
+}
+
+void RowEntryDialog::Form_Load() {
+    rowCounter_ = 0;
+    const auto rows = rowsToSize();
+    table().size(rows.value_or(0));
+    if (table().empty()) {
+        // Nothing can be entered into a table of no rows: say so and close again.
+        app().services().msgBox("请先输入载荷个数（1到" + std::to_string(LoadTable::kMaxRows) +
+                                    "之间的整数）！",
+                                kMsgOk, "警告");
+        unload();
+        return;
+    }
+    if (leadingValue(countText()) == 1 || table().rows() == 1) entry_.nextCom->setEnabled(false);
+}
+
+std::vector<double> RowEntryDialog::inputValues() const {
+    std::vector<double> values;
+    for (const TextBox* box : entry_.inputs) values.push_back(leadingValue(box->text()));
+    return values;
+}
+
+bool RowEntryDialog::storeNextRow() {
+    const int k = rowCounter_ + 1;
+    if (!table().hasRow(k)) {
+        // The count was changed (or the table resized) while the dialog was open.
+        app().services().msgBox("载荷表只有" + std::to_string(table().rows()) +
+                                    "行，本行没有保存，请重新打开对话框输入！",
+                                kMsgOk, "警告");
+        return false;
+    }
+    rowCounter_ = static_cast<std::int16_t>(k);
+    const auto values = inputValues();
+    for (std::size_t c = 0; c < values.size(); ++c)
+        table()(k, static_cast<int>(c) + 1) = single(values[c]);
+    return true;
+}
+
+void RowEntryDialog::nextCom_Click() {
+    if (!storeNextRow()) return;
+    afterNext();
+    for (TextBox* box : entry_.inputs) box->setText("");
+    const int k = rowCounter_;
+    // The last row is stored by "确定"; never step past the table either.
+    if (leadingValue(countText()) - 1 == k || k + 1 >= table().rows())
+        entry_.nextCom->setEnabled(false);
+}
+
+void RowEntryDialog::okCom_Click() {
+    if (!storeLastRow()) return;
+    *entry_.flag = true;
+    confirmed();
+    unload();
+}
+
+void RowEntryDialog::cancel_Click() {
+    table().erase();
+    unload();
+}
+
+} // namespace dremlo

@@ -1,0 +1,63 @@
+#pragma once
+// The row-entry protocol that every load-entry dialog follows: opening sizes its table from the
+// calculator's count box, "下一个" stores a row and advances, "确定" stores the last row, raises
+// the table's flag and hands over to the calculator, "取消" erases the table. A dialog builds
+// its own controls and says which table, boxes and buttons take part.
+
+#include "platform/form.h"
+#include "state/load_table.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dremlo {
+
+class RowEntryDialog : public Form {
+  public:
+    using Form::Form;
+
+    void Form_Load() override;
+    void nextCom_Click();
+    void okCom_Click();
+    void cancel_Click();
+
+    std::int16_t rowCounter() const { return rowCounter_; }
+
+  protected:
+    struct Entry {
+        LoadTable* table;
+        bool* flag;
+        std::vector<TextBox*> inputs; // in the order of the table's columns
+        CommandButton* nextCom;
+        CommandButton* cancelCom;
+        CommandButton* okCom;
+    };
+    // Called by the dialog's constructor once its controls exist.
+    void bindEntry(const Entry& entry);
+
+    // The text of the calculator's count box, read afresh at every step.
+    virtual std::string countText() = 0;
+    // Rows the table gets when the dialog opens: the count as a whole number, rounded.
+    virtual std::optional<double> rowsToSize();
+    // "确定" after the flag is set: enable the calculator's buttons.
+    virtual void confirmed() = 0;
+    // What "确定" stores; false keeps the dialog open and changes nothing.
+    virtual bool storeLastRow() { return storeNextRow(); }
+    // After "下一个" stored its row.
+    virtual void afterNext() {}
+
+    // Stores the input boxes into the next row and advances the counter; false (with a
+    // warning) when that row is not in the table.
+    bool storeNextRow();
+    LoadTable& table() const { return *entry_.table; }
+    // Values of the input boxes, 64-bit.
+    std::vector<double> inputValues() const;
+    std::int16_t rowCounter_ = 0;
+
+  private:
+    Entry entry_{};
+};
+
+} // namespace dremlo

@@ -1,0 +1,77 @@
+#include "shell/tavomdi.h"
+
+#include "platform/application.h"
+
+#include <array>
+
+namespace dremlo {
+namespace {
+
+// Choosing a calculator closes the other three, in this order, shows the chosen one at the
+// top-left corner of the client area, and makes it stand-alone.
+struct Route {
+    const char* menu;
+    const char* caption;
+    std::array<const char*, 3> closes;
+    const char* shows;
+};
+
+constexpr std::array<Route, 4> kRoutes{{
+    {"nznlmenu", "扭转计算", {"wnfrm", "xblnlfrm", "wdfrm"}, "nznlfrm"},
+    {"xblmenu", "弯曲计算", {"wnfrm", "wdfrm", "nznlfrm"}, "xblnlfrm"},
+    {"wnmenu", "弯扭计算", {"nznlfrm", "xblnlfrm", "wdfrm"}, "wnfrm"},
+    {"wdmenu", "稳定计算", {"nznlfrm", "xblnlfrm", "wnfrm"}, "wdfrm"},
+}};
+
+} // namespace
+
+tavomdi::tavomdi(Application& app, SharedState& state)
+    : Form(app, kName, "Vastrel", 11385, 9510, FormKind::MdiParent), state_(state) {
+    sizable = true;
+    centred = true;
+    backColor = kDarkShadow;
+    icon = "icons/dremlo.png";
+    MenuItem file{"file", "文件(_&F)", "", {}, {}};
+    for (const auto& route : kRoutes) {
+        const std::string name = route.menu;
+        file.items.push_back({name, route.caption, "", [this, name] { openCalculator(name); }, {}});
+    }
+    file.items.push_back({"gg", "-", "", {}, {}});
+    file.items.push_back({"exit", "退出(&_Q)", "Ctrl+Q", [this] { unload(); }, {}});
+    menu.push_back(std::move(file));
+    menu.push_back({"about", "关于", "", [this] { this->app().form(aboutfrm::kName).show(); }, {}});
+}
+
+void tavomdi::openCalculator(const std::string& menuName) {
+    for (const auto& route : kRoutes) {
+        if (menuName != route.menu) continue;
+        if (!app().knows(route.shows)) return; // a calculator still to come
+        for (const char* other : route.closes) app().unload(other);
+        Form& calculator = app().form(route.shows);
+        calculator.show();
+        if (menuName == "nznlmenu") state_.nznl.nzLinked = false;
+        if (menuName == "xblmenu") state_.xbl.xblLinked = false;
+        calculator.move(0, 0);
+        return;
+    }
+}
+
+void tavomdi::Form_Unload() {
+    // The closing screen takes over and ends the program; without it, end at once.
+    if (app().knows("endfrm")) app().form("endfrm").show();
+    else app().end();
+}
+
+aboutfrm::aboutfrm(Application& app) : Form(app, kName, "关于Dremlo", 5730, 2460) {
+    icon = "icons/dremlo.png";
+    auto& name = add<Label>("Label1", 1440, 600, 2205, 315);
+    name.setCaption("Dremlo");
+    name.setFont({"宋体", 15.75f, true});
+    auto& maker = add<Label>("Label2", 840, 1440, 3375, 900);
+    maker.setCaption("Dremlo 材料力学教学计算器\nhttps://dremlo.example.org");
+    auto& ok = add<CommandButton>("Command1", 4680, 1680, 855, 495);
+    ok.setCaption("确定");
+    ok.onClick = [this] { unload(); };
+}
+
+} // namespace dremlo

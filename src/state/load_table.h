@@ -1,0 +1,47 @@
+#pragma once
+// A table of 32-bit values with rows and columns numbered from 1, one row per load.
+// Empty until sized; sizing discards what it held and fills it with zeros.
+
+#include <stdexcept>
+#include <vector>
+
+namespace dremlo {
+
+class LoadTable {
+  public:
+    // No dialog sizes a table beyond this many rows: more loads than any exercise has, and
+    // few enough that a diagram of 100,000 sections stays instant.
+    static constexpr int kMaxRows = 1000;
+
+    explicit LoadTable(int columns) : columns_(columns) {}
+
+    bool empty() const { return rows_ == 0; }
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
+    bool hasRow(int row) const { return row >= 1 && row <= rows_; }
+
+    // Whether `rows` is a size the table can take (1 to kMaxRows).
+    static bool sizable(double rows) { return rows >= 1 && rows <= kMaxRows; }
+    // Sizes to `rows` zero rows; a size that cannot be made leaves the table empty.
+    void size(double rows) {
+        cells_.clear();
+        rows_ = sizable(rows) ? static_cast<int>(rows) : 0;
+        cells_.assign(static_cast<std::size_t>(rows_ * columns_), 0.0f);
+    }
+    void erase() { size(0); }
+
+    float& operator()(int row, int column) { return cells_[index(row, column)]; }
+    float operator()(int row, int column) const { return cells_[index(row, column)]; }
+
+  private:
+    std::size_t index(int row, int column) const {
+        if (!hasRow(row) || column < 1 || column > columns_)
+            throw std::out_of_range("load table cell outside the table");
+        return static_cast<std::size_t>((row - 1) * columns_ + (column - 1));
+    }
+    int columns_;
+    int rows_ = 0;
+    std::vector<float> cells_;
+};
+
+} // namespace dremlo

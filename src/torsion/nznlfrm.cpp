@@ -1,0 +1,150 @@
+#include "torsion/nznlfrm.h"
+
+#include "platform/application.h"
+#include "platform/convert.h"
+#include "shell/count_box.h"
+
+namespace dremlo {
+
+nznlfrm::nznlfrm(Application& app, SharedState& state)
+    : Form(app, kName, "扭转内力计算", 9510, 7920),
+      typecombo(add<ComboBox>("typecombo", 1680, 240, 975, 405)),
+      lgsframe(add<Frame>("lgsframe", 240, 720, 2535, 1335)),
+      jzText(add<TextBox>("jzText", 1920, 360, 450, 360, &lgsframe)),
+      jbText(add<TextBox>("jbText", 1920, 840, 450, 360, &lgsframe)),
+      jzcom(add<CommandButton>("jzcom", 3120, 360, 2310, 615)),
+      glcom(add<CommandButton>("glcom", 3120, 360, 2310, 615)),
+      jbcom(add<CommandButton>("jbcom", 3120, 960, 2310, 615)),
+      zcText(add<TextBox>("zcText", 3960, 1740, 975, 360)),
+      Frame2(add<Frame>("Frame2", 6480, 360, 1575, 1215)),
+      jsCom(add<CommandButton>("jsCom", 5760, 1675, 1455, 615)),
+      qdjhCom(add<CommandButton>("qdjhCom", 7200, 1680, 1455, 615)),
+      nzPicture(add<PictureBox>("nzPicture", 600, 2350, 8003, 4635)),
+      outLabel(add<Label>("outLabel", 195, 15, 3000, 300, &nzPicture)),
+      endcom(add<CommandButton>("endcom", 7680, 7080, 1095, 615)), state_(state) {
+    icon = "icons/torsion.png";
+    struct Caption {
+        int index;
+        const char* text;
+        float left, top, width, height;
+        Control* container;
+    };
+    for (const Caption& c : {Caption{0, "输入类型：", 360, 300, 1425, 285, nullptr},
+                             Caption{1, "集中力偶个数：", 240, 360, 1680, 240, &lgsframe},
+                             Caption{2, "均布力偶个数：", 240, 840, 1680, 240, &lgsframe},
+                             Caption{3, "轴长            m", 3240, 1800, 2040, 240, nullptr}}) {
+        auto& label = add<Label>("Label1", c.index, c.left, c.top, c.width, c.height, c.container);
+        label.setCaption(c.text);
+        Label1.add(label);
+    }
+    typecombo.items = {"1", "2", "3"};
+    typecombo.onClick = [this] { typecombo_Click(); };
+    lgsframe.setCaption("圆轴受力");
+    jzText.setText("0");
+    jzText.onChange = [this] { jzText_Change(); };
+    jbText.setText("0");
+    jbText.onChange = [this] { jbText_Change(); };
+    jzcom.setCaption("输入圆轴集中力偶矩");
+    jzcom.setEnabled(false);
+    glcom.setCaption("输入圆轴功率(千瓦)");
+    glcom.setVisible(false);
+    jbcom.setCaption("输入圆轴均布力偶矩");
+    jbcom.setVisible(false);
+    zcText.setText("5");
+    Frame2.setCaption("截面选择");
+    for (int i : {0, 1}) {
+        auto& option = add<OptionButton>("jmoption", i, 120, i == 0 ? 360 : 720, 1400, 375, &Frame2);
+        option.setCaption(i == 0 ? "单一截面" : "全部截面");
+        jmoption.add(option);
+    }
+    jmoption(1).setValue(true); // the design value, set before the handlers are wired
+    for (auto [i, option] : jmoption) option->onClick = [this, i] { jmoption_Click(i); };
+    jsCom.setCaption("绘扭矩图");
+    jsCom.setEnabled(false);
+    jsCom.onClick = [this] { jsCom_Click(); };
+    qdjhCom.setCaption("强度及刚度 校核");
+    qdjhCom.setEnabled(false);
+    nzPicture.setBackColor(kWhite);
+
+    struct PictureLabel {
+        const char* text;
+        float left, top;
+    };
+    const PictureLabel labels[] = {{"m", 7597, 2381}, {"0", 120, 2160}, {"", 5499, 2381},
+                                   {"Nm", 360, 0},    {"", 1680, 480},  {"", 1440, 1320}};
+    for (int i = 0; i < 6; ++i) {
+        auto& label = add<Label>("Label2", i, labels[i].left, labels[i].top, 600, 240, &nzPicture);
+        label.setCaption(labels[i].text);
+        label.autoSize = true;
+        label.transparent = true;
+        label.setVisible(false);
+        if (i >= 4) label.setForeColor(kBlue);
+        Label2.add(label);
+    }
+    outLabel.autoSize = true;
+    outLabel.transparent = true;
+    endcom.setCaption("退出");
+    endcom.onClick = [this] { endcom_Click(); };
+    auto opens = [this](const char* form) {
+        return [this, form] {
+            if (this->app().knows(form)) this->app().form(form).show();
+        };
+    };
+    jzcom.onClick = opens("jzlofrm");
+    glcom.onClick = opens("glfrm");
+    jbcom.onClick = opens("jblofrm");
+    qdjhCom.onClick = opens("qdnlfrm");
+}
+
+void nznlfrm::Form_Load() {
+    jmMode = 1;
+    typecombo.setListIndex(0);
+}
+
+void nznlfrm::typecombo_Click() {
+    const double type = leadingValue(typecombo.text());
+    if (type == 1) {
+        jzcom.setVisible(true);
+        glcom.setVisible(false);
+        lgsframe.setEnabled(true);
+        Label1(1).setCaption("集中力偶个数：");
+        Label1(2).setVisible(true);
+        jzText.setEnabled(true);
+        jbText.setVisible(true);
+    } else if (type == 2 || type == 3) {
+        jzcom.setVisible(false);
+        glcom.setCaption(type == 2 ? "输入圆轴功率(千瓦)" : "输入圆轴功率(马力)");
+        glcom.setVisible(true);
+        Label1(1).setCaption("功 率 个 数：");
+        Label1(2).setVisible(false);
+        jzText.setText("1");
+        jbText.setVisible(false);
+    }
+}
+
+void nznlfrm::jzText_Change() {
+    correctCount(jzText, [this](bool on) { jzcom.setEnabled(on); });
+}
+
+void nznlfrm::jbText_Change() {
+    correctCount(jbText, [this](bool on) { jbcom.setVisible(on); });
+}
+
+void nznlfrm::jmoption_Click(int index) {
+    nzPicture.cls();
+    for (int i = 0; i < 4; ++i) Label2(i).setVisible(false);
+    jsCom.setCaption(index == 0 ? "计算结果" : "绘扭矩图");
+    jmMode = index == 0 ? 0 : 1;
+}
+
+void nznlfrm::jsCom_Click() {
+    // The torque calculation and diagram come with the torsion kernels.
+}
+
+void nznlfrm::endcom_Click() {
+    if (state_.nznl.nzLinked && app().knows("wnfrm")) app().form("wnfrm").show();
+    app().unload("jzlofrm");
+    unload();
+}
+
+} // namespace dremlo

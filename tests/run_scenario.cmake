@@ -1,0 +1,16 @@
+# Runs one scenario and compares its output with the golden file beside it.
+# On a mismatch the actual output is written to NAME.out next to the script;
+# accept it with: mv tests/scenarios/NAME.out tests/scenarios/NAME.expected
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+execute_process(COMMAND ${RUNNER} ${SCRIPT}
+  OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "dremlo-script exited with ${status}: ${errors}")
+endif()
+file(READ ${dir}/${name}.expected expected)
+if(NOT actual STREQUAL expected)
+  file(WRITE ${dir}/${name}.out "${actual}")
+  message(FATAL_ERROR "output differs from ${name}.expected; see ${dir}/${name}.out\n"
+    "accept with: mv ${dir}/${name}.out ${dir}/${name}.expected")
+endif()
