@@ -1,1 +1,367 @@
-int main() { return 0; }
+// dremlo-script: replays a student's session on the headless program, one command a line,
+// and prints what the program shows. The end-to-end tests are such scripts with their
+// expected output beside them.
+
+#include "platform/application.h"
+#include "platform/scripted_services.h"
+#include "shell/program.h"
+#include "state/shared_state.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace dremlo;
+
+namespace {
+
+struct ScriptError {
+    std::string message;
+};
+
+template <class T> std::string shortest(T value) {
+    char buf[64];
+    auto result = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, result.ptr);
+}
+
+std::string colorText(Color color) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%06X", color & 0xFFFFFFu);
+    return buf;
+}
+
+std::string boolText(bool value) { return value ? "True" : "False"; }
+
+// "name" or "name(3)".
+struct Name {
+    std::string name;
+    int index = -1;
+};
+
+Name parseName(const std::string& text) {
+    const auto open = text.find('(');
+    if (open == std::string::npos) return {text, -1};
+    if (text.back() != ')') throw ScriptError{"bad reference: " + text};
+    const std::string digits = text.substr(open + 1, text.size() - open - 2);
+    int index = 0;
+    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (ec != std::errc() || ptr != digits.data() + digits.size() || digits.empty())
+        throw ScriptError{"bad index in reference: " + text};
+    return {text.substr(0, open), index};
+}
+
+std::vector<std::string> splitDots(const std::string& ref) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : ref) {
+        if (c == '.') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+std::string tableText(const std::string& name, const LoadTable& table) {
+    if (table.empty()) return name + " = empty";
+    std::string out =
+        name + " = " + std::to_string(table.rows()) + " x " + std::to_string(table.columns());
+    for (int r = 1; r <= table.rows(); ++r) {
+        out += "\n";
+        for (int c = 1; c <= table.columns(); ++c)
+            out += (c > 1 ? " " : "") + shortest(table(r, c));
+    }
+    return out;
+}
+
+class Runner {
+  public:
+    explicit Runner(bool welcome) {
+        services_.onLog = [](const std::string& line) { std::cout << line << '\n'; };
+        registerForms(app_, state_);
+        startProgram(app_, welcome);
+        app_.collect();
+    }
+
+    // Runs one line; false once the program has ended.
+    bool run(const std::string& line) {
+        if (line.empty() || line[0] == '#') return true;
+        const auto space = line.find(' ');
+        const std::string command = line.substr(0, space);
+        const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+        if (command == "menu") menu(rest);
+        else if (command == "type") type(rest);
+        else if (command == "click") userAct(rest, false);
+        else if (command == "dblclick") userAct(rest, true);
+        else if (command == "choose") choose(rest);
+        else if (command == "answer") services_.answer(rest);
+        else if (command == "tick") tick(rest);
+        else if (command == "show") show(rest);
+        else throw ScriptError{"unknown command: " + command};
+        app_.collect();
+        return !services_.ended;
+    }
+
+  private:
+    static std::pair<std::string, std::string> firstWord(const std::string& text) {
+        const auto space = text.find(' ');
+        if (space == std::string::npos) return {text, ""};
+        return {text.substr(0, space), text.substr(space + 1)};
+    }
+
+    void ignored(const std::string& ref) { std::cout << "ignored " << ref << '\n'; }
+
+    void requireForm(const std::string& name) {
+        if (!app_.knows(name)) throw ScriptError{"unknown form: " + name};
+    }
+
+    // The control a reference names, or null when its form is not loaded.
+    Control* control(const std::string& ref) {
+        const auto parts = splitDots(ref);
+        if (parts.size() != 2) throw ScriptError{"not a control reference: " + ref};
+        requireForm(parts[0]);
+        Form* form = app_.loaded(parts[0]);
+        if (!form) return nullptr;
+        const Name name = parseName(parts[1]);
+        Control* found = form->find(name.name, name.index);
+        if (!found) throw ScriptError{"unknown control: " + ref};
+        return found;
+    }
+
+    void menu(const std::string& item) {
+        Form* main = app_.loaded("tavomdi");
+        const MenuItem* entry = main ? main->findMenu(item) : nullptr;
+        if (main && !entry) throw ScriptError{"unknown menu entry: " + item};
+        if (!main || !main->visible()) return ignored(item);
+        if (entry->onClick) entry->onClick();
+    }
+
+    void type(const std::string& rest) {
+        const auto [ref, text] = firstWord(rest);
+        Control* target = control(ref);
+        if (target && target->kind() != ControlKind::TextBox)
+            throw ScriptError{"not a text box: " + ref};
+        if (!target || !target->reachable()) return ignored(ref);
+        static_cast<TextBox*>(target)->setText(text);
+    }
+
+    void userAct(const std::string& ref, bool twice) {
+        if (ref.find('.') == std::string::npos) {
+            requireForm(ref);
+            Form* form = app_.loaded(ref);
+            if (!form || !form->visible()) return ignored(ref);
+            auto& handler = twice ? form->onDblClick : form->onClick;
+            if (handler) handler();
+            return;
+        }
+        Control* target = control(ref);
+        if (!target || !target->reachable()) return ignored(ref);
+        if (twice) target->dblClick();
+        else target->click();
+    }
+
+    void choose(const std::string& rest) {
+        const auto [ref, number] = firstWord(rest);
+        Control* target = control(ref);
+        if (target && target->kind() != ControlKind::ComboBox)
+            throw ScriptError{"not a drop-down list: " + ref};
+        int index = 0;
+        if (std::from_chars(number.data(), number.data() + number.size(), index).ec != std::errc())
+            throw ScriptError{"bad list index: " + number};
+        if (!target || !target->reachable()) return ignored(ref);
+        static_cast<ComboBox*>(target)->setListIndex(index);
+    }
+
+    void tick(const std::string& rest) {
+        const auto [ref, count] = firstWord(rest);
+        Control* target = control(ref);
+        if (target && target->kind() != ControlKind::Timer) throw ScriptError{"not a timer: " + ref};
+        int times = 1;
+        if (!count.empty() &&
+            std::from_chars(count.data(), count.data() + count.size(), times).ec != std::errc())
+            throw ScriptError{"bad tick count: " + count};
+        for (int i = 0; i < times; ++i) {
+            // The timer dies with its form; look it up afresh after every tick.
+            Control* timer = control(ref);
+            if (!timer || services_.ended) return ignored(ref);
+            static_cast<Timer*>(timer)->tick();
+            app_.collect();
+        }
+    }
+
+    void show(const std::string& what) {
+        if (what == "forms") {
+            for (Form* form : app_.loadedForms())
+                std::cout << form->name() << ' ' << boolText(form->visible()) << ' '
+                          << shortest(form->left()) << ' ' << shortest(form->top()) << '\n';
+            return;
+        }
+        if (auto text = stateText(what)) {
+            std::cout << *text << '\n';
+            return;
+        }
+        const auto parts = splitDots(what);
+        if (parts.size() < 2 || parts.size() > 3) throw ScriptError{"unknown name: " + what};
+        requireForm(parts[0]);
+        Form* form = app_.loaded(parts[0]);
+        const Name name = parseName(parts[1]);
+        if (parts.size() == 2 && !form) {
+            std::cout << what << " = (not loaded)\n";
+            return;
+        }
+        if (parts.size() == 2) {
+            if (Control* c = form->find(name.name, name.index)) {
+                if (c->kind() != ControlKind::PictureBox)
+                    throw ScriptError{"only a picture box can be shown whole: " + what};
+                printDrawing(static_cast<PictureBox&>(*c));
+                return;
+            }
+            std::cout << what << " = " << formProperty(*form, parts[1]) << '\n';
+            return;
+        }
+        if (!form) {
+            std::cout << what << " = (not loaded)\n";
+            return;
+        }
+        Control* c = form->find(name.name, name.index);
+        if (!c) throw ScriptError{"unknown control: " + parts[0] + "." + parts[1]};
+        std::cout << what << " = " << controlProperty(*c, parts[2]) << '\n';
+    }
+
+    std::string formProperty(const Form& form, const std::string& property) {
+        if (property == "Caption") return form.caption();
+        if (property == "Visible") return boolText(form.visible());
+        if (property == "Left") return shortest(form.left());
+        if (property == "Top") return shortest(form.top());
+        if (property == "Width") return shortest(form.width());
+        if (property == "Height") return shortest(form.height());
+        if (auto value = form.variable(property)) return *value;
+        throw ScriptError{"unknown property or variable: " + form.name() + "." + property};
+    }
+
+    std::string controlProperty(const Control& c, const std::string& property) {
+        if (property == "Caption") return c.caption();
+        if (property == "Enabled") return boolText(c.enabled());
+        if (property == "Visible") return boolText(c.visible());
+        if (property == "Left") return shortest(c.left());
+        if (property == "Top") return shortest(c.top());
+        if (property == "Width") return shortest(c.width());
+        if (property == "Height") return shortest(c.height());
+        if (property == "Tag") return c.tag();
+        if (property == "ForeColor") return colorText(c.foreColor());
+        if (property == "Text") {
+            if (c.kind() == ControlKind::TextBox) return static_cast<const TextBox&>(c).text();
+            if (c.kind() == ControlKind::ComboBox) return static_cast<const ComboBox&>(c).text();
+        }
+        if (property == "Value" && c.kind() == ControlKind::OptionButton)
+            return boolText(static_cast<const OptionButton&>(c).value());
+        if (property == "ListIndex" && c.kind() == ControlKind::ComboBox)
+            return std::to_string(static_cast<const ComboBox&>(c).listIndex());
+        if (property == "Interval" && c.kind() == ControlKind::Timer)
+            return std::to_string(static_cast<const Timer&>(c).interval);
+        throw ScriptError{"unknown property of " + c.ref() + ": " + property};
+    }
+
+    void printDrawing(const PictureBox& picture) {
+        const ScaleRect s = picture.scaleRect();
+        std::cout << "scale " << shortest(s.x1) << ' ' << shortest(s.y1) << ' ' << shortest(s.x2)
+                  << ' ' << shortest(s.y2) << '\n';
+        for (const DrawOp& op : picture.displayList()) {
+            switch (op.kind) {
+            case DrawOp::Kind::Line:
+                std::cout << "line " << shortest(op.x1) << ' ' << shortest(op.y1) << ' '
+                          << shortest(op.x2) << ' ' << shortest(op.y2) << ' '
+                          << colorText(op.color) << '\n';
+                break;
+            case DrawOp::Kind::Point:
+                std::cout << "point " << shortest(op.x1) << ' ' << shortest(op.y1) << ' '
+                          << colorText(op.color) << '\n';
+                break;
+            case DrawOp::Kind::Text:
+                std::cout << "text " << shortest(op.x1) << ' ' << shortest(op.y1) << ' '
+                          << picture.textOf(op) << '\n';
+                break;
+            }
+        }
+    }
+
+    std::optional<std::string> stateText(const std::string& name) {
+        const auto& t = state_.nznl;
+        const auto& b = state_.xbl;
+        const std::map<std::string, const LoadTable*> tables{
+            {"nzCoupleTab", &t.nzCoupleTab},   {"nzDistTab", &t.nzDistTab},
+            {"nzPowerTab", &t.nzPowerTab},     {"nzSegTab", &t.nzSegTab},
+            {"xblLoadTab", &b.xblLoadTab},     {"xblDistTab", &b.xblDistTab},
+            {"xblCoupleTab", &b.xblCoupleTab}, {"xblShearExt", &b.xblShearExt},
+            {"xblMomentExt", &b.xblMomentExt}};
+        if (auto it = tables.find(name); it != tables.end()) return tableText(name, *it->second);
+        const std::map<std::string, bool> flags{
+            {"nzCoupleSet", t.nzCoupleSet}, {"nzDistSet", t.nzDistSet},
+            {"nzLinked", t.nzLinked},       {"xblLoadSet", b.xblLoadSet},
+            {"xblDistSet", b.xblDistSet},   {"xblCoupleSet", b.xblCoupleSet},
+            {"xblLinked", b.xblLinked}};
+        if (auto it = flags.find(name); it != flags.end())
+            return name + " = " + boolText(it->second);
+        if (name == "xblPlane") return name + " = " + std::to_string(b.xblPlane);
+        if (name == "xblAbsMax")
+            return name + " = " + shortest(b.xblAbsMax[0]) + " " + shortest(b.xblAbsMax[1]);
+        if (name == "xblShearPlotMax") return name + " = " + shortest(b.xblShearPlotMax);
+        if (name == "xblMomentPlotMax") return name + " = " + shortest(b.xblMomentPlotMax);
+        return std::nullopt;
+    }
+
+    ScriptedServices services_;
+    SharedState state_;
+    Application app_{services_};
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool welcome = false;
+    std::string file;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--welcome") welcome = true;
+        else if (file.empty()) file = arg;
+        else {
+            std::cerr << "usage: dremlo-script [--welcome] [FILE]\n";
+            return 2;
+        }
+    }
+    std::ifstream in;
+    if (!file.empty()) {
+        in.open(file);
+        if (!in) {
+            std::cerr << "dremlo-script: cannot open " << file << '\n';
+            return 2;
+        }
+    }
+    std::istream& script = file.empty() ? std::cin : in;
+    Runner runner(welcome);
+    std::string line;
+    int number = 0;
+    while (std::getline(script, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        try {
+            if (!runner.run(line)) break;
+        } catch (const ScriptError& e) {
+            std::cout.flush();
+            std::cerr << (file.empty() ? "<stdin>" : file) << ':' << number << ": " << e.message
+                      << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}

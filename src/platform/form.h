@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,12 @@ class Form {
     virtual void Form_Resize() {}
     std::function<void()> onClick;    // a click on the form's background
     std::function<void()> onDblClick;
+
+    // Form-level variables that scripts and tests may read by name ("jmMode", "refLoad"),
+    // as text; nullopt for a name the form does not have.
+    virtual std::optional<std::string> variable(const std::string& /*name*/) const {
+        return std::nullopt;
+    }
 
     std::vector<MenuItem> menu;
     const MenuItem* findMenu(const std::string& name) const;

@@ -1,0 +1,78 @@
+#include "platform/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace dremlo {
+namespace {
+
+TEST(Convert, LeadingValue) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"3.5m", 3.5},  {"abc", 0},     {"", 0},      {" 1 2 ", 12},   {"&H1F", 31},
+        {"&O17", 15},   {"1.5E3", 1500}, {"1D2", 100}, {"-.5", -0.5},  {"&HFFFF", -1},
+        {"1e", 1},      {"+7x", 7},     {"--5", 0},   {"1.2.3", 1.2}, {"1e999", 0},
+        {"\t-2\n", -2}, {".", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingValue(c.text), c.value) << c.text;
+}
+
+TEST(Convert, StrictNumberReportsWhatIsNotANumber) {
+    EXPECT_EQ(strictNumber(" 2.7 "), 2.7);
+    EXPECT_EQ(strictNumber("-3"), -3.0);
+    EXPECT_EQ(strictNumber("1D2"), 100.0);
+    EXPECT_EQ(strictNumber("&H10"), 16.0);
+    for (const char* bad : {"", "3m", "abc", " 1 2 ", "&H", "1e999", "."})
+        EXPECT_FALSE(strictNumber(bad).has_value()) << bad;
+}
+
+TEST(Convert, RoundingAndIntegerPart) {
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(3.5), 4);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
+    EXPECT_EQ(roundHalfEven(2.6), 3);
+    EXPECT_EQ(integerPart(-0.5), -1);
+    EXPECT_EQ(integerPart(2.9), 2);
+}
+
+TEST(Convert, SignedAndPlainText) {
+    const struct {
+        float value;
+        const char* signedText;
+        const char* plainText;
+    } singles[] = {
+        {0.25f, " .25", "0.25"},      {-0.25f, "-.25", "-0.25"},  {1500, " 1500", "1500"},
+        {95.49f, " 95.49", "95.49"},  {1.5e8f, " 1.5E+08", "1.5E+08"}, {0, " 0", "0"},
+        {-300, "-300", "-300"},       {1234567, " 1234567", "1234567"},
+        {12345678, " 1.234568E+07", "1.234568E+07"}, {0.001f, " .001", "0.001"},
+        {1.0f / 3.0f, " .3333333", "0.3333333"},
+    };
+    for (const auto& c : singles) {
+        EXPECT_EQ(signedText(c.value), c.signedText) << c.value;
+        EXPECT_EQ(plainText(c.value), c.plainText) << c.value;
+    }
+    EXPECT_EQ(signedText(0.1 + 0.2), " .3");
+    EXPECT_EQ(signedText(1.0 / 3.0), " .333333333333333");
+    EXPECT_EQ(plainText(-2.0 / 3.0), "-0.666666666666667");
+    // Nothing that is not a number is ever shown.
+    EXPECT_EQ(signedText(std::nanf("")), " 0");
+    EXPECT_EQ(plainText(INFINITY), "0");
+}
+
+TEST(Convert, TruthTextsAndSubstrings) {
+    EXPECT_EQ(truthText(true), "True");
+    EXPECT_EQ(truthText(false), "False");
+    EXPECT_EQ(truthValue("True"), true);
+    EXPECT_EQ(truthValue("false"), false);
+    EXPECT_EQ(truthValue("-1"), true);
+    EXPECT_FALSE(truthValue("maybe").has_value());
+    EXPECT_EQ(mid("-.5", 2), ".5");
+    EXPECT_EQ(mid("扭转内力", 2, 2), "转内");
+    EXPECT_EQ(mid("abc", 5), "");
+}
+
+} // namespace
+} // namespace dremlo
