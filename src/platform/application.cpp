@@ -31,6 +31,7 @@ Form& Application::form(const std::string& name) {
     auto created = factories_.at(name)(*this);
     Form& form = *created;
     forms_.push_back(std::move(created));
+    form.live_ = true;
     if (observer_) observer_->formLoaded(form);
     form.Form_Load();
     return form;
@@ -58,6 +59,7 @@ void Application::retire(Form& form) {
     graveyard_.push_back(std::move(*it));
     forms_.erase(it);
     form.visible_ = false;
+    form.live_ = false;
     if (observer_) observer_->formUnloaded(form);
 }
 

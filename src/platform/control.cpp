@@ -13,6 +13,7 @@ std::string Control::ref() const {
 }
 
 void Control::notify(Prop prop) {
+    if (!form_.live()) return; // design values: the view reads them when the form loads
     if (auto* observer = form_.app().observer()) observer->controlChanged(*this, prop);
 }
 
@@ -79,7 +80,7 @@ bool Control::enabledInContainers() const {
 }
 
 bool Control::reachable() const {
-    return form_.app().loaded(form_.name()) == &form_ && form_.visible() && shownInContainers() &&
+    return form_.live() && form_.visible() && shownInContainers() &&
            enabledInContainers();
 }
 

@@ -19,13 +19,13 @@ void Form::move(float left, float top, float width, float height) {
     top_ = top;
     width_ = width;
     height_ = height;
-    if (auto* observer = app_.observer()) observer->formChanged(*this);
+    if (auto* observer = app_.observer(); observer && live_) observer->formChanged(*this);
     if (resized) Form_Resize();
 }
 
 void Form::setVisible(bool visible) {
     visible_ = visible;
-    if (auto* observer = app_.observer()) observer->formChanged(*this);
+    if (auto* observer = app_.observer(); observer && live_) observer->formChanged(*this);
 }
 
 void Form::show() { app_.show(*this); }

@@ -55,6 +55,8 @@ class Form {
     void move(float left, float top);
     void move(float left, float top, float width, float height);
     bool visible() const { return visible_; }
+    // Loaded into the application (its view exists); false while it is being built.
+    bool live() const { return live_; }
 
     // Toolkit verbs; they go through the application, which owns the instance.
     void show();
@@ -109,6 +111,7 @@ class Form {
     float left_ = 0, top_ = 0, width_, height_;
     bool visible_ = false;
     bool unloading_ = false;
+    bool live_ = false;
     std::vector<std::unique_ptr<Control>> controls_;
 };
 
