@@ -2,6 +2,9 @@
 // A table of 32-bit values with rows and columns numbered from 1, one row per load.
 // Empty until sized; sizing discards what it held and fills it with zeros.
 
+#include <algorithm>
+#include <cmath>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -29,6 +32,14 @@ class LoadTable {
         cells_.assign(static_cast<std::size_t>(rows_ * columns_), 0.0f);
     }
     void erase() { size(0); }
+
+    // Cells of rows 1 to the integer part of `count`, row after row, but never past the last
+    // row: what a loop "for i = 1 to count" over the table may read.
+    std::span<const float> firstRows(double count) const {
+        const double n = std::min(std::floor(count), static_cast<double>(rows_));
+        if (!(n >= 1)) return {};
+        return {cells_.data(), static_cast<std::size_t>(n) * static_cast<std::size_t>(columns_)};
+    }
 
     float& operator()(int row, int column) { return cells_[index(row, column)]; }
     float operator()(int row, int column) const { return cells_[index(row, column)]; }

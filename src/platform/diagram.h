@@ -1,0 +1,33 @@
+#pragma once
+// What the internal-force diagrams of every calculator share: the red arrowed axes through the
+// member's left end at (5, 0), their ticks, and the text of a result at one section.
+
+#include "platform/picture_box.h"
+
+#include <string>
+
+namespace dremlo {
+
+// How far the axes of one diagram picture reach. The position axis starts at (5, 0); values
+// are drawn upward from it.
+struct DiagramAxes {
+    ScaleRect scale;
+    float positionTip;      // arrow tip of the position axis
+    float valueTip;         // arrow tip of the value axis, which runs from -valueTip
+    float lastPositionTick; // position ticks every 10 from 15 up to this one
+    float topValueTick;     // value ticks every 10 from this one down to its negative
+};
+
+// The 6800 x 2500 twip diagram pictures of the beam calculator and the combined form.
+inline constexpr DiagramAxes kWideDiagram{{0, 60, 130, -60}, 108, 53, 105, 50};
+
+// Red axes with their arrow strokes, the position axis first.
+void drawAxes(PictureBox& picture, const DiagramAxes& axes);
+// Red ticks, those of the position axis first.
+void drawTicks(PictureBox& picture, const DiagramAxes& axes);
+
+// prefix, value, unit with no separators ("剪力为： 1200N"). A negative value above -1 keeps
+// its zero before the point ("-0.5"), which the signed text alone would drop.
+std::string sectionResultText(const std::string& prefix, float value, const std::string& unit);
+
+} // namespace dremlo
