@@ -3,7 +3,14 @@
 # accept it with: mv tests/scenarios/NAME.out tests/scenarios/NAME.expected
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
-execute_process(COMMAND ${RUNNER} ${SCRIPT}
+# A script whose first line is "# options: ..." passes those options to the runner
+# (e.g. --welcome to start at the welcome screen).
+file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
+set(options "")
+if(first MATCHES "^# options: (.*)$")
+  separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
+execute_process(COMMAND ${RUNNER} ${options} ${SCRIPT}
   OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "dremlo-script exited with ${status}: ${errors}")

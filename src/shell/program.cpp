@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "shell/screens.h"
 #include "shell/tavomdi.h"
 #include "torsion/nznlfrm.h"
 
@@ -16,6 +17,8 @@ template <class F> static void plain(Application& app) {
 void registerForms(Application& app, SharedState& state) {
     withState<tavomdi>(app, state);
     plain<aboutfrm>(app);
+    plain<wellcome>(app);
+    plain<endfrm>(app);
     withState<nznlfrm>(app, state);
 }
 
