@@ -73,6 +73,7 @@ void RowEntryDialog::okCom_Click() {
 
 void RowEntryDialog::cancel_Click() {
     table().erase();
+    discarded();
     unload();
 }
 

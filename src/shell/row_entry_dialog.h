@@ -47,6 +47,8 @@ class RowEntryDialog : public Form {
     virtual bool storeLastRow() { return storeNextRow(); }
     // After "下一个" stored its row.
     virtual void afterNext() {}
+    // After "取消" erased the table, before the dialog closes.
+    virtual void discarded() {}
 
     // Stores the input boxes into the next row and advances the counter; false (with a
     // warning) when that row is not in the table.
