@@ -1,7 +1,9 @@
 #include "shell/program.h"
 
+#include "bending/qdxblfrm.h"
 #include "shell/screens.h"
 #include "shell/tavomdi.h"
+#include "stability/wdfrm.h"
 #include "torsion/nznlfrm.h"
 
 namespace dremlo {
@@ -20,6 +22,8 @@ void registerForms(Application& app, SharedState& state) {
     plain<wellcome>(app);
     plain<endfrm>(app);
     withState<nznlfrm>(app, state);
+    plain<wdfrm>(app);
+    withState<qdxblfrm>(app, state);
 }
 
 void startProgram(Application& app, bool welcome) {

@@ -1,0 +1,190 @@
+#include "bending/qdxblfrm.h"
+
+#include "bending/section_stress.h"
+#include "platform/application.h"
+#include "platform/convert.h"
+
+#include <cmath>
+#include <vector>
+
+namespace dremlo {
+namespace {
+
+constexpr const char* kNormal = "最大正应力σmax为：";
+constexpr const char* kShear = "最大剪应力τmax为：";
+constexpr const char* kTension = "最大拉应力σ+max为：";
+constexpr const char* kCompression = "最大压应力σ-max为：";
+
+struct Caption {
+    int index;
+    const char* text;
+    float left, top;
+};
+
+} // namespace
+
+qdxblfrm::qdxblfrm(Application& app, SharedState& state)
+    : Form(app, kName, "强度校核", 7185, 7170), Frame1(add<Frame>("Frame1", 1080, 240, 3375, 1575)),
+      Frame3(add<Frame>("Frame3", 480, 3360, 4935, 1455)),
+      jhCom(add<CommandButton>("jhCom", 2280, 6480, 1215, 615)),
+      endcom(add<CommandButton>("endcom", 3840, 6480, 1095, 615)), state_(state) {
+    icon = "icons/dremlo.png";
+    Frame1.setCaption("选择截面");
+    const char* pictures[] = {"sections/box.png", "sections/ring.png", "sections/ishape.png"};
+    for (int i = 0; i < 3; ++i) {
+        auto& option = add<OptionButton>("Option1", i, 240 + 960.0f * i, 360, 1000, 1000, &Frame1);
+        option.graphical = true;
+        option.picture = pictures[i];
+        option.onClick = [this, i] { Option1_Click(i); };
+        Option1.add(option);
+        auto& frame = add<Frame>("Frame2", i, 500, 2000, 5055, 1335);
+        frame.setCaption("截面参数");
+        Frame2.add(frame);
+    }
+
+    // The parameter frames share their rows: labels at tops 480 and 840, boxes at 413 and 773.
+    auto labels = [this](Control& container, std::initializer_list<Caption> captions) {
+        for (const Caption& c : captions) {
+            auto& label = add<Label>("Label1", c.index, c.left, c.top, 600, 255, &container);
+            label.setCaption(c.text);
+            Label1.add(label);
+        }
+    };
+    struct Place {
+        float left, top;
+    };
+    auto boxes = [this](ControlArray<TextBox>& array, const char* name, Control& container,
+                        std::initializer_list<Place> places) {
+        int index = 0;
+        for (const Place& p : places)
+            array.add(add<TextBox>(name, index++, p.left, p.top, 855, 375, &container));
+    };
+    labels(Frame2(0), {{0, "B", 195, 480},
+                       {2, "mm b", 1500, 480},
+                       {6, "mm", 3120, 480},
+                       {1, "H", 195, 840},
+                       {3, "mm h", 1500, 840},
+                       {7, "mm", 3120, 840}});
+    labels(
+        Frame2(1),
+        {{21, "D", 195, 480}, {15, "mm", 1500, 480}, {20, "d", 195, 840}, {14, "mm", 1500, 840}});
+    labels(Frame2(2), {{29, "b1", 200, 480},
+                       {27, "mm b2", 1400, 480},
+                       {25, "mm b3", 3000, 480},
+                       {23, "mm", 4600, 480},
+                       {28, "h1", 200, 840},
+                       {26, "mm h2", 1400, 840},
+                       {24, "mm h3", 3000, 840},
+                       {22, "mm", 4600, 840}});
+    labels(Frame3, {{8, "[σt]", 720, 307},
+                    {9, "[σc]", 720, 667},
+                    {12, "[τ]", 720, 1027},
+                    {10, "MPa", 2325, 307},
+                    {11, "MPa", 2325, 667},
+                    {13, "MPa", 2325, 1027}});
+    boxes(jtext, "jtext", Frame2(0), {{500, 413}, {2100, 413}, {500, 773}, {2100, 773}});
+    boxes(yText, "yText", Frame2(1), {{500, 413}, {500, 773}});
+    boxes(gtext, "gtext", Frame2(2),
+          {{500, 413}, {500, 773}, {2040, 413}, {2040, 773}, {3700, 413}, {3700, 773}});
+    boxes(cltext, "cltext", Frame3, {{1425, 240}, {1425, 600}, {1425, 960}});
+    Frame3.setCaption("材料参数");
+
+    for (int i = 0; i < 2; ++i) {
+        const float shift = 3120.0f * i;
+        auto result = [&](ControlArray<Label>& array, const char* name, float left, float top,
+                          float width, const char* caption) {
+            auto& label = add<Label>(name, i, left + shift, top, width, 300);
+            label.setCaption(caption);
+            label.setForeColor(kDarkBlue);
+            label.setVisible(false);
+            array.add(label);
+        };
+        result(Label3, "Label3", 600, 5040, 3000, i == 0 ? kNormal : kShear);
+        result(Label5, "Label5", 960, 5520, 2400, "");
+        result(Label4, "Label4", 1560, 6000, 1200, "安全");
+    }
+    jhCom.setCaption("强度校核");
+    jhCom.onClick = [this] { jhCom_Click(); };
+    endcom.setCaption("退出");
+    endcom.onClick = [this] { endcom_Click(); };
+}
+
+void qdxblfrm::Form_Load() {
+    move(4170, 2235);
+    Frame2(0).setVisible(true);
+    Option1(0).setValue(true);
+}
+
+void qdxblfrm::Option1_Click(int) {
+    for (int i = 0; i < 3; ++i)
+        Frame2(i).setVisible(Option1(i).value());
+}
+
+void qdxblfrm::jhCom_Click() {
+    int shape = 0;
+    while (shape < 3 && !Option1(shape).value())
+        ++shape;
+    if (shape == 3) return;
+
+    const xblModule& beam = state_.xbl;
+    const double shear = beam.xblAbsMax[0];
+    const double moment = beam.xblAbsMax[1];
+    auto value = [](ControlArray<TextBox>& boxes, int i) { return leadingValue(boxes(i).text()); };
+
+    std::vector<Result> results;
+    const char* missing = nullptr;
+    if (shape == 0) {
+        const double B = value(jtext, 0), b = value(jtext, 1), H = value(jtext, 2),
+                     h = value(jtext, 3);
+        results.push_back({kNormal, section::boxBending(moment, B, H, b, h), 0});
+        if (b == 0) results.push_back({kShear, section::rectangleShear(shear, B, H), 2});
+        missing = "请输入截面参数：B·H³－b·h³不能为0。";
+    } else if (shape == 1) {
+        const double D = value(yText, 0), d = value(yText, 1);
+        results.push_back({kNormal, section::ringBending(moment, D, d), 0});
+        if (d == 0) results.push_back({kShear, section::circleShear(shear, D), 2});
+        missing = "请输入截面参数：D⁴－d⁴不能为0。";
+    } else {
+        // The greatest and least moments exist only once the beam's diagrams have been drawn.
+        if (!beam.xblMomentExt.hasRow(2))
+            return warn("请先在弯曲计算中选择“全部截面”绘内力图，再作强度校核。");
+        const section::ThreeRectangles s{value(gtext, 0), value(gtext, 1), value(gtext, 2),
+                                         value(gtext, 3), value(gtext, 4), value(gtext, 5)};
+        const float negatedLeast = -beam.xblMomentExt(2, 2);
+        const auto stresses =
+            section::threeRectangleStresses(s, beam.xblMomentExt(1, 2), negatedLeast);
+        results.push_back(
+            {kTension, stresses ? std::optional(stresses->tension) : std::nullopt, 0});
+        results.push_back(
+            {kCompression, stresses ? std::optional(stresses->compression) : std::nullopt, 1});
+        missing = "请输入截面参数：截面面积和惯性矩Iz不能为0。";
+    }
+
+    // Show nothing unless every column of this check can be shown.
+    for (const Result& r : results) {
+        if (!r.stress) return warn(missing);
+        if (!std::isfinite(*r.stress)) return warn("计算结果超出范围，请检查截面参数。");
+    }
+    for (std::size_t i = 0; i < results.size(); ++i)
+        show(static_cast<int>(i), results[i]);
+}
+
+void qdxblfrm::show(int column, const Result& result) {
+    Label3(column).setVisible(true);
+    Label4(column).setVisible(true);
+    Label5(column).setVisible(true);
+    Label3(column).setCaption(result.title);
+    Label5(column).setCaption(signedText(*result.stress) + "MPa");
+    const bool safe = *result.stress <= leadingValue(cltext(result.allowable).text());
+    Label4(column).setCaption(safe ? "安全!" : "不安全!");
+}
+
+void qdxblfrm::endcom_Click() {
+    unload();
+}
+
+void qdxblfrm::warn(const std::string& prompt) {
+    app().services().msgBox(prompt, kMsgOk, "警告");
+}
+
+} // namespace dremlo

@@ -1,0 +1,50 @@
+#pragma once
+// The section strength check: the beam's extreme moment and shear, from the last beam
+// calculation, on a box, ring or three-rectangle section against allowable stresses.
+
+#include "platform/form.h"
+#include "state/shared_state.h"
+
+#include <optional>
+
+namespace dremlo {
+
+class qdxblfrm : public Form {
+  public:
+    static constexpr const char* kName = "qdxblfrm";
+    qdxblfrm(Application& app, SharedState& state);
+
+    void Form_Load() override;
+    void Option1_Click(int index);
+    void jhCom_Click();
+    void endcom_Click();
+
+    Frame& Frame1;
+    ControlArray<OptionButton> Option1;
+    ControlArray<Frame> Frame2;
+    ControlArray<Label> Label1;
+    ControlArray<TextBox> jtext;
+    ControlArray<TextBox> yText;
+    ControlArray<TextBox> gtext;
+    Frame& Frame3;
+    ControlArray<TextBox> cltext;
+    ControlArray<Label> Label3;
+    ControlArray<Label> Label5;
+    ControlArray<Label> Label4;
+    CommandButton& jhCom;
+    CommandButton& endcom;
+
+  private:
+    // A stress for one result column; empty where the section cannot carry it.
+    struct Result {
+        const char* title;
+        std::optional<double> stress;
+        int allowable; // index into cltext
+    };
+    void show(int column, const Result& result);
+    void warn(const std::string& prompt);
+
+    SharedState& state_;
+};
+
+} // namespace dremlo

@@ -1,0 +1,58 @@
+#include "bending/section_stress.h"
+
+namespace dremlo::section {
+namespace {
+
+std::optional<double> quotient(double numerator, double denominator) {
+    if (denominator == 0) return std::nullopt;
+    return numerator / denominator;
+}
+
+} // namespace
+
+std::optional<double> boxBending(double moment, double B, double H, double b, double h) {
+    return quotient(6 * moment * H * 1000, B * (H * H * H) - b * (h * h * h));
+}
+
+std::optional<double> rectangleShear(double shear, double B, double H) {
+    return quotient(1.5 * shear, H * B);
+}
+
+std::optional<double> ringBending(double moment, double D, double d) {
+    return quotient(32 * moment * D * 1000, kPi * (D * D * D * D - d * d * d * d));
+}
+
+std::optional<double> circleShear(double shear, double D) {
+    return quotient(16 * shear, 3 * kPi * D * D);
+}
+
+std::optional<NeutralAxis> neutralAxis(const ThreeRectangles& s) {
+    const double area = s.h2 * s.b2 + s.b1 * s.h1 + s.h3 * s.b3;
+    if (area == 0) return std::nullopt;
+    const double yc = (s.b3 * s.h3 * s.h3 / 2 + (s.h2 / 2 + s.h3) * s.h2 * s.b2 +
+                       (s.h2 + s.h3 + s.h1 / 2) * s.h1 * s.b1) /
+                      area;
+    // Each rectangle's own term plus its area times its centroid's distance squared.
+    auto term = [yc](double b, double h, double centroid) {
+        const double distance = yc - centroid;
+        return b * (h * h * h) / 12 + b * h * (distance * distance);
+    };
+    const double inertia = term(s.b3, s.h3, s.h3 / 2) + term(s.b2, s.h2, s.h3 + s.h2 / 2) +
+                           term(s.b1, s.h1, s.h3 + s.h2 + s.h1 / 2);
+    return NeutralAxis{yc, inertia, s.h1 + s.h2 + s.h3};
+}
+
+std::optional<TensionCompression> threeRectangleStresses(const ThreeRectangles& s, double greatest,
+                                                         double negatedLeast) {
+    const std::optional<NeutralAxis> axis = neutralAxis(s);
+    if (!axis || axis->inertia == 0) return std::nullopt;
+    const double bottom = axis->yc, top = axis->height - axis->yc;
+    auto stress = [&](double moment, double fibre) {
+        return 1000 * moment * fibre / axis->inertia;
+    };
+    const double s1 = stress(greatest, bottom), s2 = stress(negatedLeast, top);
+    const double s3 = stress(greatest, top), s4 = stress(negatedLeast, bottom);
+    return TensionCompression{s2 > s1 ? s2 : s1, s4 > s3 ? s4 : s3};
+}
+
+} // namespace dremlo::section

@@ -1,0 +1,44 @@
+#pragma once
+// Extreme stresses of a beam cross-section under the beam's extreme moment and shear. Lengths
+// in mm, moments in N·m (turned into N·mm by the factor 1000), forces in N, stresses in MPa.
+// A result is empty where its formula would divide by zero.
+
+#include <optional>
+
+namespace dremlo::section {
+
+// π as the check takes it.
+inline constexpr double kPi = 3.1415926;
+
+// Box: outer B × H less a centred inner b × h. σmax = 6·M·H·1000 / (B·H³ − b·h³).
+std::optional<double> boxBending(double moment, double B, double H, double b, double h);
+// Solid rectangle B × H: τmax = 1.5·Q / (H·B).
+std::optional<double> rectangleShear(double shear, double B, double H);
+
+// Ring: D less a concentric d. σmax = 32·M·D·1000 / (π·(D⁴ − d⁴)).
+std::optional<double> ringBending(double moment, double D, double d);
+// Solid circle D: τmax = 16·Q / (3π·D²).
+std::optional<double> circleShear(double shear, double D);
+
+// Bottom flange 3, web 2 on it, top flange 1 on top, all centred on one vertical axis.
+struct ThreeRectangles {
+    double b1, h1, b2, h2, b3, h3;
+};
+
+// Neutral axis yc above the bottom edge, moment of inertia Iz about it (mm⁴), total height.
+struct NeutralAxis {
+    double yc, inertia, height;
+};
+// Empty when the section has no area.
+std::optional<NeutralAxis> neutralAxis(const ThreeRectangles& s);
+
+// The larger tensile and the larger compressive stress under the greatest moment (≥ 0) and
+// the negated least moment (≥ 0), both in N·m.
+struct TensionCompression {
+    double tension, compression;
+};
+// Empty when the section has no area or Iz is 0.
+std::optional<TensionCompression> threeRectangleStresses(const ThreeRectangles& s, double greatest,
+                                                         double negatedLeast);
+
+} // namespace dremlo::section

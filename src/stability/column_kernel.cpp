@@ -1,0 +1,69 @@
+#include "stability/column_kernel.h"
+
+#include "platform/convert.h"
+
+#include <cmath>
+
+namespace dremlo::column {
+
+Section section(Shape shape, double length, float lengthFactor, double first, double second,
+                float pi) {
+    const double mu = lengthFactor;
+    const double p = pi;
+    switch (shape) {
+    case Shape::Rectangle: {
+        const double b = first, h = second;
+        return {single(length * (2 * std::sqrt(3.0) * mu) / b), single(h * (b * b * b) / 12),
+                single(h * b)};
+    }
+    case Shape::Circle: {
+        const double d = first;
+        return {single(length * (4 * mu) / d), single(d * d * d * d * p / 64),
+                single(d * d * p / 4)};
+    }
+    case Shape::Hollow: {
+        const double outer = first, inner = second;
+        const double ratio = inner / outer;
+        return {
+            single(length * (4 * mu) / std::sqrt(inner * inner + outer * outer)),
+            single(outer * outer * outer * outer * p * (1 - ratio * ratio * ratio * ratio) / 64),
+            single((outer * outer - inner * inner) * p / 4)};
+    }
+    }
+    return {};
+}
+
+float proportionalSlenderness(double modulus, double proportionalLimit, float pi) {
+    const double p = pi;
+    return single(std::sqrt(modulus * p * p * 1000 / proportionalLimit));
+}
+
+float yieldSlenderness(double a, double yieldLimit, double b) {
+    return single((a - yieldLimit) / b);
+}
+
+Formula formulaFor(float slenderness, float lambdaP, float lambdaS) {
+    if (slenderness >= lambdaP) return Formula::Euler;
+    if (slenderness >= lambdaS) return Formula::StraightLine;
+    return Formula::Yield;
+}
+
+double criticalLoad(Formula formula, const Material& material, const Section& section,
+                    double length, float lengthFactor, float pi) {
+    const double p = pi;
+    switch (formula) {
+    case Formula::Euler: {
+        const double effective = length * static_cast<double>(lengthFactor);
+        return material.modulus * p * p * static_cast<double>(section.inertia) * 1e9 /
+               (effective * effective);
+    }
+    case Formula::StraightLine:
+        return (material.a - material.b * static_cast<double>(section.slenderness)) * 1e6 *
+               static_cast<double>(section.area);
+    case Formula::Yield:
+        return material.yieldLimit * static_cast<double>(section.area) * 1e6;
+    }
+    return 0;
+}
+
+} // namespace dremlo::column

@@ -1,0 +1,42 @@
+#pragma once
+// Slenderness and critical load of a straight rod under axial compression. The form keeps λ,
+// λp, λs, I and A as 32-bit values, so these functions return them already rounded to 32 bits;
+// everything in between is formed in 64 bits.
+
+namespace dremlo::column {
+
+enum class Shape { Rectangle, Circle, Hollow };
+enum class Formula { Euler, StraightLine, Yield };
+
+// λ (1), I (m⁴) and A (m²) of a section, each as stored.
+struct Section {
+    float slenderness;
+    float inertia;
+    float area;
+};
+
+// `first` is b (rectangle) or D (circles), `second` h (rectangle) or d (hollow circle); the solid
+// circle ignores `second`. Length in m, `lengthFactor` μ.
+Section section(Shape shape, double length, float lengthFactor, double first, double second,
+                float pi);
+
+// λp = √(E·π²·1000/σp), E in GPa, σp in MPa.
+float proportionalSlenderness(double modulus, double proportionalLimit, float pi);
+
+// λs = (a − σs)/b, all in MPa.
+float yieldSlenderness(double a, double yieldLimit, double b);
+
+// Euler from λp up, the straight line from λs up, the yield limit below.
+Formula formulaFor(float slenderness, float lambdaP, float lambdaS);
+
+struct Material {
+    double modulus;    // E, GPa
+    double a, b;       // constants of the straight line, MPa
+    double yieldLimit; // σs, MPa
+};
+
+// Pcr in N by the chosen formula.
+double criticalLoad(Formula formula, const Material& material, const Section& section,
+                    double length, float lengthFactor, float pi);
+
+} // namespace dremlo::column

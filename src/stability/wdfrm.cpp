@@ -1,0 +1,180 @@
+#include "stability/wdfrm.h"
+
+#include "platform/application.h"
+#include "platform/convert.h"
+#include "stability/column_kernel.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dremlo {
+namespace {
+
+// Length factor μ of each end support, in list order.
+constexpr std::array<float, 4> kLengthFactors{1.0f, 0.5f, 2.0f, 0.7f};
+
+struct ShapeRow {
+    column::Shape shape;
+    const char* item;
+    const char* first;  // symbol of zmText1
+    const char* second; // symbol of zmText2, or null when the shape has one dimension
+};
+constexpr std::array<ShapeRow, 3> kShapes{{
+    {column::Shape::Rectangle, "矩形", "b", "h"},
+    {column::Shape::Circle, "圆形", "D", nullptr},
+    {column::Shape::Hollow, "空心", "D", "d"},
+}};
+
+std::string dimensionCaption(const char* symbol) {
+    return std::string(symbol) + "          m";
+}
+
+} // namespace
+
+wdfrm::wdfrm(Application& app)
+    : Form(app, kName, "临界压力计算", 7890, 6450),
+      ysxxcombo(add<ComboBox>("ysxxcombo", 1680, 360, 2655, 405)),
+      gcText(add<TextBox>("gcText", 950, 1084, 975, 360)),
+      txmlText(add<TextBox>("txmlText", 1450, 1763, 975, 360)),
+      caText(add<TextBox>("caText", 600, 3121, 975, 360)),
+      cbText(add<TextBox>("cbText", 2760, 3121, 975, 360)),
+      clblText(add<TextBox>("clblText", 2070, 3800, 975, 360)),
+      clqfText(add<TextBox>("clqfText", 2070, 4479, 975, 360)),
+      zmlxCombo(add<ComboBox>("zmlxCombo", 1620, 5160, 1095, 405)),
+      zmText1(add<TextBox>("zmText1", 720, 5760, 975, 360)),
+      zmText2(add<TextBox>("zmText2", 2880, 5760, 975, 360)),
+      Command1(add<CommandButton>("Command1", 5040, 5400, 1095, 495)),
+      endcom(add<CommandButton>("endcom", 6360, 5400, 1095, 495)) {
+    icon = "icons/dremlo.png";
+    struct Caption {
+        int index;
+        const char* text;
+        float left, top, width;
+    };
+    // The text boxes sit over the blanks of the wide captions: symbol on the left, unit on the
+    // right.
+    for (const Caption& c :
+         {Caption{0, "约束信息：", 360, 420, 1275}, Caption{3, "杆长          m", 360, 1105, 1800},
+          Caption{1, "弹性模量          GPa", 360, 1790, 2280},
+          Caption{2, "材料性能常数：", 360, 2475, 1500},
+          Caption{8, "a           MPa", 360, 3160, 1575},
+          Caption{7, "b           MPa", 2520, 3120, 1575},
+          Caption{4, "材料比例极限          MPa", 480, 3845, 2625},
+          Caption{5, "材料屈服极限          MPa", 480, 4530, 2625},
+          Caption{6, "截面类型：", 480, 5220, 1095}, Caption{10, "", 480, 5805, 1440},
+          Caption{9, "", 2640, 5760, 1440}}) {
+        auto& label = add<Label>("Label1", c.index, c.left, c.top, c.width, 255);
+        label.setCaption(c.text);
+        Label1.add(label);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto& label = add<Label>("Label2", i, 4800, 1800 + 840.0f * i, 2880, 375);
+        label.setForeColor(kBlue);
+        Label2.add(label);
+    }
+    ysxxcombo.items = {"两端铰支", "两端固定", "一端固定一端自由", "一端固定一端铰支"};
+    ysxxcombo.onClick = [this] { ysxxcombo_Click(); };
+    for (const auto& shape : kShapes)
+        zmlxCombo.items.push_back(shape.item);
+    zmlxCombo.onClick = [this] { zmlxCombo_Click(); };
+    Command1.setCaption("计算");
+    Command1.onClick = [this] { Command1_Click(); };
+    endcom.setCaption("退出");
+    endcom.onClick = [this] { endcom_Click(); };
+}
+
+void wdfrm::Form_Load() {
+    move(3720, 1560);
+    ysxxcombo.setListIndex(0);
+    zmlxCombo.setListIndex(0);
+    // The load-time height of 6855 twips is the design client height plus the title bar, so
+    // the client area stays as designed.
+    lengthFactor = 1;
+    piValue = 3.14159f;
+}
+
+void wdfrm::ysxxcombo_Click() {
+    const int index = ysxxcombo.listIndex();
+    if (index >= 0 && index < static_cast<int>(kLengthFactors.size()))
+        lengthFactor = kLengthFactors[static_cast<std::size_t>(index)];
+}
+
+void wdfrm::zmlxCombo_Click() {
+    const int index = zmlxCombo.listIndex();
+    if (index < 0 || index >= static_cast<int>(kShapes.size())) return;
+    const ShapeRow& shape = kShapes[static_cast<std::size_t>(index)];
+    Label1(10).setCaption(dimensionCaption(shape.first));
+    if (shape.second) Label1(9).setCaption(dimensionCaption(shape.second));
+    Label1(9).setVisible(shape.second != nullptr);
+    zmText2.setVisible(shape.second != nullptr);
+}
+
+void wdfrm::Command1_Click() {
+    const int index = zmlxCombo.listIndex();
+    const ShapeRow* shape = index >= 0 && index < static_cast<int>(kShapes.size())
+                                ? &kShapes[static_cast<std::size_t>(index)]
+                                : nullptr;
+
+    // Every box the calculation reads must hold a number; the first one that does not is named.
+    enum { Length, Modulus, ConstantA, ConstantB, Proportional, Yield, First, Second };
+    struct Input {
+        TextBox* box;
+        std::string name;
+    };
+    std::vector<Input> inputs{{&gcText, "杆长"},           {&txmlText, "弹性模量"},
+                              {&caText, "材料常数a"},      {&cbText, "材料常数b"},
+                              {&clblText, "材料比例极限"}, {&clqfText, "材料屈服极限"}};
+    if (shape) inputs.push_back({&zmText1, std::string("截面尺寸") + shape->first});
+    if (shape && shape->second)
+        inputs.push_back({&zmText2, std::string("截面尺寸") + shape->second});
+    std::vector<double> v;
+    for (const Input& input : inputs) {
+        const std::optional<double> value = strictNumber(input.box->text());
+        if (!value) return warn(input.name + "不是数字，请重新输入。");
+        v.push_back(*value);
+    }
+
+    // Values the formulas divide by, or take the root of.
+    if (v[Length] == 0) return warn("杆长不能为0。");
+    if (v[Modulus] < 0) return warn("弹性模量不能为负数。");
+    if (v[ConstantB] == 0) return warn("材料常数b不能为0。");
+    if (v[Proportional] <= 0) return warn("材料比例极限必须大于0。");
+    if (shape && v[First] == 0) return warn(inputs[First].name + "不能为0。");
+
+    const column::Section section =
+        shape ? column::section(shape->shape, v[Length], lengthFactor, v[First],
+                                shape->second ? v[Second] : 0, piValue)
+              : column::Section{slenderness, inertia, area};
+    const float lp = column::proportionalSlenderness(v[Modulus], v[Proportional], piValue);
+    const float ls = column::yieldSlenderness(v[ConstantA], v[Yield], v[ConstantB]);
+    const column::Formula formula = column::formulaFor(section.slenderness, lp, ls);
+    const double load =
+        column::criticalLoad(formula, {v[Modulus], v[ConstantA], v[ConstantB], v[Yield]}, section,
+                             v[Length], lengthFactor, piValue);
+    for (double value : {double(section.slenderness), double(section.inertia), double(section.area),
+                         double(lp), double(ls), load})
+        if (!std::isfinite(value)) return warn("计算结果超出范围，请检查输入数据。");
+
+    slenderness = section.slenderness;
+    inertia = section.inertia;
+    area = section.area;
+    lambdaP = lp;
+    lambdaS = ls;
+    Label2(0).setCaption("λ=" + signedText(slenderness));
+    Label2(1).setCaption("λp=" + signedText(lambdaP));
+    Label2(2).setCaption("λs=" + signedText(lambdaS));
+    Label2(3).setCaption("Pcr=" + signedText(load) + "N");
+}
+
+void wdfrm::endcom_Click() {
+    unload();
+}
+
+void wdfrm::warn(const std::string& prompt) {
+    app().services().msgBox(prompt, kMsgOk, "警告");
+}
+
+} // namespace dremlo

@@ -1,0 +1,49 @@
+#pragma once
+// The critical-load calculator: end supports, section shape, rod and material data; reports the
+// slenderness, its two limits and the critical load.
+
+#include "platform/form.h"
+
+namespace dremlo {
+
+class wdfrm : public Form {
+  public:
+    static constexpr const char* kName = "wdfrm";
+    explicit wdfrm(Application& app);
+
+    void Form_Load() override;
+    void ysxxcombo_Click();
+    void zmlxCombo_Click();
+    void Command1_Click();
+    void endcom_Click();
+
+    // The form's 32-bit variables: μ and π as set by the choices, the rest as stored by the
+    // last calculation.
+    float lengthFactor = 1;
+    float piValue = 3.14159f;
+    float slenderness = 0;
+    float lambdaP = 0;
+    float lambdaS = 0;
+    float inertia = 0;
+    float area = 0;
+
+    ControlArray<Label> Label1;
+    ComboBox& ysxxcombo;
+    TextBox& gcText;
+    TextBox& txmlText;
+    TextBox& caText;
+    TextBox& cbText;
+    TextBox& clblText;
+    TextBox& clqfText;
+    ComboBox& zmlxCombo;
+    TextBox& zmText1;
+    TextBox& zmText2;
+    ControlArray<Label> Label2;
+    CommandButton& Command1;
+    CommandButton& endcom;
+
+  private:
+    void warn(const std::string& prompt);
+};
+
+} // namespace dremlo
