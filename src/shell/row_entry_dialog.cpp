@@ -12,6 +12,28 @@ void RowEntryDialog::bindEntry(const Entry& entry) {
     entry_.cancelCom->onClick = [this] { cancel_Click(); };
 }
 
+Label& RowEntryDialog::addCaption(int index, const std::string& text, float left, float top) {
+    auto& label = add<Label>("Label1", index, left, top, 900, 285);
+    label.setCaption(text);
+    label.autoSize = true;
+    Label1.add(label);
+    return label;
+}
+
+TextBox& RowEntryDialog::addField(const Field& f) {
+    addCaption(f.captionIndex, f.caption, f.captionLeft, f.captionTop);
+    auto& box = add<TextBox>(f.box, f.boxLeft, f.boxTop, 1300, 360);
+    addCaption(f.unitIndex, f.unit, f.unitLeft, f.unitTop);
+    return box;
+}
+
+CommandButton& RowEntryDialog::addButton(const char* name, const char* caption, float left,
+                                         float top, float width) {
+    auto& button = add<CommandButton>(name, left, top, width, 615);
+    button.setCaption(caption);
+    return button;
+}
+
 std::optional<double> RowEntryDialog::rowsToSize() {
     if (auto n = strictNumber(countText())) return roundHalfEven(*n);
     return std::nullopt;
@@ -34,7 +56,8 @@ void RowEntryDialog::Form_Load() {
 
 std::vector<double> RowEntryDialog::inputValues() const {
     std::vector<double> values;
-    for (const TextBox* box : entry_.inputs) values.push_back(leadingValue(box->text()));
+    for (const TextBox* box : entry_.inputs)
+        values.push_back(leadingValue(box->text()));
     return values;
 }
 
@@ -57,7 +80,8 @@ bool RowEntryDialog::storeNextRow() {
 void RowEntryDialog::nextCom_Click() {
     if (!storeNextRow()) return;
     afterNext();
-    for (TextBox* box : entry_.inputs) box->setText("");
+    for (TextBox* box : entry_.inputs)
+        box->setText("");
     const int k = rowCounter_;
     // The last row is stored by "确定"; never step past the table either.
     if (leadingValue(countText()) - 1 == k || k + 1 >= table().rows())

@@ -25,6 +25,8 @@ class RowEntryDialog : public Form {
 
     std::int16_t rowCounter() const { return rowCounter_; }
 
+    ControlArray<Label> Label1; // captions and units
+
   protected:
     struct Entry {
         LoadTable* table;
@@ -49,6 +51,23 @@ class RowEntryDialog : public Form {
     virtual void afterNext() {}
     // After "取消" erased the table, before the dialog closes.
     virtual void discarded() {}
+
+    // Building the dialog's controls. A caption label, its input box (1300 x 360) and its unit
+    // label, in one row:
+    struct Field {
+        int captionIndex;
+        const char* caption;
+        float captionLeft, captionTop;
+        const char* box;
+        float boxLeft, boxTop;
+        int unitIndex;
+        const char* unit;
+        float unitLeft, unitTop;
+    };
+    TextBox& addField(const Field& field);
+    Label& addCaption(int index, const std::string& text, float left, float top);
+    CommandButton& addButton(const char* name, const char* caption, float left, float top,
+                             float width);
 
     // Stores the input boxes into the next row and advances the counter; false (with a
     // warning) when that row is not in the table.
