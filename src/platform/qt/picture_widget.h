@@ -1,0 +1,46 @@
+#pragma once
+// The view of a picture box: paints the display list into a cached image, adding only what
+// was drawn since the last paint, so a diagram of 100,000 points costs one pass.
+
+#include "platform/picture_box.h"
+#include "platform/qt/qt_support.h"
+
+#include <QFrame>
+#include <QImage>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace dremlo {
+
+class PictureWidget : public Clickable<QFrame> {
+  public:
+    PictureWidget(const PictureBox& box, QWidget* parent);
+
+    // The form is gone: paint nothing more from it.
+    void detach() { box_ = nullptr; }
+    // The display list grew, was cleared or rescaled, or the background changed.
+    void drawingChanged();
+    void backgroundChanged();
+    // User coordinates to pixels of this widget.
+    QPointF toPixels(float x, float y) const;
+    // A control inside the picture box, placed in its user coordinates.
+    QRect childRect(const Control& child) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QPointF toImage(float x, float y) const;
+    void paintNewOps();
+
+    const PictureBox* box_;
+    QImage image_;
+    std::size_t painted_ = 0;
+    std::uint64_t clears_ = 0;
+    bool restart_ = true;
+    bool updatePending_ = false;
+};
+
+} // namespace dremlo

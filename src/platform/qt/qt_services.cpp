@@ -1,0 +1,97 @@
+#include "platform/qt/qt_services.h"
+
+#include "platform/qt/qt_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <array>
+
+namespace dremlo {
+namespace {
+
+// A message box style: the low digit picks the buttons, the next the icon; the modal bits
+// (4096 = system-modal) all become application-modal here.
+QMessageBox::StandardButtons buttonsOf(int style) {
+    using B = QMessageBox;
+    static const std::array<QMessageBox::StandardButtons, 6> kButtons{
+        B::Ok,
+        B::Ok | B::Cancel,
+        B::Abort | B::Retry | B::Ignore,
+        B::Yes | B::No | B::Cancel,
+        B::Yes | B::No,
+        B::Retry | B::Cancel};
+    const int index = style & 0xF;
+    return index < static_cast<int>(kButtons.size()) ? kButtons[static_cast<std::size_t>(index)]
+                                                     : B::Ok;
+}
+
+QMessageBox::Icon iconOf(int style) {
+    switch (style & 0xF0) {
+    case 16:
+        return QMessageBox::Critical;
+    case 32:
+        return QMessageBox::Question;
+    case 48:
+        return QMessageBox::Warning;
+    case 64:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+// The program speaks Chinese; so do its dialogs' buttons.
+void nameButtons(QMessageBox& box) {
+    static const std::array<std::pair<QMessageBox::StandardButton, const char*>, 7> kNames{{
+        {QMessageBox::Ok, "确定"},
+        {QMessageBox::Cancel, "取消"},
+        {QMessageBox::Abort, "中止"},
+        {QMessageBox::Retry, "重试"},
+        {QMessageBox::Ignore, "忽略"},
+        {QMessageBox::Yes, "是"},
+        {QMessageBox::No, "否"},
+    }};
+    for (const auto& [button, name] : kNames)
+        if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(name));
+}
+
+} // namespace
+
+void QtServices::msgBox(const std::string& prompt, int style, const std::string& title) {
+    QMessageBox box(iconOf(style), toQString(title), toQString(prompt), buttonsOf(style),
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    nameButtons(box);
+    box.exec(); // the forms ignore which button was pressed
+}
+
+std::string QtServices::inputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowTitle(toQString(title));
+    dialog.setLabelText(toQString(prompt));
+    dialog.setTextValue(toQString(defaultText));
+    dialog.setOkButtonText(QStringLiteral("确定"));
+    dialog.setCancelButtonText(QStringLiteral("取消"));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.textValue().toStdString();
+}
+
+ScreenSize QtServices::screen() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QSize size = primary ? primary->geometry().size() : QSize(1280, 720);
+    return {static_cast<float>(size.width()) * kTwipsPerPixel,
+            static_cast<float>(size.height()) * kTwipsPerPixel};
+}
+
+void QtServices::end() {
+    // Queued, so that it also ends a program whose event loop has not started yet.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+} // namespace dremlo

@@ -1,0 +1,22 @@
+#pragma once
+// The outside world for the real program: Qt message boxes and input boxes, the primary
+// screen, the fixed pseudo-random sequence, and quitting the event loop.
+
+#include "platform/services.h"
+
+namespace dremlo {
+
+class QtServices : public Services {
+  public:
+    void msgBox(const std::string& prompt, int style, const std::string& title) override;
+    std::string inputBox(const std::string& prompt, const std::string& title,
+                         const std::string& defaultText) override;
+    ScreenSize screen() override;
+    float random() override { return sequence_.next(); }
+    void end() override;
+
+  private:
+    RandomSequence sequence_;
+};
+
+} // namespace dremlo

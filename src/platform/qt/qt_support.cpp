@@ -1,0 +1,58 @@
+#include "platform/qt/qt_support.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
+
+// The resources live in a static library; naming them here keeps the linker from dropping them.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace dremlo {
+
+void loadResources() {
+    initResources();
+}
+
+QColor toQColor(Color color) {
+    if (color == kButtonFace) return QGuiApplication::palette().color(QPalette::Button);
+    if (color == kDarkShadow) return QGuiApplication::palette().color(QPalette::Shadow);
+    if (color == kLight3D) return QGuiApplication::palette().color(QPalette::Midlight);
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+void installFontSubstitutes() {
+    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
+    QFont::insertSubstitution(QStringLiteral("隶书"), QStringLiteral("AR PL UKai CN"));
+}
+
+QFont toQFont(const Font& font) {
+    QFont out(toQString(font.name));
+    out.setPointSizeF(font.size > 0 ? font.size : 10.5);
+    out.setBold(font.bold);
+    return out;
+}
+
+static QString resourcePath(const std::string& name) {
+    return ":/" + toQString(name);
+}
+
+QPixmap resourcePixmap(const std::string& name) {
+    if (name.empty()) return {};
+    return QPixmap(resourcePath(name));
+}
+
+QIcon resourceIcon(const std::string& name) {
+    const QString path = resourcePath(name);
+    if (name.empty() || !QFile::exists(path)) return {};
+    QIcon icon(path);
+    QString stem = path;
+    if (stem.endsWith(".png")) stem.chop(4);
+    for (const char* size : {"-16.png", "-32.png"})
+        if (QFile::exists(stem + size)) icon.addFile(stem + size);
+    return icon;
+}
+
+} // namespace dremlo

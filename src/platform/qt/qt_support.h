@@ -1,0 +1,92 @@
+#pragma once
+// How the toolkit model's units, colours, fonts, texts and resource names become Qt's, plus
+// the small widget mix-ins every rendered form uses.
+
+#include "platform/control.h"
+
+#include <QCloseEvent>
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace dremlo {
+
+// The toolkit's positions are in twips; one logical pixel is 15 twips (96 dpi).
+inline constexpr float kTwipsPerPixel = 15.0f;
+inline int twipsToPixels(float twips) {
+    return qRound(twips / kTwipsPerPixel);
+}
+
+inline QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// 0xBBGGRR to a colour; the stand-ins for system colours take the palette's.
+QColor toQColor(Color color);
+// "宋体" and "隶书" are served by the AR PL faces through Qt's family substitution.
+QFont toQFont(const Font& font);
+void installFontSubstitutes();
+
+// Registers the program's pictures and icons (":/icons/..."); call once before using them.
+void loadResources();
+
+// Resources are named as in the model ("icons/torsion.png"); a missing one gives a null
+// icon or pixmap. An icon also takes its smaller sizes from "NAME-16.png" and "NAME-32.png".
+QIcon resourceIcon(const std::string& name);
+QPixmap resourcePixmap(const std::string& name);
+
+// A widget that reports a user's click and double-click the way the toolkit raises them:
+// a double-click gives one Click and then one DblClick.
+template <class Base> class Clickable : public Base {
+  public:
+    using Base::Base;
+    std::function<void()> clicked;
+    std::function<void()> doubleClicked;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        Base::mousePressEvent(event);
+        // Keep the press, so that the release comes here and not to the form underneath.
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        Base::mouseReleaseEvent(event);
+        if (event->button() != Qt::LeftButton ||
+            !this->rect().contains(event->position().toPoint()))
+            return;
+        if (std::exchange(afterDoubleClick_, false)) return;
+        if (clicked) clicked();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        Base::mouseDoubleClickEvent(event);
+        if (event->button() != Qt::LeftButton) return;
+        afterDoubleClick_ = true;
+        if (doubleClicked) doubleClicked();
+    }
+
+  private:
+    bool afterDoubleClick_ = false;
+};
+
+// A window whose close box asks the model instead of closing: the model's Unload decides,
+// and the view removes the window when the form is unloaded.
+template <class Base> class ModelClosed : public Base {
+  public:
+    using Base::Base;
+    std::function<void()> closeRequested;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (closeRequested) closeRequested();
+    }
+};
+
+} // namespace dremlo

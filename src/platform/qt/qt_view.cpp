@@ -1,0 +1,600 @@
+#include "platform/qt/qt_view.h"
+
+#include "platform/qt/picture_widget.h"
+#include "platform/qt/qt_support.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include <exception>
+#include <vector>
+
+namespace dremlo {
+
+struct QtView::ControlView {
+    Control* control;          // valid while its form is loaded
+    QWidget* widget = nullptr; // none for timers
+    QTimer* timer = nullptr;
+};
+
+struct QtView::FormView {
+    Form* form;                // null once unloaded
+    QWidget* window = nullptr; // what is shown, hidden and destroyed
+    QWidget* client = nullptr; // parent of the form's controls
+    QMdiArea* mdiArea = nullptr;
+    float left = 0, top = 0, width = 0, height = 0; // geometry last applied, twips
+    std::vector<std::unique_ptr<ControlView>> controls;
+};
+
+namespace {
+
+using FormClient = ModelClosed<Clickable<QWidget>>;
+using ClickLabel = Clickable<QLabel>;
+constexpr const char* kLightweight = "dremloLightweight";
+
+// Breaks a caption at blanks where it is wider than the button, as a button face does.
+QString wrapAtBlanks(const QString& text, const QFont& font, int width) {
+    const QFontMetrics metrics(font);
+    const int room = width - 8;
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(' ')) {
+        const QString joined = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(joined) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = joined;
+        }
+    }
+    lines << line;
+    return lines.join('\n');
+}
+
+template <class Menu, class Trigger>
+void addMenuItems(Menu* menu, const std::vector<MenuItem>& items, const Trigger& trigger) {
+    for (const MenuItem& item : items) {
+        if (item.caption == "-") {
+            menu->addSeparator();
+        } else if (!item.items.empty()) {
+            QMenu* sub = menu->addMenu(toQString(item.caption));
+            sub->setObjectName(toQString(item.name));
+            addMenuItems(sub, item.items, trigger);
+        } else {
+            QAction* action = menu->addAction(toQString(item.caption));
+            action->setObjectName(toQString(item.name));
+            if (!item.shortcut.empty()) action->setShortcut(QKeySequence(toQString(item.shortcut)));
+            QObject::connect(action, &QAction::triggered, action,
+                             [trigger, onClick = item.onClick] { trigger(onClick); });
+        }
+    }
+}
+
+// Labels and images are painted on their container, beneath every button, box and frame
+// of it whatever the order the form adds them in; among themselves the later is on top.
+bool isLightweight(const Control& control) {
+    return control.kind() == ControlKind::Label || control.kind() == ControlKind::Image;
+}
+
+void keepUnderWindowed(QWidget* widget) {
+    for (QObject* sibling : widget->parentWidget()->children()) {
+        auto* other = qobject_cast<QWidget*>(sibling);
+        if (other && other != widget && !other->property(kLightweight).toBool()) {
+            widget->stackUnder(other);
+            break;
+        }
+    }
+    widget->setProperty(kLightweight, true);
+}
+
+void setPaletteColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+    // Disabled widgets keep the style's grey.
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+}
+
+} // namespace
+
+QtView::QtView(Application& app) : app_(app) {
+    loadResources();
+    installFontSubstitutes();
+    // The model decides when the program ends (Services::end), not the last window closing:
+    // between the main window and the closing screen there may be no window at all.
+    QApplication::setQuitOnLastWindowClosed(false);
+    app_.setObserver(this);
+}
+
+QtView::~QtView() {
+    app_.setObserver(nullptr);
+    for (auto& [form, view] : forms_)
+        delete view->window;
+}
+
+QWidget* QtView::window(const Form& form) const {
+    auto it = forms_.find(&form);
+    return it == forms_.end() ? nullptr : it->second->window;
+}
+
+QWidget* QtView::widget(const Control& control) const {
+    auto it = controls_.find(&control);
+    return it == controls_.end() ? nullptr : it->second->widget;
+}
+
+void QtView::dispatch(const std::function<void()>& event) {
+    ++depth_;
+    try {
+        event();
+    } catch (const std::exception& error) {
+        // A fault in one handler must not take the student's work with it.
+        qCritical("dremlo: %s", error.what());
+    }
+    if (--depth_ == 0) app_.collect();
+}
+
+void QtView::userEvent(const FormView& view, const std::function<void()>& event) {
+    if (view.form && !app_.ended()) dispatch(event);
+}
+
+// ---- forms ----
+
+void QtView::formLoaded(Form& form) {
+    auto view = std::make_shared<FormView>();
+    view->form = &form;
+    forms_[&form] = view;
+    buildWindow(view);
+    for (const auto& control : form.controls())
+        ensureControl(view, *control);
+    applyFormGeometry(*view, true);
+}
+
+void QtView::buildWindow(const FormRef& view) {
+    Form& form = *view->form;
+    const auto close = [this, view] { userEvent(*view, [view] { view->form->unload(); }); };
+    if (form.kind() == FormKind::MdiParent) {
+        auto* main = new ModelClosed<QMainWindow>;
+        main->closeRequested = close;
+        auto* area = new QMdiArea;
+        area->setFrameShape(QFrame::NoFrame);
+        area->setBackground(toQColor(form.backColor));
+        main->setCentralWidget(area);
+        addMenuItems(main->menuBar(), form.menu, [this, view](const std::function<void()>& f) {
+            userEvent(*view, [f] {
+                if (f) f();
+            });
+        });
+        view->window = main;
+        view->client = area->viewport();
+        view->mdiArea = area;
+        mdiParent_ = view.get();
+    } else {
+        auto* client = new FormClient;
+        client->setAutoFillBackground(true);
+        QPalette palette = client->palette();
+        palette.setColor(QPalette::Window, toQColor(form.backColor));
+        client->setPalette(palette);
+        client->clicked = [this, view] {
+            userEvent(*view, [view] {
+                if (view->form->onClick) view->form->onClick();
+            });
+        };
+        client->doubleClicked = [this, view] {
+            userEvent(*view, [view] {
+                if (view->form->onDblClick) view->form->onDblClick();
+            });
+        };
+        view->client = client;
+        if (form.kind() == FormKind::MdiChild && mdiParent_) {
+            auto* sub = new ModelClosed<QMdiSubWindow>;
+            sub->closeRequested = close;
+            sub->setWidget(client);
+            if (!form.sizable)
+                sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+            mdiParent_->mdiArea->addSubWindow(sub);
+            sub->hide();
+            view->window = sub;
+        } else {
+            // A screen, or a child window whose parent is not there: a window of its own.
+            client->closeRequested = close;
+            if (form.kind() == FormKind::Screen)
+                client->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+            view->window = client;
+        }
+    }
+    view->window->setObjectName(toQString(form.name()));
+    view->window->setWindowTitle(toQString(form.caption()));
+    view->window->setWindowIcon(resourceIcon(form.icon));
+}
+
+void QtView::applyFormGeometry(FormView& view, bool initial) {
+    const Form& form = *view.form;
+    view.left = form.left();
+    view.top = form.top();
+    view.width = form.width();
+    view.height = form.height();
+    const QSize client(twipsToPixels(form.width()), twipsToPixels(form.height()));
+    QSize outer = client;
+    if (view.mdiArea) {
+        auto* main = static_cast<QMainWindow*>(view.window);
+        outer.rheight() += main->menuBar()->sizeHint().height();
+        main->resize(outer);
+    } else if (form.sizable) {
+        view.client->resize(client);
+    } else {
+        view.client->setFixedSize(client);
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(view.window)) {
+        sub->adjustSize();
+        if (!form.sizable) sub->setFixedSize(sub->size());
+    }
+    QPoint position(twipsToPixels(form.left()), twipsToPixels(form.top()));
+    if (initial && form.centred) {
+        // The screen for top-level windows, the parent's client area for child windows.
+        const QWidget* within = view.window->parentWidget();
+        const QRect area = within ? within->rect() : QGuiApplication::primaryScreen()->geometry();
+        position = area.center() - QRect(QPoint(), outer).center();
+    }
+    view.window->move(position);
+}
+
+void QtView::showForm(FormView& view) {
+    // Properties the model keeps as plain fields (alignment, items, pictures, intervals) may
+    // have changed in Load; take them all afresh.
+    if (view.window->isHidden())
+        for (const auto& control : view.controls)
+            applyAll(*control);
+    view.window->show();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(view.window)) {
+        sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        view.window->raise();
+        view.window->activateWindow();
+    }
+}
+
+void QtView::formChanged(Form& form) {
+    auto it = forms_.find(&form);
+    if (it == forms_.end()) return;
+    FormView& view = *it->second;
+    if (form.left() != view.left || form.top() != view.top || form.width() != view.width ||
+        form.height() != view.height)
+        applyFormGeometry(view, false);
+    if (form.visible())
+        showForm(view);
+    else
+        view.window->hide();
+}
+
+void QtView::formUnloaded(Form& form) {
+    auto it = forms_.find(&form);
+    if (it == forms_.end()) return;
+    FormRef view = it->second;
+    forms_.erase(it);
+    for (const auto& control : view->controls) {
+        controls_.erase(control->control);
+        if (control->timer) control->timer->stop();
+        if (control->control->kind() == ControlKind::PictureBox)
+            static_cast<PictureWidget*>(control->widget)->detach();
+    }
+    view->form = nullptr;
+    if (mdiParent_ == view.get()) mdiParent_ = nullptr;
+    view->window->hide();
+    // The unloading handler may run inside a signal of this very window.
+    view->window->deleteLater();
+}
+
+// ---- controls ----
+
+QtView::ControlView& QtView::ensureControl(const FormRef& view, Control& control) {
+    if (auto it = controls_.find(&control); it != controls_.end()) return *it->second;
+    QWidget* parent = view->client;
+    if (Control* container = control.container()) parent = ensureControl(view, *container).widget;
+    auto made = std::make_unique<ControlView>();
+    ControlView& cv = *made;
+    cv.control = &control;
+    view->controls.push_back(std::move(made));
+    controls_[&control] = &cv;
+    if (control.kind() == ControlKind::Timer) {
+        cv.timer = new QTimer(view->client);
+        auto& timer = static_cast<Timer&>(control);
+        QObject::connect(cv.timer, &QTimer::timeout, cv.timer, [this, view, &timer, &cv] {
+            userEvent(*view, [&timer] { timer.tick(); });
+            if (view->form) syncTimer(cv); // the interval is a plain field
+        });
+    } else {
+        cv.widget = createWidget(view, control, parent);
+        cv.widget->setObjectName(toQString(control.ref()));
+        if (isLightweight(control)) keepUnderWindowed(cv.widget);
+    }
+    applyAll(cv);
+    return cv;
+}
+
+QWidget* QtView::createWidget(const FormRef& view, Control& control, QWidget* parent) {
+    const auto clicks = [this, view, &control](auto* widget) {
+        widget->clicked = [this, view, &control] {
+            userEvent(*view, [&control] { control.click(); });
+        };
+        widget->doubleClicked = [this, view, &control] {
+            userEvent(*view, [&control] { control.dblClick(); });
+        };
+        return widget;
+    };
+    switch (control.kind()) {
+    case ControlKind::Label:
+    case ControlKind::Image: {
+        auto* label = clicks(new ClickLabel(parent));
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::TextBox: {
+        auto* edit = new QLineEdit(parent);
+        auto& box = static_cast<TextBox&>(control);
+        // Only the user's edits go to the model; the model's own changes come back through
+        // controlChanged without raising anything here.
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [this, view, &box](const QString& t) {
+            userEvent(*view, [&box, text = t.toStdString()] { box.setText(text); });
+        });
+        return edit;
+    }
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, button, [this, view, &control] {
+            userEvent(*view, [&control] { control.click(); });
+        });
+        return button;
+    }
+    case ControlKind::OptionButton: {
+        auto& option = static_cast<OptionButton&>(control);
+        QAbstractButton* button = nullptr;
+        if (option.graphical) {
+            auto* tool = new QToolButton(parent);
+            tool->setCheckable(true);
+            button = tool;
+        } else {
+            auto* radio = new QRadioButton(parent);
+            radio->setAutoExclusive(false); // the model clears the other options
+            button = radio;
+        }
+        QObject::connect(button, &QAbstractButton::clicked, button, [this, view, &option, button] {
+            userEvent(*view, [&option] { option.click(); });
+            // A click on a selected option would toggle it off; the model's value decides.
+            if (view->form) button->setChecked(option.value());
+        });
+        return button;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        auto& list = static_cast<ComboBox&>(control);
+        QObject::connect(combo, &QComboBox::activated, combo, [this, view, &list](int index) {
+            userEvent(*view, [&list, index] { list.setListIndex(index); });
+        });
+        return combo;
+    }
+    case ControlKind::Frame:
+        return clicks(new Clickable<QGroupBox>(parent));
+    case ControlKind::PictureBox:
+        return clicks(new PictureWidget(static_cast<PictureBox&>(control), parent));
+    case ControlKind::Timer:
+        break;
+    }
+    return nullptr;
+}
+
+void QtView::controlChanged(Control& control, Prop prop) {
+    if (auto it = controls_.find(&control); it != controls_.end()) {
+        apply(*it->second, prop);
+        return;
+    }
+    // A control added after its form was loaded; changes made while a form is being built
+    // arrive before the form is known and are taken at formLoaded.
+    if (auto form = forms_.find(&control.form()); form != forms_.end())
+        ensureControl(form->second, control);
+}
+
+void QtView::applyAll(ControlView& cv) {
+    for (Prop prop :
+         {Prop::Font, Prop::Caption, Prop::Text, Prop::Enabled, Prop::Visible, Prop::ForeColor,
+          Prop::ListIndex, Prop::Value, Prop::Picture, Prop::Interval, Prop::Geometry})
+        apply(cv, prop);
+}
+
+void QtView::apply(ControlView& cv, Prop prop) {
+    Control& c = *cv.control;
+    if (cv.timer) {
+        syncTimer(cv);
+        return;
+    }
+    QWidget* w = cv.widget;
+    switch (prop) {
+    case Prop::Caption:
+        applyCaption(cv);
+        if (c.kind() == ControlKind::Label) place(cv); // an auto-sized label grows
+        break;
+    case Prop::Text:
+        if (c.kind() == ControlKind::TextBox) {
+            auto* edit = static_cast<QLineEdit*>(w);
+            const QString text = toQString(static_cast<TextBox&>(c).text());
+            if (edit->text() != text) edit->setText(text);
+        }
+        break;
+    case Prop::Enabled:
+        w->setEnabled(c.enabled());
+        break;
+    case Prop::Visible:
+        w->setVisible(c.visible());
+        break;
+    case Prop::Geometry:
+        place(cv);
+        break;
+    case Prop::ForeColor:
+    case Prop::BackColor:
+        applyColors(cv);
+        break;
+    case Prop::Font:
+        w->setFont(toQFont(c.font()));
+        applyCaption(cv);
+        place(cv);
+        break;
+    case Prop::Value:
+        if (c.kind() == ControlKind::OptionButton)
+            static_cast<QAbstractButton*>(w)->setChecked(static_cast<OptionButton&>(c).value());
+        break;
+    case Prop::ListIndex:
+        if (c.kind() == ControlKind::ComboBox) {
+            auto* combo = static_cast<QComboBox*>(w);
+            const auto& list = static_cast<ComboBox&>(c);
+            QStringList items;
+            for (const auto& item : list.items)
+                items << toQString(item);
+            QStringList shown;
+            for (int i = 0; i < combo->count(); ++i)
+                shown << combo->itemText(i);
+            if (shown != items) {
+                combo->clear();
+                combo->addItems(items);
+            }
+            combo->setCurrentIndex(list.listIndex());
+        }
+        break;
+    case Prop::Picture:
+        applyPicture(cv);
+        break;
+    case Prop::Drawing:
+        if (c.kind() == ControlKind::PictureBox) static_cast<PictureWidget*>(w)->drawingChanged();
+        break;
+    case Prop::Tag:
+    case Prop::Interval:
+        break;
+    }
+}
+
+void QtView::applyCaption(ControlView& cv) {
+    const Control& c = *cv.control;
+    const QString caption = toQString(c.caption());
+    switch (c.kind()) {
+    case ControlKind::Label:
+        static_cast<QLabel*>(cv.widget)->setText(caption);
+        break;
+    case ControlKind::CommandButton:
+        static_cast<QPushButton*>(cv.widget)->setText(
+            wrapAtBlanks(caption, cv.widget->font(), twipsToPixels(c.width())));
+        break;
+    case ControlKind::OptionButton:
+        static_cast<QAbstractButton*>(cv.widget)->setText(caption);
+        applyPicture(cv); // a picture button lays its face out by the caption
+        break;
+    case ControlKind::Frame:
+        static_cast<QGroupBox*>(cv.widget)->setTitle(caption);
+        break;
+    default:
+        break;
+    }
+}
+
+void QtView::applyColors(ControlView& cv) {
+    const Control& c = *cv.control;
+    QWidget* w = cv.widget;
+    QPalette palette = w->palette();
+    const QColor fore = toQColor(c.foreColor());
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        setPaletteColor(palette, role, fore);
+    const QColor back = toQColor(c.backColor());
+    switch (c.kind()) {
+    case ControlKind::Label:
+        w->setAutoFillBackground(!static_cast<const Label&>(c).transparent);
+        palette.setColor(QPalette::Window, back);
+        break;
+    case ControlKind::Frame:
+    case ControlKind::OptionButton:
+        palette.setColor(QPalette::Window, back);
+        break;
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox:
+        // Their face is the window colour unless the form gives them one.
+        if (c.backColor() != kButtonFace) palette.setColor(QPalette::Base, back);
+        break;
+    case ControlKind::PictureBox:
+        static_cast<PictureWidget*>(w)->backgroundChanged();
+        break;
+    default:
+        break;
+    }
+    w->setPalette(palette);
+}
+
+void QtView::applyPicture(ControlView& cv) {
+    const Control& c = *cv.control;
+    if (c.kind() == ControlKind::Image) {
+        const auto& image = static_cast<const Image&>(c);
+        auto* label = static_cast<QLabel*>(cv.widget);
+        label->setScaledContents(image.stretch);
+        label->setPixmap(resourcePixmap(image.picture()));
+    } else if (c.kind() == ControlKind::OptionButton) {
+        const auto& option = static_cast<const OptionButton&>(c);
+        auto* tool = qobject_cast<QToolButton*>(cv.widget);
+        if (!tool) return;
+        tool->setIcon(resourceIcon(option.picture));
+        tool->setToolButtonStyle(option.caption().empty() ? Qt::ToolButtonIconOnly
+                                                          : Qt::ToolButtonTextUnderIcon);
+        const int text = option.caption().empty() ? 0 : tool->fontMetrics().height() + 2;
+        const int side = std::max(0, std::min(tool->width(), tool->height() - text) - 8);
+        tool->setIconSize(QSize(side, side));
+    }
+}
+
+void QtView::place(ControlView& cv) {
+    Control& c = *cv.control;
+    if (c.kind() == ControlKind::Label) {
+        // Alignment and wrapping first: an auto-sized label measures its text with them.
+        const auto& label = static_cast<Label&>(c);
+        auto* widget = static_cast<QLabel*>(cv.widget);
+        const Qt::Alignment horizontal = label.alignment == Align::Center  ? Qt::AlignHCenter
+                                         : label.alignment == Align::Right ? Qt::AlignRight
+                                                                           : Qt::AlignLeft;
+        widget->setAlignment(horizontal | Qt::AlignTop);
+        widget->setWordWrap(!label.autoSize);
+    }
+    QRect rect(twipsToPixels(c.left()), twipsToPixels(c.top()), twipsToPixels(c.width()),
+               twipsToPixels(c.height()));
+    if (Control* box = c.container(); box && box->kind() == ControlKind::PictureBox)
+        rect = static_cast<PictureWidget*>(controls_.at(box)->widget)->childRect(c);
+    if (c.kind() == ControlKind::Label && static_cast<Label&>(c).autoSize) {
+        rect.setSize(cv.widget->sizeHint());
+    } else if (c.kind() == ControlKind::Image && !static_cast<Image&>(c).stretch) {
+        if (const QPixmap pixmap = static_cast<QLabel*>(cv.widget)->pixmap(); !pixmap.isNull())
+            rect.setSize(pixmap.deviceIndependentSize().toSize());
+    }
+    cv.widget->setGeometry(rect);
+    if (c.kind() == ControlKind::CommandButton || c.kind() == ControlKind::OptionButton)
+        applyCaption(cv); // the face follows the size
+    if (c.kind() == ControlKind::PictureBox) {
+        // Its children stand in its user coordinates, which now map elsewhere.
+        for (const auto& [control, view] : controls_)
+            if (control->container() == &c) place(*view);
+    }
+}
+
+void QtView::syncTimer(ControlView& cv) {
+    const auto& timer = static_cast<const Timer&>(*cv.control);
+    if (timer.interval > 0 && cv.timer->interval() != timer.interval)
+        cv.timer->setInterval(timer.interval);
+    const bool running = timer.enabled() && timer.interval > 0;
+    if (running && !cv.timer->isActive()) cv.timer->start();
+    if (!running) cv.timer->stop();
+}
+
+} // namespace dremlo

@@ -1,0 +1,63 @@
+#pragma once
+// The Qt front end: renders every form of the application as windows and widgets, follows
+// the model's notifications, and turns the user's actions into the toolkit's events. It knows
+// control kinds, never particular forms.
+
+#include "platform/application.h"
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+class QWidget;
+
+namespace dremlo {
+
+class QtView : public ViewObserver {
+  public:
+    explicit QtView(Application& app);
+    ~QtView() override;
+    QtView(const QtView&) = delete;
+    QtView& operator=(const QtView&) = delete;
+
+    void formLoaded(Form& form) override;
+    void formChanged(Form& form) override;
+    void formUnloaded(Form& form) override;
+    void controlChanged(Control& control, Prop prop) override;
+
+    // The window showing a loaded form (main window, MDI sub-window or top-level screen) and
+    // the widget of one of its controls; null when there is none.
+    QWidget* window(const Form& form) const;
+    QWidget* widget(const Control& control) const;
+
+    // Runs one user event in the model. When the outermost event is over, the application
+    // destroys the forms unloaded meanwhile: a handler may unload its own form.
+    void dispatch(const std::function<void()>& event);
+
+  private:
+    struct FormView;
+    struct ControlView;
+    using FormRef = std::shared_ptr<FormView>;
+
+    void userEvent(const FormView& view, const std::function<void()>& event);
+    void buildWindow(const FormRef& view);
+    void applyFormGeometry(FormView& view, bool initial);
+    void showForm(FormView& view);
+    ControlView& ensureControl(const FormRef& view, Control& control);
+    QWidget* createWidget(const FormRef& view, Control& control, QWidget* parent);
+    void apply(ControlView& view, Prop prop);
+    void applyAll(ControlView& view);
+    void place(ControlView& view);
+    void applyCaption(ControlView& view);
+    void applyColors(ControlView& view);
+    void applyPicture(ControlView& view);
+    void syncTimer(ControlView& view);
+
+    Application& app_;
+    std::unordered_map<const Form*, FormRef> forms_;
+    std::unordered_map<const Control*, ControlView*> controls_;
+    FormView* mdiParent_ = nullptr;
+    int depth_ = 0;
+};
+
+} // namespace dremlo

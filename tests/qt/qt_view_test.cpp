@@ -1,0 +1,225 @@
+// The real widgets of the program, driven as a user would, checked against the model.
+
+#include "platform/application.h"
+#include "platform/qt/picture_widget.h"
+#include "platform/qt/qt_view.h"
+#include "platform/scripted_services.h"
+#include "shell/program.h"
+#include "state/shared_state.h"
+#include "torsion/nznlfrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace dremlo {
+namespace {
+
+class QtViewTest : public ::testing::Test {
+  protected:
+    QtViewTest() {
+        registerForms(app, state);
+        startProgram(app, false);
+    }
+
+    QMainWindow* mainWindow() const {
+        const Form* main = app.loaded("tavomdi");
+        return main ? qobject_cast<QMainWindow*>(view.window(*main)) : nullptr;
+    }
+    QMdiArea* mdiArea() const { return qobject_cast<QMdiArea*>(mainWindow()->centralWidget()); }
+    QAction* menuAction(const QString& text) const {
+        for (QAction* action : mainWindow()->findChildren<QAction*>())
+            if (action->text() == text) return action;
+        return nullptr;
+    }
+    template <class W> W* widgetOf(const Control& control) const {
+        return qobject_cast<W*>(view.widget(control));
+    }
+    // What the event loop does between the user's actions, deferred deletes included.
+    static void settle() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    nznlfrm& openTorsion() {
+        menuAction("扭转计算")->trigger();
+        settle();
+        return *app.loaded<nznlfrm>();
+    }
+    static void typeInto(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+    ScriptedServices services;
+    SharedState state;
+    Application app{services};
+    QtView view{app};
+};
+
+TEST_F(QtViewTest, MainWindowHasItsCaptionClientAreaAndMenu) {
+    QMainWindow* main = mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->windowTitle(), "Vastrel");
+    EXPECT_FALSE(main->windowIcon().isNull());
+    EXPECT_EQ(mdiArea()->viewport()->size(), QSize(759, 634)); // 11385 x 9510 twips
+    EXPECT_EQ(mdiArea()->background().color(), QApplication::palette().color(QPalette::Shadow));
+
+    const QList<QAction*> top = main->menuBar()->actions();
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_EQ(top[0]->text(), "文件(_&F)");
+    EXPECT_EQ(top[1]->text(), "关于");
+    QStringList entries;
+    for (QAction* action : top[0]->menu()->actions())
+        entries << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(entries,
+              QStringList({"扭转计算", "弯曲计算", "弯扭计算", "稳定计算", "-", "退出(&_Q)"}));
+    EXPECT_EQ(menuAction("退出(&_Q)")->shortcut(), QKeySequence("Ctrl+Q"));
+}
+
+TEST_F(QtViewTest, TorsionMenuShowsCalculatorAtTopLeftOfClientArea) {
+    nznlfrm& torsion = openTorsion();
+    auto* sub = qobject_cast<QMdiSubWindow*>(view.window(torsion));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(mdiArea()->subWindowList(), QList<QMdiSubWindow*>{sub});
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    EXPECT_EQ(sub->widget()->size(), QSize(634, 528)); // 9510 x 7920 twips
+    EXPECT_EQ(sub->windowTitle(), "扭转内力计算");
+    EXPECT_FALSE(sub->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(widgetOf<QComboBox>(torsion.typecombo)->currentText(), "1");
+    EXPECT_EQ(widgetOf<QLabel>(torsion.Label1(0))->text(), "输入类型：");
+    // A control inside a frame is placed in the frame's coordinates.
+    auto* count = widgetOf<QLineEdit>(torsion.jzText);
+    EXPECT_EQ(count->parentWidget(), view.widget(torsion.lgsframe));
+    EXPECT_EQ(count->geometry(), QRect(128, 24, 30, 24));
+}
+
+TEST_F(QtViewTest, TypingIntoCountBoxRunsItsSelfCorrection) {
+    nznlfrm& torsion = openTorsion();
+    auto* count = widgetOf<QLineEdit>(torsion.jzText);
+    auto* button = widgetOf<QPushButton>(torsion.jzcom);
+    struct Case {
+        QString typed, shown;
+        bool enabled;
+        bool pasted; // typed key by key, "2." would already have become "2"
+    };
+    for (const Case& c : {Case{"12", "12", true, false}, Case{"-3", "0", false, false},
+                          Case{"2.7", "2", true, true}, Case{"0.5", "0", false, false}}) {
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(c.typed);
+            count->selectAll();
+            QTest::keyClick(count, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            typeInto(count, c.typed);
+        }
+        settle();
+        EXPECT_EQ(torsion.jzText.text(), c.shown.toStdString()) << c.typed.toStdString();
+        EXPECT_EQ(count->text(), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(button->isEnabled(), c.enabled) << c.typed.toStdString();
+    }
+}
+
+TEST_F(QtViewTest, ChoosingInputTypeAndOptionsFollowsTheModel) {
+    nznlfrm& torsion = openTorsion();
+    auto* single = widgetOf<QRadioButton>(torsion.jmoption(0));
+    auto* all = widgetOf<QRadioButton>(torsion.jmoption(1));
+    ASSERT_TRUE(single && all);
+    EXPECT_TRUE(all->isChecked());
+
+    QTest::mouseClick(single, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(torsion.jmoption(0).value());
+    EXPECT_FALSE(torsion.jmoption(1).value());
+    EXPECT_TRUE(single->isChecked());
+    EXPECT_FALSE(all->isChecked());
+    EXPECT_EQ(widgetOf<QPushButton>(torsion.jsCom)->text(), "计算结果");
+    // A second click keeps the option selected.
+    QTest::mouseClick(single, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(single->isChecked());
+
+    // The user's pick in the drop-down list: input type 2 hides the couple button.
+    auto* type = widgetOf<QComboBox>(torsion.typecombo);
+    type->activated(1); // what a user's choice in the popup emits
+    settle();
+    EXPECT_EQ(torsion.typecombo.listIndex(), 1);
+    EXPECT_FALSE(view.widget(torsion.jzcom)->isVisible());
+    EXPECT_TRUE(view.widget(torsion.glcom)->isVisible());
+    EXPECT_EQ(widgetOf<QLineEdit>(torsion.jzText)->text(), "1");
+}
+
+TEST_F(QtViewTest, HandlerUnloadingItsOwnFormRemovesTheWindowAfterTheEvent) {
+    nznlfrm& torsion = openTorsion();
+    QPointer<QWidget> sub = view.window(torsion);
+    QTest::mouseClick(widgetOf<QPushButton>(torsion.endcom), Qt::LeftButton);
+    EXPECT_EQ(app.loaded("nznlfrm"), nullptr);
+    settle();
+    EXPECT_TRUE(sub.isNull());
+    EXPECT_TRUE(mdiArea()->subWindowList().isEmpty());
+
+    // Opening it again gives a fresh window with the design values.
+    nznlfrm& again = openTorsion();
+    EXPECT_EQ(widgetOf<QLineEdit>(again.jzText)->text(), "0");
+}
+
+TEST_F(QtViewTest, CloseBoxesGoThroughUnload) {
+    nznlfrm& torsion = openTorsion();
+    view.window(torsion)->close();
+    settle();
+    EXPECT_EQ(app.loaded("nznlfrm"), nullptr);
+    EXPECT_TRUE(mdiArea()->subWindowList().isEmpty());
+
+    QPointer<QMainWindow> main = mainWindow();
+    main->close();
+    settle();
+    EXPECT_EQ(app.loaded("tavomdi"), nullptr);
+    EXPECT_TRUE(main.isNull());
+}
+
+QColor pixelAt(const QImage& image, QPointF point) {
+    return image.pixelColor(point.toPoint());
+}
+
+TEST_F(QtViewTest, PictureBoxPaintsItsDrawingIncrementallyAndClearsOnCls) {
+    nznlfrm& torsion = openTorsion();
+    auto* picture = dynamic_cast<PictureWidget*>(view.widget(torsion.nzPicture));
+    ASSERT_NE(picture, nullptr);
+    PictureBox& box = torsion.nzPicture;
+    box.scale(0, 100, 100, 0); // y grows upward
+    box.line(10, 75, 90, 75, kRed);
+    QImage shot = picture->grab().toImage();
+    EXPECT_EQ(pixelAt(shot, picture->toPixels(50, 75)), QColor(Qt::red));
+    EXPECT_EQ(pixelAt(shot, picture->toPixels(50, 25)), QColor(Qt::white));
+    EXPECT_LT(picture->toPixels(50, 75).y(), picture->toPixels(50, 25).y());
+
+    // Drawn later: painted over what is already there.
+    for (int x = 20; x <= 80; ++x)
+        box.pset(static_cast<float>(x), 25, kBlue);
+    shot = picture->grab().toImage();
+    EXPECT_EQ(pixelAt(shot, picture->toPixels(50, 75)), QColor(Qt::red));
+    EXPECT_EQ(pixelAt(shot, picture->toPixels(50, 25)), QColor(Qt::blue));
+
+    box.cls();
+    shot = picture->grab().toImage();
+    EXPECT_EQ(pixelAt(shot, picture->toPixels(50, 75)), QColor(Qt::white));
+    EXPECT_EQ(pixelAt(shot, picture->toPixels(50, 25)), QColor(Qt::white));
+}
+
+} // namespace
+} // namespace dremlo
