@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
+#include "bending/beam_dialogs.h"
 #include "bending/qdxblfrm.h"
+#include "bending/xblnlfrm.h"
 #include "shell/screens.h"
 #include "shell/tavomdi.h"
 #include "stability/wdfrm.h"
@@ -23,6 +25,10 @@ void registerForms(Application& app, SharedState& state) {
     plain<endfrm>(app);
     withState<nznlfrm>(app, state);
     plain<wdfrm>(app);
+    withState<xblnlfrm>(app, state);
+    withState<jzzhfrm>(app, state);
+    withState<jbzhfrm>(app, state);
+    withState<jzlfrm>(app, state);
     withState<qdxblfrm>(app, state);
 }
 

@@ -1,0 +1,88 @@
+#include "bending/beam_dialogs.h"
+
+#include "bending/xblnlfrm.h"
+#include "platform/application.h"
+#include "platform/convert.h"
+
+namespace dremlo {
+
+BeamLoadDialog::BeamLoadDialog(Application& app, SharedState& state, const char* name,
+                               const char* caption, float width, float height, CountBox countBox)
+    : RowEntryDialog(app, name, caption, width, height), state_(state), countBox_(countBox) {
+    icon = "icons/dremlo.png";
+}
+
+xblnlfrm& BeamLoadDialog::calculator() {
+    return app().form<xblnlfrm>();
+}
+
+std::string BeamLoadDialog::countText() {
+    return countBox_(calculator()).text();
+}
+
+void BeamLoadDialog::markReactionsStale() {
+    calculator().gdOption(2).setTag(truthText(true));
+}
+
+void BeamLoadDialog::Form_Load() {
+    RowEntryDialog::Form_Load(); // sizes the table afresh
+    markReactionsStale();
+}
+
+void BeamLoadDialog::confirmed() {
+    markReactionsStale();
+    calculator().jsCom.setEnabled(true);
+}
+
+void BeamLoadDialog::discarded() {
+    markReactionsStale();
+}
+
+PointLoadDialog::PointLoadDialog(Application& app, SharedState& state, const char* name,
+                                 const char* caption, const char* unit, CountBox countBox,
+                                 LoadTable& table, bool& flag)
+    : BeamLoadDialog(app, state, name, caption, 4680, 3195, countBox),
+      szText(addField({2, "数值：", 480, 840, "szText", 1200, 810, 1, unit, 2670, 840})),
+      wzText(addField({3, "位置：", 480, 1470, "wzText", 1200, 1410, 4, "m", 2670, 1440})),
+      nextCom(addButton("nextCom", "下一个", 720, 2040, 1215)),
+      cancelcom(addButton("cancelcom", "取消", 2040, 2040, 975)),
+      okCom(addButton("okCom", "确定", 3240, 2040, 975)) {
+    addCaption(0, std::string(caption) + ":", 600, 240);
+    bindEntry({&table, &flag, {&szText, &wzText}, &nextCom, &cancelcom, &okCom});
+}
+
+jzzhfrm::jzzhfrm(Application& app, SharedState& state)
+    : PointLoadDialog(
+          app, state, kName, "集中载荷", "N", [](xblnlfrm& f) -> TextBox& { return f.jzzhText; },
+          state.xbl.xblLoadTab, state.xbl.xblLoadSet) {}
+
+std::optional<double> jzzhfrm::rowsToSize() {
+    if (!calculator().gdOption(2).value()) return RowEntryDialog::rowsToSize();
+    if (auto n = strictNumber(countText())) return roundHalfEven(*n + 2);
+    return std::nullopt;
+}
+
+jzlfrm::jzlfrm(Application& app, SharedState& state)
+    : PointLoadDialog(
+          app, state, kName, "集中力偶", "Nm", [](xblnlfrm& f) -> TextBox& { return f.jzlotext; },
+          state.xbl.xblCoupleTab, state.xbl.xblCoupleSet) {}
+
+jbzhfrm::jbzhfrm(Application& app, SharedState& state)
+    : BeamLoadDialog(app, state, kName, "均布载荷", 5565, 3330,
+                     [](xblnlfrm& f) -> TextBox& { return f.jbzhText; }),
+      szText(addField({0, "数值：", 120, 870, "szText", 840, 810, 4, "N/m", 2310, 840})),
+      qswzText(addField({3, "起始位置：", 120, 1470, "qswzText", 1200, 1410, 5, "m", 2670, 1440})),
+      cdText(addField({2, "长度：", 3120, 1470, "cdText", 3840, 1410, 6, "m", 5280, 1440})),
+      nextCom(addButton("nextCom", "下一个", 1080, 2160, 1215)),
+      cancelCom(addButton("cancelCom", "取消", 2400, 2160, 975)),
+      okCom(addButton("okCom", "确定", 3600, 2160, 975)) {
+    addCaption(1, "均布载荷:", 240, 240);
+    bindEntry({&state.xbl.xblDistTab,
+               &state.xbl.xblDistSet,
+               {&szText, &qswzText, &cdText},
+               &nextCom,
+               &cancelCom,
+               &okCom});
+}
+
+} // namespace dremlo

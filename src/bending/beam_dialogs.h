@@ -1,0 +1,79 @@
+#pragma once
+// The beam calculator's load-entry dialogs: concentrated loads, distributed loads and
+// concentrated couples.
+
+#include "shell/row_entry_dialog.h"
+#include "state/shared_state.h"
+
+namespace dremlo {
+
+class xblnlfrm;
+
+// What the three dialogs share: the calculator they serve, the count box they read, and what a
+// confirmed or discarded table tells the calculator.
+class BeamLoadDialog : public RowEntryDialog {
+  public:
+    void Form_Load() override;
+
+  protected:
+    using CountBox = TextBox& (*)(xblnlfrm&);
+    BeamLoadDialog(Application& app, SharedState& state, const char* name, const char* caption,
+                   float width, float height, CountBox countBox);
+
+    xblnlfrm& calculator();
+    std::string countText() override;
+    void confirmed() override;
+    void discarded() override;
+
+    SharedState& state_;
+
+  private:
+    // Whatever changes a table the reactions were computed from makes them stale.
+    void markReactionsStale();
+    CountBox countBox_;
+};
+
+// A value and its position: the layout of the concentrated-load and the couple dialogs.
+class PointLoadDialog : public BeamLoadDialog {
+  public:
+    TextBox& szText;
+    TextBox& wzText;
+    CommandButton& nextCom;
+    CommandButton& cancelcom;
+    CommandButton& okCom;
+
+  protected:
+    PointLoadDialog(Application& app, SharedState& state, const char* name, const char* caption,
+                    const char* unit, CountBox countBox, LoadTable& table, bool& flag);
+};
+
+class jzzhfrm : public PointLoadDialog {
+  public:
+    static constexpr const char* kName = "jzzhfrm";
+    jzzhfrm(Application& app, SharedState& state);
+
+  protected:
+    // The beam with overhangs keeps two more rows for its support reactions.
+    std::optional<double> rowsToSize() override;
+};
+
+class jzlfrm : public PointLoadDialog {
+  public:
+    static constexpr const char* kName = "jzlfrm";
+    jzlfrm(Application& app, SharedState& state);
+};
+
+class jbzhfrm : public BeamLoadDialog {
+  public:
+    static constexpr const char* kName = "jbzhfrm";
+    jbzhfrm(Application& app, SharedState& state);
+
+    TextBox& szText;
+    TextBox& qswzText;
+    TextBox& cdText;
+    CommandButton& nextCom;
+    CommandButton& cancelCom;
+    CommandButton& okCom;
+};
+
+} // namespace dremlo

@@ -1,0 +1,386 @@
+#include "bending/xblnlfrm.h"
+
+#include "platform/application.h"
+#include "platform/convert.h"
+#include "platform/diagram.h"
+#include "shell/count_box.h"
+
+#include <cmath>
+
+namespace dremlo {
+namespace {
+
+// A count as a loop "for i = 1 to n" reads it.
+double countOf(const TextBox& box) {
+    return leadingValue(box.text());
+}
+
+// A count taken as a whole number; a box that is not a number as a whole (left empty) counts
+// the number it starts with, as the loops do.
+double wholeCount(const TextBox& box) {
+    return strictNumber(box.text()).value_or(leadingValue(box.text()));
+}
+
+double lengthOf(const TextBox& box) {
+    return leadingValue(box.text());
+}
+
+void storeExtremes(ExtremeTable& table, const Extremes& e) {
+    table.size(2);
+    table(1, 1) = e.greatest.p;
+    table(1, 2) = e.greatest.value;
+    table(2, 1) = e.least.p;
+    table(2, 2) = e.least.value;
+}
+
+// The larger magnitude of the two extremes: row 1 is never below 0, row 2 never above.
+float largerMagnitude(const ExtremeTable& table) {
+    const float least = std::fabs(table(2, 2));
+    return least >= table(1, 2) ? least : table(1, 2);
+}
+
+} // namespace
+
+ControlArray<PictureBox> xblnlfrm::buildPanels() {
+    ControlArray<PictureBox> panels;
+    panels.add(add<PictureBox>("Picture1", 0, 480, 480, 4095, 550));
+    panels.add(add<PictureBox>("Picture1", 1, 5160, 480, 2415, 550));
+    panels.add(add<PictureBox>("Picture1", 2, 5160, 120, 3015, 1275));
+    return panels;
+}
+
+xblnlfrm::xblnlfrm(Application& app, SharedState& state)
+    : Form(app, kName, "梁内力计算", 9240, 8535), Picture1(buildPanels()),
+      zcText(add<TextBox>("zcText", 840, 80, 975, 360, &Picture1(1))),
+      zwsText(add<TextBox>("zwsText", 1440, 120, 855, 360, &Picture1(2))),
+      jzdText(add<TextBox>("jzdText", 1440, 480, 855, 360, &Picture1(2))),
+      ywsText(add<TextBox>("ywsText", 1440, 840, 855, 360, &Picture1(2))),
+      lgsframe(add<Frame>("lgsframe", 240, 1335, 2535, 1900)),
+      jzzhText(add<TextBox>("jzzhText", 1920, 360, 450, 360, &lgsframe)),
+      jbzhText(add<TextBox>("jbzhText", 1920, 860, 450, 360, &lgsframe)),
+      jzlotext(add<TextBox>("jzlotext", 1920, 1360, 450, 360, &lgsframe)),
+      jbcom(add<CommandButton>("jbcom", 3000, 1440, 1750, 615)),
+      glcom(add<CommandButton>("glcom", 3000, 2040, 1750, 615)),
+      jzcom(add<CommandButton>("jzcom", 3000, 2640, 1750, 615)),
+      Frame2(add<Frame>("Frame2", 5040, 1800, 1575, 1215)),
+      jsCom(add<CommandButton>("jsCom", 6720, 1920, 1455, 615)),
+      Command1(add<CommandButton>("Command1", 6720, 2520, 1455, 615)),
+      jlPicture(add<PictureBox>("jlPicture", 480, 3360, 6800, 2500)),
+      wjPicture(add<PictureBox>("wjPicture", 480, 5850, 6800, 2500)),
+      endcom(add<CommandButton>("endcom", 7920, 7200, 1095, 615)), state_(state) {
+    icon = "icons/dremlo.png";
+    Picture1(2).setVisible(false);
+
+    struct Caption {
+        int index;
+        const char* text;
+        float left, top, width;
+        Control* container;
+    };
+    for (const Caption& c : {Caption{0, "集中力偶个数：", 240, 1400, 1680, &lgsframe},
+                             Caption{1, "集中载荷个数：", 240, 405, 1680, &lgsframe},
+                             Caption{2, "均布载荷个数：", 240, 900, 1680, &lgsframe},
+                             Caption{3, "梁长：         m", 195, 140, 1920, &Picture1(1)},
+                             Caption{4, "左外段长：         m", 190, 135, 2400, &Picture1(2)},
+                             Caption{5, "右外段长：         m", 190, 840, 2400, &Picture1(2)},
+                             Caption{6, "简支段长：         m", 190, 480, 2400, &Picture1(2)}}) {
+        auto& label = add<Label>("Label1", c.index, c.left, c.top, c.width, 240, c.container);
+        label.setCaption(c.text);
+        Label1.add(label);
+    }
+
+    struct Option {
+        const char* text;
+        float left, width;
+    };
+    const Option supports[] = {
+        {"左端固定", 100, 1300}, {"右端固定", 1500, 1300}, {"外伸梁", 2880, 1050}};
+    for (int i = 0; i < 3; ++i) {
+        auto& option = add<OptionButton>("gdOption", i, supports[i].left, 120, supports[i].width,
+                                         255, &Picture1(0));
+        option.setCaption(supports[i].text);
+        gdOption.add(option);
+    }
+    gdOption(0).setValue(true); // design values, set before the handlers are wired
+    gdOption(2).setTag("false");
+    for (auto [i, option] : gdOption)
+        option->onClick = [this, i] { gdOption_Click(i); };
+
+    zcText.setText("5");
+    for (TextBox* box : {&zwsText, &jzdText, &ywsText})
+        box->setText("0");
+    zwsText.onChange = [this] { zwsText_Change(); };
+    jzdText.onChange = [this] { jzdText_Change(); };
+    ywsText.onChange = [this] { ywsText_Change(); };
+
+    lgsframe.setCaption("梁受力");
+    for (TextBox* box : {&jzzhText, &jbzhText, &jzlotext})
+        box->setText("0");
+    jzzhText.onChange = [this] { jzzhText_Change(); };
+    jbzhText.onChange = [this] { jbzhText_Change(); };
+    jzlotext.onChange = [this] { jzlotext_Change(); };
+
+    // The names of the load buttons do not follow their captions.
+    jbcom.setCaption("输入集中载荷");
+    glcom.setCaption("输入均布载荷");
+    jzcom.setCaption("输入集中力偶");
+    auto opens = [this](const char* form) {
+        return [this, form] {
+            if (this->app().knows(form)) this->app().form(form).show();
+        };
+    };
+    for (auto [button, form] : {std::pair{&jbcom, "jzzhfrm"}, std::pair{&glcom, "jbzhfrm"},
+                                std::pair{&jzcom, "jzlfrm"}}) {
+        button->setEnabled(false);
+        button->onClick = opens(form);
+    }
+
+    Frame2.setCaption("截面选择");
+    for (int i : {0, 1}) {
+        auto& option =
+            add<OptionButton>("jmoption", i, 120, i == 0 ? 360 : 720, 1400, 375, &Frame2);
+        option.setCaption(i == 0 ? "单一截面" : "全部截面");
+        jmoption.add(option);
+    }
+    jmoption(1).setValue(true);
+    for (auto [i, option] : jmoption)
+        option->onClick = [this, i] { jmoption_Click(i); };
+
+    jsCom.setCaption("绘内力图");
+    jsCom.setEnabled(false);
+    jsCom.onClick = [this] { jsCom_Click(); };
+    Command1.setCaption("强度校核");
+    Command1.onClick = [this] { Command1_Click(); };
+
+    for (int i : {0, 1}) {
+        auto& out = add<Label>("outlabel", i, i == 0 ? 840 : 1920, i == 0 ? 720 : 1440, 1500, 240,
+                               &jlPicture);
+        out.autoSize = true;
+        out.transparent = true;
+        outlabel.add(out);
+        auto& reaction = add<Label>("wslLabel", i, 7440, i == 0 ? 3720 : 4200, 1500, 240);
+        reaction.autoSize = true;
+        wslLabel.add(reaction);
+    }
+
+    endcom.setCaption("退出");
+    endcom.onClick = [this] { endcom_Click(); };
+}
+
+void xblnlfrm::markReactionsStale() {
+    gdOption(2).setTag(truthText(true));
+}
+
+void xblnlfrm::gdOption_Click(int index) {
+    LoadTable& loads = state_.xbl.xblLoadTab;
+    loads.erase();
+    // Room for the loads, then one row at (0, 0) for a cantilever or the two reaction rows.
+    const double rows = roundHalfEven(wholeCount(jzzhText) + (gdOption(2).value() ? 2 : 1));
+    if (LoadTable::sizable(rows))
+        loads.size(rows); // sizing leaves row 1 at force 0, position 0
+    else
+        warn("集中载荷个数太多，载荷表没有建立！");
+    markReactionsStale();
+    state_.xbl.xblLoadSet = true;
+    const bool cantilever = index != 2;
+    Picture1(2).setVisible(!cantilever);
+    Picture1(1).setVisible(cantilever);
+    if (cantilever) jzzhText.setTag(plainText(countOf(jzzhText)));
+}
+
+// A count decides which load rows enter the sums and the reactions, the lengths where the
+// supports stand: a change to any of them makes the stored reactions stale.
+void xblnlfrm::jzzhText_Change() {
+    correctCount(jzzhText, [this](bool on) { jbcom.setEnabled(on); });
+    markReactionsStale();
+}
+
+void xblnlfrm::jbzhText_Change() {
+    correctCount(jbzhText, [this](bool on) { glcom.setEnabled(on); });
+    markReactionsStale();
+}
+
+void xblnlfrm::jzlotext_Change() {
+    correctCount(jzlotext, [this](bool on) { jzcom.setEnabled(on); });
+    markReactionsStale();
+}
+
+void xblnlfrm::zwsText_Change() {
+    markReactionsStale();
+}
+void xblnlfrm::jzdText_Change() {
+    markReactionsStale();
+}
+void xblnlfrm::ywsText_Change() {
+    markReactionsStale();
+}
+
+void xblnlfrm::jmoption_Click(int index) {
+    jsCom.setCaption(index == 0 ? "计算结果" : "绘内力图");
+}
+
+void xblnlfrm::Command1_Click() {
+    if (app().knows("qdxblfrm")) app().form("qdxblfrm").show();
+}
+
+void xblnlfrm::endcom_Click() {
+    if (state_.xbl.xblLinked && app().knows("wnfrm")) app().form("wnfrm").show();
+    unload();
+}
+
+BeamLoads xblnlfrm::sumLoads(double pointRows) const {
+    const xblModule& x = state_.xbl;
+    BeamLoads loads;
+    if (x.xblLoadSet) loads.points = x.xblLoadTab.firstRows(pointRows);
+    if (x.xblDistSet) loads.dists = x.xblDistTab.firstRows(countOf(jbzhText));
+    if (x.xblCoupleSet) loads.couples = x.xblCoupleTab.firstRows(countOf(jzlotext));
+    return loads;
+}
+
+void xblnlfrm::qmprog(const float& m1, float& qp, float& mp) {
+    addRightSums(sumLoads(countOf(jzzhText)), m1, qp, mp);
+}
+
+void xblnlfrm::mqprog(const float& m1, float& qp, float& mp) {
+    addLeftSums(sumLoads(leadingValue(jzzhText.tag())), m1, qp, mp);
+}
+
+void xblnlfrm::prmjz(float& prmmax) {
+    const BeamLoads loads = sumLoads(countOf(jzzhText)); // without the reaction rows
+    addReferenceLoad(loads.points, loads.dists, prmmax);
+}
+
+std::optional<Support> xblnlfrm::selectedSupport() const {
+    if (gdOption(0).value()) return Support::LeftFixed;
+    if (gdOption(1).value()) return Support::RightFixed;
+    if (gdOption(2).value()) return Support::Overhanging;
+    return std::nullopt;
+}
+
+void xblnlfrm::warn(const std::string& prompt) {
+    app().services().msgBox(prompt, kMsgOk, "警告");
+}
+
+void xblnlfrm::jsCom_Click() {
+    wslLabel(0).setCaption("");
+    wslLabel(1).setCaption("");
+    jlPicture.cls();
+    wjPicture.cls();
+    if (lengthOf(zcText) == 0) {
+        app().services().msgBox("梁长没有输入！", kMsgRetryCancelQuestion, "警告");
+        return;
+    }
+    if (const auto support = selectedSupport()) {
+        if (*support == Support::RightFixed) jzzhText.setTag(plainText(countOf(jzzhText)));
+        if (*support == Support::Overhanging) {
+            jzzhText.setTag(plainText(wholeCount(jzzhText) + 2));
+            if (truthValue(gdOption(2).tag()).value_or(false) && !computeReactions()) return;
+        }
+        if (jmoption(0).value())
+            singleSection(*support);
+        else if (jmoption(1).value())
+            drawAllSections(*support);
+    }
+    deriveAbsMax();
+}
+
+bool xblnlfrm::computeReactions() {
+    LoadTable& table = state_.xbl.xblLoadTab;
+    const double t = roundHalfEven(leadingValue(jzzhText.tag())); // nP + 2
+    // The reactions go into the two rows after the loads; a table sized for another count has
+    // loads there, or no such rows.
+    if (t < 2 || table.rows() != t) {
+        warn("集中载荷表与载荷个数不符，请重新输入集中载荷！");
+        return false;
+    }
+    const double a = lengthOf(zwsText), l = lengthOf(jzdText);
+    // The same loads as the sums take, so that the diagram closes at the supports.
+    const auto r = overhangReactions(sumLoads(countOf(jzzhText)), a, l);
+    if (!r) {
+        warn(l == 0 ? "简支段长没有输入，无法计算支座反力！" : "支座反力超出数值范围！");
+        return false;
+    }
+    gdOption(2).setTag(truthText(false));
+    const int rowA = static_cast<int>(t) - 1, rowB = static_cast<int>(t);
+    table(rowA, 1) = -r->ra;
+    table(rowA, 2) = single(a);
+    table(rowB, 1) = -r->rb;
+    table(rowB, 2) = single(a + l);
+    wslLabel(0).setCaption("RA=" + signedText(r->ra) + "N");
+    wslLabel(1).setCaption("RB=" + signedText(r->rb) + "N");
+    return true;
+}
+
+void xblnlfrm::singleSection(Support support) {
+    const std::string answer = app().services().inputBox("输入截面位置", "单一截面", "0");
+    const float x = single(leadingValue(answer));
+    float q = 0, m = 0;
+    if (support == Support::LeftFixed)
+        qmprog(x, q, m);
+    else
+        mqprog(x, q, m);
+    if (!std::isfinite(q) || !std::isfinite(m)) {
+        warn("截面内力超出数值范围！");
+        return;
+    }
+    outlabel(0).setCaption(sectionResultText("剪力为：", q, "N"));
+    outlabel(1).setCaption(sectionResultText("弯距为：", m, "Nm"));
+}
+
+PictureBox* xblnlfrm::linkedPicture() {
+    const xblModule& x = state_.xbl;
+    if (!x.xblLinked || !app().knows("wnfrm")) return nullptr;
+    Control* picture = app().form("wnfrm").find("wjpicture", x.xblPlane);
+    if (!picture || picture->kind() != ControlKind::PictureBox) return nullptr;
+    return static_cast<PictureBox*>(picture);
+}
+
+void xblnlfrm::drawAllSections(Support support) {
+    const double length = support == Support::Overhanging
+                              ? lengthOf(zwsText) + lengthOf(jzdText) + lengthOf(ywsText)
+                              : lengthOf(zcText);
+    // Sections are placed in percent of the drawn length.
+    if (length == 0 || !std::isfinite(single(length))) {
+        warn(length == 0 ? "外伸梁长度没有输入！" : "梁长超出数值范围！");
+        return;
+    }
+    if (support == Support::Overhanging) {
+        outlabel(0).setCaption("");
+        outlabel(1).setCaption("");
+    }
+    drawShearFrame(jlPicture);
+    drawMomentFrame(wjPicture);
+    DiagramPictures pictures{jlPicture, {&wjPicture}};
+    if (PictureBox* linked = linkedPicture()) {
+        drawMomentFrame(*linked);
+        pictures.moment.push_back(linked);
+    }
+    refLoad = 1e-7f;
+    prmjz(refLoad);
+
+    const double pointRows =
+        support == Support::LeftFixed ? countOf(jzzhText) : leadingValue(jzzhText.tag());
+    const BeamDrawing beam{support, length, sumLoads(pointRows), refLoad};
+    DiagramRecords records = scanBeam(beam);
+    if (!std::isfinite(refLoad) || !std::isfinite(records.shearPlotMax) ||
+        !std::isfinite(records.momentPlotMax)) {
+        warn("载荷数值超出计算范围！");
+        return;
+    }
+    drawDiagrams(beam, records, pictures);
+
+    xblModule& x = state_.xbl;
+    storeExtremes(x.xblShearExt, records.shear);
+    storeExtremes(x.xblMomentExt, records.moment);
+    x.xblShearPlotMax = records.shearPlotMax;
+    x.xblMomentPlotMax = records.momentPlotMax;
+}
+
+void xblnlfrm::deriveAbsMax() {
+    xblModule& x = state_.xbl;
+    // Before the first all-sections draw there is nothing to derive from.
+    if (!x.xblShearExt.hasRow(2) || !x.xblMomentExt.hasRow(2)) return;
+    x.xblAbsMax = {largerMagnitude(x.xblShearExt), largerMagnitude(x.xblMomentExt)};
+}
+
+} // namespace dremlo

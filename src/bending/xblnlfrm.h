@@ -1,0 +1,83 @@
+#pragma once
+// The beam calculator: support type, lengths, load counts and section choice; its draw button
+// computes the reactions and internal forces and draws the shear-force and bending-moment
+// diagrams.
+
+#include "bending/beam_diagram.h"
+#include "platform/form.h"
+#include "state/shared_state.h"
+
+#include <optional>
+#include <string>
+
+namespace dremlo {
+
+class xblnlfrm : public Form {
+  public:
+    static constexpr const char* kName = "xblnlfrm";
+    xblnlfrm(Application& app, SharedState& state);
+
+    void gdOption_Click(int index);
+    void jzzhText_Change();
+    void jbzhText_Change();
+    void jzlotext_Change();
+    void zwsText_Change();
+    void jzdText_Change();
+    void ywsText_Change();
+    void jmoption_Click(int index);
+    void jsCom_Click();
+    void Command1_Click();
+    void endcom_Click();
+
+    // Shear force (N) and bending moment (N·m) at section m1, added into qp and mp: qmprog from
+    // the loads right of the section, mqprog from those left of it (the reactions included).
+    void qmprog(const float& m1, float& qp, float& mp);
+    void mqprog(const float& m1, float& qp, float& mp);
+    // Adds the reference load that scales both diagrams into prmmax.
+    void prmjz(float& prmmax);
+
+    // Reference load of the last all-sections draw, N.
+    float refLoad = 0;
+
+    ControlArray<PictureBox> Picture1;
+    ControlArray<OptionButton> gdOption;
+    ControlArray<Label> Label1;
+    TextBox& zcText;
+    TextBox& zwsText;
+    TextBox& jzdText;
+    TextBox& ywsText;
+    Frame& lgsframe;
+    TextBox& jzzhText;
+    TextBox& jbzhText;
+    TextBox& jzlotext;
+    CommandButton& jbcom;
+    CommandButton& glcom;
+    CommandButton& jzcom;
+    Frame& Frame2;
+    ControlArray<OptionButton> jmoption;
+    CommandButton& jsCom;
+    CommandButton& Command1;
+    PictureBox& jlPicture;
+    PictureBox& wjPicture;
+    ControlArray<Label> outlabel;
+    ControlArray<Label> wslLabel;
+    CommandButton& endcom;
+
+  private:
+    ControlArray<PictureBox> buildPanels();
+    // The reactions must be computed afresh at the next press.
+    void markReactionsStale();
+    std::optional<Support> selectedSupport() const;
+    // The loads the section sums read, with `pointRows` rows of concentrated loads.
+    BeamLoads sumLoads(double pointRows) const;
+    bool computeReactions();
+    void singleSection(Support support);
+    void drawAllSections(Support support);
+    PictureBox* linkedPicture();
+    void deriveAbsMax();
+    void warn(const std::string& prompt);
+
+    SharedState& state_;
+};
+
+} // namespace dremlo
