@@ -6,7 +6,9 @@
 #include "shell/screens.h"
 #include "shell/tavomdi.h"
 #include "stability/wdfrm.h"
+#include "torsion/load_dialogs.h"
 #include "torsion/nznlfrm.h"
+#include "torsion/qdnlfrm.h"
 
 namespace dremlo {
 
@@ -24,6 +26,10 @@ void registerForms(Application& app, SharedState& state) {
     plain<wellcome>(app);
     plain<endfrm>(app);
     withState<nznlfrm>(app, state);
+    withState<jzlofrm>(app, state);
+    withState<jblofrm>(app, state);
+    withState<glfrm>(app, state);
+    withState<qdnlfrm>(app, state);
     plain<wdfrm>(app);
     withState<xblnlfrm>(app, state);
     withState<jzzhfrm>(app, state);

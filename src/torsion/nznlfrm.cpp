@@ -3,6 +3,11 @@
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "shell/count_box.h"
+#include "torsion/load_dialogs.h"
+#include "torsion/qdnlfrm.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace dremlo {
 
@@ -53,12 +58,14 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
     zcText.setText("5");
     Frame2.setCaption("截面选择");
     for (int i : {0, 1}) {
-        auto& option = add<OptionButton>("jmoption", i, 120, i == 0 ? 360 : 720, 1400, 375, &Frame2);
+        auto& option =
+            add<OptionButton>("jmoption", i, 120, i == 0 ? 360 : 720, 1400, 375, &Frame2);
         option.setCaption(i == 0 ? "单一截面" : "全部截面");
         jmoption.add(option);
     }
     jmoption(1).setValue(true); // the design value, set before the handlers are wired
-    for (auto [i, option] : jmoption) option->onClick = [this, i] { jmoption_Click(i); };
+    for (auto [i, option] : jmoption)
+        option->onClick = [this, i] { jmoption_Click(i); };
     jsCom.setCaption("绘扭矩图");
     jsCom.setEnabled(false);
     jsCom.onClick = [this] { jsCom_Click(); };
@@ -85,15 +92,10 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
     outLabel.transparent = true;
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
-    auto opens = [this](const char* form) {
-        return [this, form] {
-            if (this->app().knows(form)) this->app().form(form).show();
-        };
-    };
-    jzcom.onClick = opens("jzlofrm");
-    glcom.onClick = opens("glfrm");
-    jbcom.onClick = opens("jblofrm");
-    qdjhCom.onClick = opens("qdnlfrm");
+    jzcom.onClick = [this] { jzcom_Click(); };
+    glcom.onClick = [this] { glcom_Click(); };
+    jbcom.onClick = [this] { jbcom_Click(); };
+    qdjhCom.onClick = [this] { qdjhCom_Click(); };
 }
 
 void nznlfrm::Form_Load() {
@@ -130,15 +132,112 @@ void nznlfrm::jbText_Change() {
     correctCount(jbText, [this](bool on) { jbcom.setVisible(on); });
 }
 
+void nznlfrm::jzcom_Click() {
+    app().form<jzlofrm>().show();
+}
+void nznlfrm::glcom_Click() {
+    app().form<glfrm>().show();
+}
+void nznlfrm::jbcom_Click() {
+    app().form<jblofrm>().show();
+}
+void nznlfrm::qdjhCom_Click() {
+    app().form<qdnlfrm>().show();
+}
+
 void nznlfrm::jmoption_Click(int index) {
     nzPicture.cls();
-    for (int i = 0; i < 4; ++i) Label2(i).setVisible(false);
+    for (int i = 0; i < 4; ++i)
+        Label2(i).setVisible(false);
     jsCom.setCaption(index == 0 ? "计算结果" : "绘扭矩图");
     jmMode = index == 0 ? 0 : 1;
 }
 
+TorqueLoads nznlfrm::loads() const {
+    const nznlModule& m = state_.nznl;
+    TorqueLoads loads;
+    if (m.nzCoupleSet) loads.couples = m.nzCoupleTab.firstRows(leadingValue(jzText.text()));
+    if (m.nzDistSet) loads.dists = m.nzDistTab.firstRows(leadingValue(jbText.text()));
+    return loads;
+}
+
+void nznlfrm::prmprog(float& m1, float& prm) {
+    addTorqueAt(loads(), m1, prm);
+}
+
+void nznlfrm::prmjz(float& prmmax) {
+    addScaleBound(loads(), prmmax);
+}
+
 void nznlfrm::jsCom_Click() {
-    // The torque calculation and diagram come with the torsion kernels.
+    outLabel.setCaption("");
+    nzPicture.cls();
+    for (int i : {4, 5, 2})
+        Label2(i).setCaption("");
+    nzExtTab.size(2);
+    const double length = leadingValue(zcText.text());
+    if (length == 0) {
+        app().services().msgBox("轴长没有输入！", kMsgRetryCancelQuestion, "警告");
+        return;
+    }
+    if (jmMode == 0)
+        singleSection();
+    else
+        allSections(length);
+}
+
+void nznlfrm::singleSection() {
+    float x = single(leadingValue(app().services().inputBox("输入截面位置", "单一截面", "0")));
+    float t = 0;
+    prmprog(x, t);
+    if (!std::isfinite(t)) {
+        app().services().msgBox("载荷数值超出范围，无法计算扭转内力！", kMsgOk, "警告");
+        return;
+    }
+    outLabel.setCaption(sectionResultText("扭转内力为：", t, "Nm"));
+}
+
+std::optional<TorquePicture> nznlfrm::linkedPicture() {
+    if (!state_.nznl.nzLinked || !app().knows("wnfrm")) return std::nullopt;
+    Form& combined = app().form("wnfrm");
+    auto* picture = dynamic_cast<PictureBox*>(combined.find("nzPicture"));
+    std::array<Label*, 6> labels{};
+    for (int i = 0; i < 6; ++i)
+        labels[i] = dynamic_cast<Label*>(combined.find("Label2", i));
+    if (!picture || std::find(labels.begin(), labels.end(), nullptr) != labels.end())
+        return std::nullopt;
+    // Its labels are taller in its coordinates, so the largest torque's sits higher.
+    return TorquePicture{*picture, labels, kWideDiagram, 12};
+}
+
+void nznlfrm::allSections(double length) {
+    std::array<Label*, 6> labels{};
+    for (int i = 0; i < 6; ++i)
+        labels[i] = &Label2(i);
+    std::vector<TorquePicture> pictures{{nzPicture, labels, kTorsionDiagram, 7}};
+    if (auto linked = linkedPicture()) pictures.push_back(*linked);
+    for (const TorquePicture& p : pictures)
+        drawTorqueFrame(p, length);
+
+    float prmmax = 0;
+    prmjz(prmmax);
+    if (prmmax == 0) {
+        app().services().msgBox("没有输入载荷，无法绘制扭矩图！", kMsgOk, "警告");
+        return;
+    }
+    if (!std::isfinite(prmmax)) {
+        app().services().msgBox("载荷数值超出范围，无法绘制扭矩图！", kMsgOk, "警告");
+        return;
+    }
+    // The counts and tables cannot change during the press: read them once for all samples.
+    const TorqueLoads current = loads();
+    const TorqueCurve curve = sampleTorqueCurve(current, length);
+    nzExtTab(1, 1) = curve.largest.k;
+    nzExtTab(1, 2) = curve.largest.torque;
+    nzExtTab(2, 1) = curve.smallest.k;
+    nzExtTab(2, 2) = curve.smallest.torque;
+    for (const TorquePicture& p : pictures)
+        drawTorqueCurve(p, curve, current, length, prmmax);
 }
 
 void nznlfrm::endcom_Click() {

@@ -1,10 +1,14 @@
 #pragma once
-// The torsion calculator: input type, load counts, shaft length and section choice.
+// The torsion calculator: input type, load counts, shaft length and section choice; the
+// internal torque at one section or the torque diagram of the whole shaft.
 
 #include "platform/form.h"
 #include "state/shared_state.h"
+#include "torsion/torque_diagram.h"
+#include "torsion/torque_kernel.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace dremlo {
 
@@ -17,12 +21,26 @@ class nznlfrm : public Form {
     void typecombo_Click();
     void jzText_Change();
     void jbText_Change();
+    void jzcom_Click();
+    void glcom_Click();
+    void jbcom_Click();
     void jmoption_Click(int index);
     void jsCom_Click();
+    void qdjhCom_Click();
     void endcom_Click();
+
+    // Adds the internal torque at position m1 (m) to prm (N·m), for the loads entered now.
+    void prmprog(float& m1, float& prm);
+    // Adds the torque diagram's scale bound to prmmax (the caller passes 0).
+    void prmjz(float& prmmax);
+    // The entered loads the count boxes ask for, never more rows than a table holds.
+    TorqueLoads loads() const;
 
     // 1 while all sections are chosen, 0 for a single section.
     std::int16_t jmMode = 1;
+    // The last press's extremes: row 1 the largest torque, row 2 the smallest, each as
+    // (sample parameter k, torque).
+    LoadTable nzExtTab{2};
 
     ControlArray<Label> Label1;
     ComboBox& typecombo;
@@ -43,6 +61,11 @@ class nznlfrm : public Form {
     CommandButton& endcom;
 
   private:
+    void singleSection();
+    void allSections(double length);
+    // The combined form's torque picture, while the calculator runs for it.
+    std::optional<TorquePicture> linkedPicture();
+
     SharedState& state_;
 };
 

@@ -1,0 +1,143 @@
+#include "torsion/load_dialogs.h"
+
+#include "platform/application.h"
+#include "platform/convert.h"
+#include "torsion/nznlfrm.h"
+
+#include <algorithm>
+
+namespace dremlo {
+namespace {
+
+TextBox& couplesCount(nznlfrm& calculator) {
+    return calculator.jzText;
+}
+TextBox& distributedCount(nznlfrm& calculator) {
+    return calculator.jbText;
+}
+
+} // namespace
+
+TorsionLoadDialog::TorsionLoadDialog(Application& app, SharedState& state, const char* name,
+                                     const char* caption, float width, CountBox countBox)
+    : RowEntryDialog(app, name, caption, width, 3195), state_(state), countBox_(countBox) {
+    icon = "icons/torsion.png";
+}
+
+nznlfrm& TorsionLoadDialog::calculator() {
+    return app().form<nznlfrm>();
+}
+
+std::string TorsionLoadDialog::countText() {
+    return countBox_(calculator()).text();
+}
+
+void TorsionLoadDialog::confirmed() {
+    calculator().jsCom.setEnabled(true);
+    calculator().qdjhCom.setEnabled(true);
+}
+
+jzlofrm::jzlofrm(Application& app, SharedState& state)
+    : TorsionLoadDialog(app, state, kName, "集中力偶", 4680, couplesCount),
+      szText(addField({2, "数值：", 360, 960, "szText", 1080, 937, 1, "Nm", 2550, 960})),
+      wzText(addField({3, "位置：", 360, 1597, "wzText", 1080, 1537, 4, "m", 2550, 1560})),
+      nextCom(addButton("nextCom", "下一个", 600, 2160, 1215)),
+      cancelcom(addButton("cancelcom", "取消", 1920, 2160, 975)),
+      okCom(addButton("okCom", "确定", 3120, 2160, 975)) {
+    addCaption(0, "集中力偶:", 480, 360);
+    bindEntry({&state.nznl.nzCoupleTab,
+               &state.nznl.nzCoupleSet,
+               {&szText, &wzText},
+               &nextCom,
+               &cancelcom,
+               &okCom});
+}
+
+jblofrm::jblofrm(Application& app, SharedState& state)
+    : TorsionLoadDialog(app, state, kName, "均布力偶", 5745, distributedCount),
+      szText(addField({0, "数值：", 240, 870, "szText", 960, 810, 4, "Nm/m", 2430, 840})),
+      qswzText(addField({3, "起始位置：", 240, 1470, "qswzText", 1320, 1410, 5, "m", 2790, 1440})),
+      cdText(addField({2, "长度：", 3240, 1470, "cdText", 3960, 1410, 6, "m", 5400, 1440})),
+      nextCom(addButton("nextCom", "下一个", 1200, 2160, 1215)),
+      cancelCom(addButton("cancelCom", "取消", 2520, 2160, 975)),
+      okCom(addButton("okCom", "确定", 3720, 2160, 975)) {
+    addCaption(1, "均布力偶:", 360, 240);
+    bindEntry({&state.nznl.nzDistTab,
+               &state.nznl.nzDistSet,
+               {&szText, &qswzText, &cdText},
+               &nextCom,
+               &cancelCom,
+               &okCom});
+}
+
+glfrm::glfrm(Application& app, SharedState& state)
+    : TorsionLoadDialog(app, state, kName, "功率", 6120, couplesCount),
+      zsText(addField({5, "转速：", 360, 900, "zsText", 1080, 840, 6, "r/min", 2550, 870})),
+      szText(addField({2, "数值：", 360, 1590, "szText", 1080, 1530, 1, "kW", 2550, 1560})),
+      wzText(addField({3, "位置：", 3720, 1590, "wzText", 4440, 1530, 4, "m", 5910, 1560})),
+      nextCom(addButton("nextCom", "下一个", 480, 2040, 1215)),
+      cancelcom(addButton("cancelcom", "取消", 1800, 2040, 975)),
+      okCom(addButton("okCom", "确定", 3000, 2040, 975)) {
+    addCaption(0, "功率:", 360, 240);
+    bindEntry({&state.nznl.nzPowerTab,
+               &state.nznl.nzCoupleSet,
+               {&szText, &wzText},
+               &nextCom,
+               &cancelcom,
+               &okCom});
+}
+
+void glfrm::showSpeed(bool shown) {
+    zsText.setVisible(shown);
+    Label1(5).setVisible(shown);
+    Label1(6).setVisible(shown);
+}
+
+void glfrm::Form_Load() {
+    const std::string unit = calculator().glcom.caption();
+    Label1(0).setCaption(unit);
+    Label1(1).setCaption(unit == "输入圆轴功率(千瓦)" ? "kW" : "马力");
+    showSpeed(true);
+    RowEntryDialog::Form_Load();
+}
+
+// The speed is typed once, with the first power.
+void glfrm::afterNext() {
+    showSpeed(false);
+}
+
+bool glfrm::storeLastRow() {
+    const double speed = leadingValue(zsText.text());
+    if (speed == 0) {
+        // The speed box may have been hidden by "下一个": bring it back to be filled in.
+        showSpeed(true);
+        app().services().msgBox("转速没有输入（不能为0），无法换算扭矩！", kMsgOk, "警告");
+        return false;
+    }
+    nznlfrm& t = calculator();
+    const double count = leadingValue(t.jzText.text());
+    const double couples = roundHalfEven(count);
+    if (!LoadTable::sizable(couples)) {
+        app().services().msgBox("功率个数须为1到" + std::to_string(LoadTable::kMaxRows) +
+                                    "之间的整数！",
+                                kMsgOk, "警告");
+        return false;
+    }
+    if (!storeNextRow()) return false;
+
+    LoadTable& torques = state_.nznl.nzCoupleTab;
+    torques.size(couples);
+    const float factor = leadingValue(t.typecombo.text()) == 2 ? 9549 : 7024; // kW, metric hp
+    const LoadTable& powers = state_.nznl.nzPowerTab;
+    // Rows 1 to the count, as far as both tables reach.
+    const auto rows = std::min<std::size_t>(powers.firstRows(count).size() / 2,
+                                            static_cast<std::size_t>(torques.rows()));
+    for (int i = 1; i <= static_cast<int>(rows); ++i) {
+        const float scaled = powers(i, 1) * factor; // rounded to 32 bits before the division
+        torques(i, 1) = single(scaled / speed);
+        torques(i, 2) = powers(i, 2);
+    }
+    return true;
+}
+
+} // namespace dremlo

@@ -1,0 +1,252 @@
+#include "torsion/qdnlfrm.h"
+
+#include "platform/application.h"
+#include "platform/convert.h"
+#include "torsion/nznlfrm.h"
+#include "torsion/torque_kernel.h"
+
+#include <cmath>
+#include <vector>
+
+namespace dremlo {
+namespace {
+
+// The scan evaluates the torque every millimetre: beyond this total length a check would take
+// too long to wait for, and no exercise has such a shaft.
+constexpr double kMaxShaftLength = 100;
+
+} // namespace
+
+qdnlfrm::qdnlfrm(Application& app, SharedState& state)
+    : Form(app, kName, "强度与刚度校核", 9600, 5280),
+      fdText(add<TextBox>("fdText", 2400, 240, 855, 375)),
+      jylText(add<TextBox>("jylText", 2400, 1020, 855, 375)),
+      nzjText(add<TextBox>("nzjText", 6500, 300, 855, 375)),
+      txmlText(add<TextBox>("txmlText", 6500, 1020, 855, 375)),
+      jhCom(add<CommandButton>("jhCom", 4680, 1560, 1455, 495)),
+      gdjhcom(add<CommandButton>("gdjhcom", 6960, 1560, 1455, 495)),
+      Frame1(add<Frame>("Frame1", 240, 1800, 3255, 3135)),
+      zcText(add<TextBox>("zcText", 1400, 360, 1000, 375, &Frame1)),
+      wjText(add<TextBox>("wjText", 1400, 960, 1000, 375, &Frame1)),
+      njText(add<TextBox>("njText", 1400, 1560, 1000, 375, &Frame1)),
+      nextCom(add<CommandButton>("nextCom", 120, 2400, 975, 495, &Frame1)),
+      cancelcom(add<CommandButton>("cancelcom", 1200, 2400, 795, 495, &Frame1)),
+      okCom(add<CommandButton>("okCom", 2040, 2400, 975, 495, &Frame1)),
+      endcom(add<CommandButton>("endcom", 5760, 4080, 1215, 495)), state_(state) {
+    icon = "icons/torsion.png";
+    struct Text {
+        ControlArray<Label>* array;
+        const char* name;
+        int index;
+        const char* caption;
+        float left, top;
+        Control* container;
+    };
+    const Text texts[] = {
+        {&Label1, "Label1", 0, "阶梯轴的分段数:", 480, 360, nullptr},
+        {&Label1, "Label1", 1, "许用剪应力[τ]：", 480, 1080, nullptr},
+        {&Label1, "Label1", 2, "MPa", 3360, 1080, nullptr},
+        {&Label1, "Label1", 3, "许用扭转角[θ]：", 4680, 360, nullptr},
+        {&Label1, "Label1", 4, "度/米", 7500, 360, nullptr},
+        {&Label1, "Label1", 6, "剪切弹性模量G：", 4680, 1080, nullptr},
+        {&Label1, "Label1", 5, "GPa", 7500, 1080, nullptr},
+        {&Label2, "Label2", 0, "轴长：", 500, 480, &Frame1},
+        {&Label2, "Label2", 3, "m", 2520, 360, &Frame1},
+        {&Label2, "Label2", 1, "外径：", 500, 960, &Frame1},
+        {&Label2, "Label2", 4, "m", 2520, 960, &Frame1},
+        {&Label2, "Label2", 2, "内径：", 500, 1560, &Frame1},
+        {&Label2, "Label2", 5, "m", 2520, 1560, &Frame1},
+        {&Label3, "Label3", 0, "最大剪应力τmax为：", 3720, 2400, nullptr},
+        {&Label5, "Label5", 0, "", 3900, 3100, nullptr},
+        {&Label4, "Label4", 0, "安全", 4520, 3500, nullptr},
+        {&Label3, "Label3", 1, "最大扭转角θmax为：", 6720, 2400, nullptr},
+        {&Label5, "Label5", 1, "", 6900, 3100, nullptr},
+        {&Label4, "Label4", 1, "安全", 7520, 3500, nullptr},
+    };
+    for (const Text& t : texts) {
+        auto& label = add<Label>(t.name, t.index, t.left, t.top, 900, 285, t.container);
+        label.setCaption(t.caption);
+        label.autoSize = true;
+        t.array->add(label);
+    }
+    // The results: hidden until a check shows them.
+    for (auto* results : {&Label3, &Label4, &Label5})
+        for (auto [i, label] : *results) {
+            label->setForeColor(kDarkBlue);
+            label->transparent = true;
+            label->setVisible(false);
+        }
+
+    fdText.setText("1");
+    fdText.onChange = [this] { fdText_Change(); };
+    jylText.setText("0");
+    nzjText.setText("0");
+    txmlText.setText("0");
+    njText.setText("0");
+    jhCom.setCaption("强度校核");
+    jhCom.onClick = [this] { jhCom_Click(); };
+    gdjhcom.setCaption("刚度校核");
+    gdjhcom.onClick = [this] { gdjhcom_Click(); };
+    Frame1.setCaption("阶梯轴参数");
+    nextCom.setCaption("下一个");
+    nextCom.onClick = [this] { nextCom_Click(); };
+    cancelcom.setCaption("取消");
+    cancelcom.onClick = [this] { cancelcom_Click(); };
+    okCom.setCaption("确定");
+    okCom.onClick = [this] { okCom_Click(); };
+    endcom.setCaption("退  出");
+    endcom.onClick = [this] { endcom_Click(); };
+}
+
+void qdnlfrm::warn(const std::string& text) {
+    app().services().msgBox(text, kMsgOk, "警告");
+}
+
+void qdnlfrm::Form_Load() {
+    nextCom.setEnabled(false);
+    jhCom.setEnabled(false);
+    gdjhcom.setEnabled(false);
+    segRow = 0;
+    state_.nznl.nzSegTab.size(roundHalfEven(leadingValue(fdText.text())));
+}
+
+void qdnlfrm::fdText_Change() {
+    LoadTable& table = state_.nznl.nzSegTab;
+    const double v = leadingValue(fdText.text());
+    if (v != 0) {
+        // A new count starts a new entry sequence from the first segment.
+        segRow = 0;
+        nextCount = 0;
+        table.size(integerPart(v));
+        okCom.setEnabled(!table.empty());
+        if (table.empty())
+            warn("阶梯轴的分段数须为1到" + std::to_string(LoadTable::kMaxRows) + "之间的整数！");
+    }
+    nextCom.setEnabled(v > 1 && table.rows() > 1);
+}
+
+bool qdnlfrm::storeSegment(int row) {
+    LoadTable& table = state_.nznl.nzSegTab;
+    if (!table.hasRow(row)) {
+        warn("分段参数表中没有第" + std::to_string(row) + "段，请重新输入分段数！");
+        return false;
+    }
+    table(row, 1) = single(leadingValue(zcText.text()));
+    table(row, 2) = single(leadingValue(wjText.text()));
+    table(row, 3) = single(leadingValue(njText.text()));
+    return true;
+}
+
+void qdnlfrm::nextCom_Click() {
+    const int row = nextCount + 1;
+    if (!storeSegment(row)) return;
+    nextCount = static_cast<std::int16_t>(row);
+    segRow = nextCount;
+    zcText.setText("");
+    wjText.setText("");
+    njText.setText("0");
+    // The last segment is stored by "确定"; never step past the table either.
+    if (leadingValue(fdText.text()) - 1 == nextCount ||
+        nextCount + 1 >= state_.nznl.nzSegTab.rows()) {
+        nextCom.setEnabled(false);
+        nextCount = 0;
+    }
+}
+
+void qdnlfrm::okCom_Click() {
+    const int row = segRow + 1;
+    if (!storeSegment(row)) return;
+    okCom.setEnabled(false);
+    jhCom.setEnabled(true);
+    gdjhcom.setEnabled(true);
+    segRow = static_cast<std::int16_t>(row);
+}
+
+void qdnlfrm::cancelcom_Click() {
+    state_.nznl.nzSegTab.erase();
+    zcText.setText("0");
+    wjText.setText("0");
+    njText.setText("0");
+    fdText.setText("1");
+    okCom.setEnabled(false);
+}
+
+void qdnlfrm::endcom_Click() {
+    unload();
+}
+
+void qdnlfrm::jhCom_Click() {
+    runCheck({0, "最大剪应力τmax为：", "MPa", &jylText, "许用剪应力[τ]", 1.0 / 3, shearStress});
+}
+
+void qdnlfrm::gdjhcom_Click() {
+    const double modulus = leadingValue(txmlText.text());
+    if (!(modulus > 0)) {
+        warn("剪切弹性模量G没有输入（须大于0），无法进行刚度校核！");
+        return;
+    }
+    runCheck({1, "最大扭转角θmax为：", "度/米", &nzjText, "许用扭转角[θ]", 1.0 / 4,
+              [modulus](float torque, float outer, float inner) {
+                  return twistRate(torque, outer, inner, modulus);
+              }});
+}
+
+void qdnlfrm::runCheck(const Check& check) {
+    const auto segments = state_.nznl.nzSegTab.firstRows(leadingValue(fdText.text()));
+    if (segments.empty()) {
+        warn("没有阶梯轴的分段参数，请输入分段数及各段参数！");
+        return;
+    }
+    double span = 0;
+    for (std::size_t i = 0; i < segments.size(); i += 3) {
+        const float outer = segments[i + 1], inner = segments[i + 2];
+        if (!(outer > 0 && polarFactor(outer, inner) > 0)) {
+            warn("第" + std::to_string(i / 3 + 1) + "段的外径没有输入或不大于内径，无法校核！");
+            return;
+        }
+        span += std::fabs(segments[i]);
+    }
+    if (!(span <= kMaxShaftLength)) {
+        warn("阶梯轴总长超过" + plainText(kMaxShaftLength) + "m，无法校核！");
+        return;
+    }
+
+    // The calculator's loads as they stand; it is created afresh (no loads) if it was closed.
+    const TorqueLoads loads = app().form<nznlfrm>().loads();
+    const std::vector<float> torques = segmentTorques(loads, segments);
+    std::vector<double> values;
+    for (std::size_t i = 0; i < torques.size(); ++i)
+        values.push_back(check.value(torques[i], segments[3 * i + 1], segments[3 * i + 2]));
+    const Critical worst = largestValue(values);
+    if (!std::isfinite(worst.value)) {
+        warn("计算结果超出数值范围，请检查载荷及截面尺寸！");
+        return;
+    }
+
+    const int k = check.index;
+    Label3(k).setCaption(check.prefix + signedText(worst.value) + check.unit);
+    Label5(k).setCaption("位于阶梯轴第" + plainText(static_cast<double>(worst.segment)) + "段");
+    Label5(k).setVisible(true);
+    Label4(k).setVisible(true);
+    Label3(k).setVisible(true);
+
+    const float allowed = single(leadingValue(check.allowed->text()));
+    if (allowed >= worst.value) {
+        Label4(k).setCaption("安全!");
+        return;
+    }
+    Label4(k).setCaption("不安全!");
+    if (!(allowed > 0)) {
+        warn(std::string(check.allowedName) + "没有输入（须大于0），无法重新设计直径！");
+        return;
+    }
+    const float outer = segments[3 * static_cast<std::size_t>(worst.segment - 1) + 1];
+    const float redesigned = redesignedDiameter(outer, worst.value, allowed, check.exponent);
+    if (!std::isfinite(redesigned)) {
+        warn("计算结果超出数值范围，请检查载荷及截面尺寸！");
+        return;
+    }
+    app().services().msgBox("重新设计直径为：" + signedText(redesigned) + "m", kMsgOk, "截面设计");
+}
+
+} // namespace dremlo

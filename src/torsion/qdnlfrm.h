@@ -1,0 +1,73 @@
+#pragma once
+// The stepped-shaft check: the student enters the segments of a hollow or solid shaft, and the
+// form reports the largest shear stress and angle of twist for the torsion calculator's loads,
+// each with its verdict and, for a shaft that fails, a redesigned outer diameter.
+
+#include "platform/form.h"
+#include "state/shared_state.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace dremlo {
+
+class qdnlfrm : public Form {
+  public:
+    static constexpr const char* kName = "qdnlfrm";
+    qdnlfrm(Application& app, SharedState& state);
+
+    void Form_Load() override;
+    void fdText_Change();
+    void nextCom_Click();
+    void okCom_Click();
+    void cancelcom_Click();
+    void jhCom_Click();
+    void gdjhcom_Click();
+    void endcom_Click();
+
+    // The row written last, and the rows "下一个" has stored in the current sequence.
+    std::int16_t segRow = 0;
+    std::int16_t nextCount = 0;
+
+    ControlArray<Label> Label1;
+    TextBox& fdText;
+    TextBox& jylText;
+    TextBox& nzjText;
+    TextBox& txmlText;
+    CommandButton& jhCom;
+    CommandButton& gdjhcom;
+    Frame& Frame1;
+    ControlArray<Label> Label2;
+    TextBox& zcText;
+    TextBox& wjText;
+    TextBox& njText;
+    CommandButton& nextCom;
+    CommandButton& cancelcom;
+    CommandButton& okCom;
+    ControlArray<Label> Label3;
+    ControlArray<Label> Label4;
+    ControlArray<Label> Label5;
+    CommandButton& endcom;
+
+  private:
+    // One of the two checks: which result labels, what is reported, and how the redesign
+    // scales the diameter.
+    struct Check {
+        int index;
+        const char* prefix;
+        const char* unit;
+        TextBox* allowed;
+        const char* allowedName;
+        double exponent;
+        std::function<double(float torque, float outer, float inner)> value;
+    };
+    void runCheck(const Check& check);
+    // Stores the segment boxes into `row`; false, with a warning, when the table has no such row.
+    bool storeSegment(int row);
+    void warn(const std::string& text);
+
+    SharedState& state_;
+};
+
+} // namespace dremlo

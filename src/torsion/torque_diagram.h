@@ -1,0 +1,33 @@
+#pragma once
+// Drawing the torque diagram onto a picture box: the torsion calculator's own picture, and in
+// the combined case also the combined form's torque picture, each with its six labels.
+
+#include "platform/control.h"
+#include "platform/diagram.h"
+#include "torsion/torque_kernel.h"
+
+#include <array>
+
+namespace dremlo {
+
+// The torsion calculator's 8003 x 4635 twip picture.
+inline constexpr DiagramAxes kTorsionDiagram{{0, 50, 150, -50}, 148, 43, 145, 40};
+
+// A picture that shows a torque diagram. Its labels: the units and the origin (0, 1, 3), the
+// shaft length (2), the largest torque (4, placed `maxLabelRise` above it) and the smallest (5).
+struct TorquePicture {
+    PictureBox& picture;
+    std::array<Label*, 6> labels;
+    DiagramAxes axes;
+    float maxLabelRise;
+};
+
+// Clears the picture and draws the empty frame: scale, axes, ticks, the axis labels and L.
+void drawTorqueFrame(const TorquePicture& target, double length);
+
+// The sampled curve in blue, the extremes' labels, the closing line at the right end and the
+// jump at every concentrated couple. `prmmax` scales the torque to +-40 and must be positive.
+void drawTorqueCurve(const TorquePicture& target, const TorqueCurve& curve,
+                     const TorqueLoads& loads, double length, float prmmax);
+
+} // namespace dremlo

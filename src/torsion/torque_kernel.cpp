@@ -1,0 +1,103 @@
+#include "torsion/torque_kernel.h"
+
+#include <cmath>
+
+namespace dremlo {
+
+void addTorqueAt(const TorqueLoads& loads, float x, float& prm) {
+    const auto& c = loads.couples;
+    for (std::size_t i = 0; i + 1 < c.size(); i += 2)
+        if (x > c[i + 1]) prm += c[i]; // a couple at x itself acts on the right-hand part
+    const auto& d = loads.dists;
+    for (std::size_t j = 0; j + 2 < d.size(); j += 3) {
+        const float q = d[j], a = d[j + 1], l = d[j + 2];
+        const float e = a + l;
+        if (e > x) {
+            if (x >= a) prm += q * (x - a);
+        } else {
+            prm += q * l;
+        }
+    }
+}
+
+void addScaleBound(const TorqueLoads& loads, float& prmmax) {
+    float positive = 0, negative = 0;
+    const auto& c = loads.couples;
+    for (std::size_t i = 0; i + 1 < c.size(); i += 2)
+        (c[i] >= 0 ? positive : negative) += c[i];
+    const auto& d = loads.dists;
+    for (std::size_t j = 0; j + 2 < d.size(); j += 3) {
+        const float resultant = d[j] * d[j + 2];
+        (d[j] >= 0 ? positive : negative) += resultant;
+    }
+    prmmax += positive;
+    if (std::fabs(negative) > prmmax) prmmax = std::fabs(negative);
+}
+
+TorqueCurve sampleTorqueCurve(const TorqueLoads& loads, double length) {
+    TorqueCurve curve;
+    curve.torques.reserve(static_cast<std::size_t>((kLastSample - kFirstSample) / kSampleStep) + 2);
+    double k = kFirstSample;
+    for (; k <= kLastSample; k += kSampleStep) {
+        float t = 0;
+        addTorqueAt(loads, static_cast<float>(length * k / 100), t);
+        curve.torques.push_back(t);
+        if (t > curve.largest.torque) curve.largest = {static_cast<float>(k), t};
+        if (t < curve.smallest.torque) curve.smallest = {static_cast<float>(k), t};
+    }
+    curve.kEnd = k;
+    return curve;
+}
+
+float largestTorqueOnSpan(const TorqueLoads& loads, float start, float end) {
+    float largest = 0;
+    for (double x = start; x <= end; x += kScanStep) {
+        float t = 0;
+        addTorqueAt(loads, static_cast<float>(x), t);
+        if (std::fabs(t) > largest) largest = std::fabs(t);
+    }
+    return largest;
+}
+
+std::vector<float> segmentTorques(const TorqueLoads& loads, std::span<const float> segments) {
+    std::vector<float> torques;
+    float start = 0;
+    for (std::size_t i = 0; i + 2 < segments.size(); i += 3) {
+        const float end = start + segments[i];
+        torques.push_back(largestTorqueOnSpan(loads, start, end));
+        start = end;
+    }
+    return torques;
+}
+
+double polarFactor(float outer, float inner) {
+    return std::pow(static_cast<double>(outer), 4) - std::pow(static_cast<double>(inner), 4);
+}
+
+double shearStress(float torque, float outer, float inner) {
+    const double modulus = kPi * polarFactor(outer, inner) / (16 * outer);
+    return torque / modulus / 1e6;
+}
+
+double twistRate(float torque, float outer, float inner, double modulus) {
+    const double pi = kPi;
+    return static_cast<double>(torque) * 5760 / (pi * pi * modulus * polarFactor(outer, inner)) /
+           1e9;
+}
+
+Critical largestValue(std::span<const double> values) {
+    Critical critical;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] > critical.value) {
+            critical.value = static_cast<float>(values[i]);
+            critical.segment = static_cast<int>(i) + 1;
+        }
+    }
+    return critical;
+}
+
+float redesignedDiameter(float outer, float value, float allowed, double exponent) {
+    return static_cast<float>(outer * std::pow(static_cast<double>(value) / allowed, exponent));
+}
+
+} // namespace dremlo

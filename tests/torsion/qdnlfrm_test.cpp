@@ -1,0 +1,188 @@
+#include "platform/convert.h"
+#include "torsion_fixture.h"
+
+namespace dremlo {
+namespace {
+
+class ShaftCheck : public TorsionFixture {
+  protected:
+    ShaftCheck() {
+        enterCouples({{"1000", "0"}});
+        click(calc().qdjhCom);
+    }
+    qdnlfrm& check() { return app.form<qdnlfrm>(); }
+
+    void segment(const char* length, const char* outer, const char* inner, CommandButton& press) {
+        type(check().zcText, length);
+        type(check().wjText, outer);
+        type(check().njText, inner);
+        click(press);
+    }
+    // One solid segment 1 m long, D = 0.05 m, under the couple of 1000 N·m at the left end.
+    void oneSegment() { segment("1", "0.05", "0", check().okCom); }
+
+    std::vector<float> segments() {
+        std::vector<float> cells;
+        const LoadTable& t = state.nznl.nzSegTab;
+        for (int r = 1; r <= t.rows(); ++r)
+            for (int c = 1; c <= 3; ++c)
+                cells.push_back(t(r, c));
+        return cells;
+    }
+    void reopen() {
+        app.unload("qdnlfrm");
+        app.collect();
+        click(calc().qdjhCom);
+    }
+    void expectRefused(CommandButton& press, const std::string& message) {
+        click(press);
+        EXPECT_EQ(lastMessage(), "msgbox 0 警告 | " + message);
+        EXPECT_FALSE(resultsShown(0) || resultsShown(1)) << message;
+    }
+    bool resultsShown(int index) {
+        return check().Label3(index).visible() || check().Label4(index).visible() ||
+               check().Label5(index).visible();
+    }
+};
+
+TEST_F(ShaftCheck, OneSegmentShaftUnderOneThousandNewtonMetres) {
+    EXPECT_FALSE(check().jhCom.enabled());
+    EXPECT_FALSE(resultsShown(0));
+    oneSegment();
+    EXPECT_FALSE(check().okCom.enabled());
+    EXPECT_TRUE(check().jhCom.enabled());
+    EXPECT_TRUE(check().gdjhcom.enabled());
+
+    const float tau = single(shearStress(1000, 0.05f, 0));
+    EXPECT_NEAR(tau, 40.74f, 0.01f);
+    type(check().jylText, "40");
+    click(check().jhCom);
+    EXPECT_EQ(check().Label3(0).caption(), "最大剪应力τmax为：" + signedText(tau) + "MPa");
+    EXPECT_EQ(check().Label5(0).caption(), "位于阶梯轴第1段");
+    EXPECT_EQ(check().Label4(0).caption(), "不安全!");
+    EXPECT_TRUE(resultsShown(0));
+    const float redesigned = redesignedDiameter(0.05f, tau, 40, 1.0 / 3);
+    EXPECT_NEAR(redesigned, 0.0503f, 0.0001f);
+    EXPECT_EQ(lastMessage(), "msgbox 0 截面设计 | 重新设计直径为：" + signedText(redesigned) + "m");
+
+    type(check().jylText, "41");
+    click(check().jhCom);
+    EXPECT_EQ(check().Label4(0).caption(), "安全!");
+
+    const float theta = single(twistRate(1000, 0.05f, 0, 80));
+    EXPECT_NEAR(theta, 1.17f, 0.005f);
+    type(check().txmlText, "80");
+    type(check().nzjText, "1");
+    click(check().gdjhcom);
+    EXPECT_EQ(check().Label3(1).caption(), "最大扭转角θmax为：" + signedText(theta) + "度/米");
+    EXPECT_EQ(check().Label4(1).caption(), "不安全!");
+    const float stiffer = redesignedDiameter(0.05f, theta, 1, 1.0 / 4);
+    EXPECT_NEAR(stiffer, 0.0520f, 0.0001f);
+    EXPECT_EQ(lastMessage(), "msgbox 0 截面设计 | 重新设计直径为：" + signedText(stiffer) + "m");
+}
+
+TEST_F(ShaftCheck, SegmentsAreEnteredInSequence) {
+    type(check().fdText, "3");
+    EXPECT_TRUE(check().nextCom.enabled());
+    segment("1", "0.06", "0.01", check().nextCom);
+    EXPECT_EQ(check().zcText.text(), "");
+    EXPECT_EQ(check().njText.text(), "0");
+    EXPECT_TRUE(check().nextCom.enabled());
+    segment("0.5", "0.05", "0", check().nextCom);
+    EXPECT_FALSE(check().nextCom.enabled());
+    EXPECT_EQ(check().nextCount, 0);
+    EXPECT_EQ(check().segRow, 2);
+    segment("2", "0.04", "0", check().okCom);
+    EXPECT_EQ(segments(), (std::vector<float>{1, 0.06f, 0.01f, 0.5f, 0.05f, 0, 2, 0.04f, 0}));
+
+    // The whole shaft carries 1000 N·m: the thinnest segment is the critical one.
+    type(check().jylText, "100");
+    click(check().jhCom);
+    EXPECT_EQ(check().Label5(0).caption(), "位于阶梯轴第3段");
+    EXPECT_EQ(check().Label4(0).caption(), "安全!");
+
+    // A count that is not whole enters and checks its whole part.
+    type(check().fdText, "2.5");
+    EXPECT_EQ(state.nznl.nzSegTab.rows(), 2);
+    EXPECT_TRUE(check().okCom.enabled());
+    segment("1", "0.02", "0", check().nextCom);
+    EXPECT_FALSE(check().nextCom.enabled());
+    segment("1", "0.03", "0", check().okCom);
+    click(check().jhCom);
+    EXPECT_EQ(check().Label5(0).caption(), "位于阶梯轴第1段");
+}
+
+TEST_F(ShaftCheck, CancelDiscardsTheSegments) {
+    type(check().fdText, "2");
+    segment("1", "0.05", "0", check().nextCom);
+    click(check().cancelcom);
+    EXPECT_EQ(check().fdText.text(), "1");
+    EXPECT_EQ(check().zcText.text(), "0");
+    EXPECT_EQ(check().wjText.text(), "0");
+    EXPECT_FALSE(check().okCom.enabled());
+    EXPECT_EQ(segments(), (std::vector<float>{0, 0, 0})); // the new count of 1 sized it again
+
+    // Already at 1, the count does not change: the table stays discarded.
+    type(check().fdText, "3");
+    oneSegment();
+    click(check().cancelcom);
+    click(check().cancelcom);
+    EXPECT_TRUE(state.nznl.nzSegTab.empty());
+    click(check().jhCom);
+    EXPECT_EQ(lastMessage(), "msgbox 0 警告 | 没有阶梯轴的分段参数，请输入分段数及各段参数！");
+    EXPECT_FALSE(resultsShown(0));
+}
+
+TEST_F(ShaftCheck, WhatCannotBeCheckedIsSaid) {
+    type(check().fdText, "2");
+    oneSegment();
+    expectRefused(check().jhCom, "第2段的外径没有输入或不大于内径，无法校核！");
+
+    reopen();
+    segment("1", "0.05", "0.05", check().okCom);
+    expectRefused(check().gdjhcom, "剪切弹性模量G没有输入（须大于0），无法进行刚度校核！");
+    type(check().txmlText, "80");
+    expectRefused(check().gdjhcom, "第1段的外径没有输入或不大于内径，无法校核！");
+
+    reopen();
+    segment("1e10", "0.05", "0", check().okCom);
+    expectRefused(check().jhCom, "阶梯轴总长超过100m，无法校核！");
+}
+
+TEST_F(ShaftCheck, NoAllowedValueGivesTheVerdictButNoRedesign) {
+    oneSegment();
+    click(check().jhCom); // [τ] is still 0
+    EXPECT_EQ(check().Label4(0).caption(), "不安全!");
+    EXPECT_EQ(lastMessage(),
+              "msgbox 0 警告 | 许用剪应力[τ]没有输入（须大于0），无法重新设计直径！");
+    type(check().txmlText, "80");
+    type(check().nzjText, "-1");
+    click(check().gdjhcom);
+    EXPECT_EQ(check().Label4(1).caption(), "不安全!");
+    EXPECT_EQ(lastMessage(),
+              "msgbox 0 警告 | 许用扭转角[θ]没有输入（须大于0），无法重新设计直径！");
+}
+
+TEST_F(ShaftCheck, CountsThatCannotSizeTheTableAreRefused) {
+    for (const char* count : {"0.5", "-2", "1001"}) {
+        type(check().fdText, "2");
+        type(check().fdText, count);
+        EXPECT_EQ(lastMessage(), "msgbox 0 警告 | 阶梯轴的分段数须为1到1000之间的整数！") << count;
+        EXPECT_FALSE(check().okCom.enabled()) << count;
+        EXPECT_FALSE(check().nextCom.enabled()) << count;
+    }
+}
+
+TEST_F(ShaftCheck, AClosedCalculatorComesBackWithoutLoads) {
+    oneSegment();
+    click(calc().endcom);
+    EXPECT_EQ(app.loaded("nznlfrm"), nullptr);
+    click(check().jhCom);
+    EXPECT_EQ(check().Label3(0).caption(), "最大剪应力τmax为： 0MPa");
+    EXPECT_EQ(check().Label5(0).caption(), "位于阶梯轴第0段");
+    EXPECT_EQ(check().Label4(0).caption(), "安全!");
+    EXPECT_FALSE(app.loaded("nznlfrm")->visible());
+}
+
+} // namespace
+} // namespace dremlo
