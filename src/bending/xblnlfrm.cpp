@@ -5,6 +5,7 @@
 #include "platform/diagram.h"
 #include "shell/count_box.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace dremlo {
@@ -165,6 +166,13 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
 
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+}
+
+std::optional<std::string> xblnlfrm::variable(const std::string& name) const {
+    if (name != "refLoad") return std::nullopt;
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, refLoad).ptr;
+    return std::string(text, end);
 }
 
 void xblnlfrm::markReactionsStale() {

@@ -38,6 +38,7 @@ class xblnlfrm : public Form {
 
     // Reference load of the last all-sections draw, N.
     float refLoad = 0;
+    std::optional<std::string> variable(const std::string& name) const override;
 
     ControlArray<PictureBox> Picture1;
     ControlArray<OptionButton> gdOption;
