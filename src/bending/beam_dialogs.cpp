@@ -34,6 +34,10 @@ void BeamLoadDialog::confirmed() {
     calculator().jsCom.setEnabled(true);
 }
 
+void BeamLoadDialog::afterNext() {
+    markReactionsStale();
+}
+
 void BeamLoadDialog::discarded() {
     markReactionsStale();
 }

@@ -23,6 +23,7 @@ class BeamLoadDialog : public RowEntryDialog {
     xblnlfrm& calculator();
     std::string countText() override;
     void confirmed() override;
+    void afterNext() override;
     void discarded() override;
 
     SharedState& state_;

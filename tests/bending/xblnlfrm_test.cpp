@@ -93,7 +93,9 @@ TEST_F(XblnlfrmTest, EveryChangeTheReactionsDependOnMarksThemStale) {
     };
     for (TextBox* box : {&f.zwsText, &f.jzdText, &f.ywsText, &f.jzzhText, &f.jbzhText, &f.jzlotext})
         expectStaleAfter(box->name(), [&] { type(*box, "1"); });
+    type(f.jzzhText, "2");
     expectStaleAfter("opening a dialog", [&] { click(f.jbcom); });
+    expectStaleAfter("storing a row", [&] { click(app.form<jzzhfrm>().nextCom); });
     expectStaleAfter("cancelling it", [&] { click(app.form<jzzhfrm>().cancelcom); });
 }
 
