@@ -5,19 +5,23 @@
 namespace dremlo {
 
 void addTorqueAt(const TorqueLoads& loads, float x, float& prm) {
+    // The same additions in the same order, in a local that cannot alias the load rows, so
+    // that the sum stays in a register.
+    float sum = prm;
     const auto& c = loads.couples;
     for (std::size_t i = 0; i + 1 < c.size(); i += 2)
-        if (x > c[i + 1]) prm += c[i]; // a couple at x itself acts on the right-hand part
+        if (x > c[i + 1]) sum += c[i]; // a couple at x itself acts on the right-hand part
     const auto& d = loads.dists;
     for (std::size_t j = 0; j + 2 < d.size(); j += 3) {
         const float q = d[j], a = d[j + 1], l = d[j + 2];
         const float e = a + l;
         if (e > x) {
-            if (x >= a) prm += q * (x - a);
+            if (x >= a) sum += q * (x - a);
         } else {
-            prm += q * l;
+            sum += q * l;
         }
     }
+    prm = sum;
 }
 
 void addScaleBound(const TorqueLoads& loads, float& prmmax) {
