@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Dremlo needs to build, test and run, but only those missing.
+# Used by start.sh and check.sh.
+set -euo pipefail
+
+packages=(
+  cmake make g++          # the build
+  qt6-base-dev            # Qt 6 Widgets and QTest
+  fonts-arphic-uming      # stands in for "宋体"
+  fonts-arphic-ukai       # stands in for "隶书"
+  libgtest-dev            # unit and form tests
+  libbenchmark-dev        # benchmarks
+  xvfb xauth              # a virtual display for machines without one
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
