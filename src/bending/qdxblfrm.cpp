@@ -47,6 +47,7 @@ qdxblfrm::qdxblfrm(Application& app, SharedState& state)
         for (const Caption& c : captions) {
             auto& label = add<Label>("Label1", c.index, c.left, c.top, 600, 255, &container);
             label.setCaption(c.text);
+            label.transparent = true; // on the frame's face
             Label1.add(label);
         }
     };

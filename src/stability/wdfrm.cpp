@@ -28,6 +28,8 @@ constexpr std::array<ShapeRow, 3> kShapes{{
     {column::Shape::Hollow, "空心", "D", "d"},
 }};
 
+const Font kCaptionFont{"宋体", 12, false};
+
 std::string dimensionCaption(const char* symbol) {
     return std::string(symbol) + "          m";
 }
@@ -55,19 +57,20 @@ wdfrm::wdfrm(Application& app)
         float left, top, width;
     };
     // The text boxes sit over the blanks of the wide captions: symbol on the left, unit on the
-    // right.
+    // right. At 12 points the blanks are wide enough to carry the unit past its box.
     for (const Caption& c :
-         {Caption{0, "约束信息：", 360, 420, 1275}, Caption{3, "杆长          m", 360, 1105, 1800},
-          Caption{1, "弹性模量          GPa", 360, 1790, 2280},
-          Caption{2, "材料性能常数：", 360, 2475, 1500},
-          Caption{8, "a           MPa", 360, 3160, 1575},
-          Caption{7, "b           MPa", 2520, 3120, 1575},
-          Caption{4, "材料比例极限          MPa", 480, 3845, 2625},
-          Caption{5, "材料屈服极限          MPa", 480, 4530, 2625},
-          Caption{6, "截面类型：", 480, 5220, 1095}, Caption{10, "", 480, 5805, 1440},
+         {Caption{0, "约束信息：", 360, 420, 1335}, Caption{3, "杆长          m", 360, 1105, 1920},
+          Caption{1, "弹性模量          GPa", 360, 1790, 2640},
+          Caption{2, "材料性能常数：", 360, 2475, 1800},
+          Caption{8, "a           MPa", 360, 3160, 1680},
+          Caption{7, "b           MPa", 2520, 3120, 1680},
+          Caption{4, "材料比例极限          MPa", 480, 3845, 3120},
+          Caption{5, "材料屈服极限          MPa", 480, 4530, 3120},
+          Caption{6, "截面类型：", 480, 5220, 1215}, Caption{10, "", 480, 5805, 1440},
           Caption{9, "", 2640, 5760, 1440}}) {
         auto& label = add<Label>("Label1", c.index, c.left, c.top, c.width, 255);
         label.setCaption(c.text);
+        label.setFont(kCaptionFont);
         Label1.add(label);
     }
     for (int i = 0; i < 4; ++i) {
