@@ -7,9 +7,19 @@
 #include "torsion/qdnlfrm.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace dremlo {
+namespace {
+
+// The shortest text that reads back to the same 32-bit value.
+std::string shortestText(float value) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
+} // namespace
 
 nznlfrm::nznlfrm(Application& app, SharedState& state)
     : Form(app, kName, "扭转内力计算", 9510, 7920),
@@ -101,6 +111,16 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
 void nznlfrm::Form_Load() {
     jmMode = 1;
     typecombo.setListIndex(0);
+}
+
+std::optional<std::string> nznlfrm::variable(const std::string& name) const {
+    if (name == "jmMode") return std::to_string(jmMode);
+    if (name != "nzExtTab" || nzExtTab.empty()) return std::nullopt;
+    std::string cells;
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 2; ++c)
+            cells += (cells.empty() ? "" : " ") + shortestText(nzExtTab(r, c));
+    return cells;
 }
 
 void nznlfrm::typecombo_Click() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace dremlo {
 
@@ -18,6 +19,8 @@ class nznlfrm : public Form {
     nznlfrm(Application& app, SharedState& state);
 
     void Form_Load() override;
+    // "jmMode", and "nzExtTab" as its four cells row by row.
+    std::optional<std::string> variable(const std::string& name) const override;
     void typecombo_Click();
     void jzText_Change();
     void jbText_Change();

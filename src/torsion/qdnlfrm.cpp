@@ -98,6 +98,12 @@ qdnlfrm::qdnlfrm(Application& app, SharedState& state)
     endcom.onClick = [this] { endcom_Click(); };
 }
 
+std::optional<std::string> qdnlfrm::variable(const std::string& name) const {
+    if (name == "segRow") return std::to_string(segRow);
+    if (name == "nextCount") return std::to_string(nextCount);
+    return std::nullopt;
+}
+
 void qdnlfrm::warn(const std::string& text) {
     app().services().msgBox(text, kMsgOk, "警告");
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace dremlo {
@@ -18,6 +19,8 @@ class qdnlfrm : public Form {
     qdnlfrm(Application& app, SharedState& state);
 
     void Form_Load() override;
+    // "segRow" and "nextCount".
+    std::optional<std::string> variable(const std::string& name) const override;
     void fdText_Change();
     void nextCom_Click();
     void okCom_Click();
