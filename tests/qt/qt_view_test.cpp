@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -108,6 +109,22 @@ TEST_F(QtViewTest, TorsionMenuShowsCalculatorAtTopLeftOfClientArea) {
     auto* count = widgetOf<QLineEdit>(torsion.jzText);
     EXPECT_EQ(count->parentWidget(), view.widget(torsion.lgsframe));
     EXPECT_EQ(count->geometry(), QRect(128, 24, 30, 24));
+}
+
+TEST_F(QtViewTest, ChildWindowFollowsTheModelsMovesAndResizes) {
+    nznlfrm& torsion = openTorsion();
+    auto* sub = qobject_cast<QMdiSubWindow*>(view.window(torsion));
+    const QSize frame = sub->size() - sub->widget()->size();
+    torsion.move(300, 150, 9000, 6000);
+    EXPECT_EQ(sub->pos(), QPoint(20, 10));
+    EXPECT_EQ(sub->widget()->size(), QSize(600, 400));
+    EXPECT_EQ(sub->size(), QSize(600, 400) + frame);
+    // Still a fixed size, and without minimise and maximise in its system menu.
+    EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
+    QStringList shown;
+    for (QAction* action : sub->systemMenu()->actions())
+        if (action->isVisible()) shown << action->text();
+    EXPECT_FALSE(shown.join(' ').contains("imize")) << shown.join(' ').toStdString();
 }
 
 TEST_F(QtViewTest, TypingIntoCountBoxRunsItsSelfCorrection) {

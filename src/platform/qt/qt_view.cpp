@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -118,8 +119,12 @@ QtView::QtView(Application& app) : app_(app) {
 
 QtView::~QtView() {
     app_.setObserver(nullptr);
-    for (auto& [form, view] : forms_)
-        delete view->window;
+    // A main window takes its sub-windows with it, so delete through guards.
+    std::vector<QPointer<QWidget>> windows;
+    for (const auto& [form, view] : forms_)
+        windows.emplace_back(view->window);
+    for (const auto& window : windows)
+        delete window.data();
 }
 
 QWidget* QtView::window(const Form& form) const {
@@ -236,6 +241,8 @@ void QtView::applyFormGeometry(FormView& view, bool initial) {
         view.client->setFixedSize(client);
     }
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view.window)) {
+        sub->setMinimumSize(0, 0); // free a size fixed before
+        sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         sub->adjustSize();
         if (!form.sizable) sub->setFixedSize(sub->size());
     }
@@ -243,7 +250,8 @@ void QtView::applyFormGeometry(FormView& view, bool initial) {
     if (initial && form.centred) {
         // The screen for top-level windows, the parent's client area for child windows.
         const QWidget* within = view.window->parentWidget();
-        const QRect area = within ? within->rect() : QGuiApplication::primaryScreen()->geometry();
+        const QRect area =
+            within ? within->rect() : QGuiApplication::primaryScreen()->availableGeometry();
         position = area.center() - QRect(QPoint(), outer).center();
     }
     view.window->move(position);
