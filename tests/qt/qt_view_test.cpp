@@ -115,10 +115,17 @@ TEST_F(QtViewTest, ChildWindowFollowsTheModelsMovesAndResizes) {
     nznlfrm& torsion = openTorsion();
     auto* sub = qobject_cast<QMdiSubWindow*>(view.window(torsion));
     const QSize frame = sub->size() - sub->widget()->size();
+    menuAction("关于")->trigger();
+    settle();
+    QWidget* about = view.window(*app.loaded("aboutfrm"));
+    ASSERT_EQ(mdiArea()->activeSubWindow(), about);
     torsion.move(300, 150, 9000, 6000);
+    EXPECT_EQ(mdiArea()->activeSubWindow(), about); // a move does not bring it to the front
     EXPECT_EQ(sub->pos(), QPoint(20, 10));
     EXPECT_EQ(sub->widget()->size(), QSize(600, 400));
     EXPECT_EQ(sub->size(), QSize(600, 400) + frame);
+    torsion.show();
+    EXPECT_EQ(mdiArea()->activeSubWindow(), sub);
     // Still a fixed size, and without minimise and maximise in its system menu.
     EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
     QStringList shown;

@@ -276,13 +276,14 @@ void QtView::formChanged(Form& form) {
     auto it = forms_.find(&form);
     if (it == forms_.end()) return;
     FormView& view = *it->second;
-    if (form.left() != view.left || form.top() != view.top || form.width() != view.width ||
-        form.height() != view.height)
-        applyFormGeometry(view, false);
-    if (form.visible())
-        showForm(view);
-    else
+    const bool moved = form.left() != view.left || form.top() != view.top ||
+                       form.width() != view.width || form.height() != view.height;
+    if (moved) applyFormGeometry(view, false);
+    // Show brings a form to the front; a move in code leaves the order alone.
+    if (!form.visible())
         view.window->hide();
+    else if (view.window->isHidden() || !moved)
+        showForm(view);
 }
 
 void QtView::formUnloaded(Form& form) {
