@@ -14,6 +14,6 @@ No display found: Dremlo now runs in a virtual X display (xvfb-run), where nobod
 To see its windows, run this script from a desktop session, or log in with `ssh -X` so that
 DISPLAY is set. Press Ctrl+C to stop it.
 NOTE
-  exec xvfb-run -a "$program" "$@"
+  exec xvfb-run -a "$program"
 fi
-exec "$program" "$@"
+exec "$program"

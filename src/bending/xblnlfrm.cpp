@@ -1,5 +1,6 @@
 #include "bending/xblnlfrm.h"
 
+#include "combined/wnfrm.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/diagram.h"
@@ -359,7 +360,8 @@ void xblnlfrm::drawAllSections(Support support) {
     drawShearFrame(jlPicture);
     drawMomentFrame(wjPicture);
     DiagramPictures pictures{jlPicture, {&wjPicture}};
-    if (PictureBox* linked = linkedPicture()) {
+    PictureBox* linked = linkedPicture();
+    if (linked) {
         drawMomentFrame(*linked);
         pictures.moment.push_back(linked);
     }
@@ -369,6 +371,8 @@ void xblnlfrm::drawAllSections(Support support) {
     const double pointRows =
         support == Support::LeftFixed ? countOf(jzzhText) : leadingValue(jzzhText.tag());
     const BeamDrawing beam{support, length, sumLoads(pointRows), refLoad};
+    // The combined form's strength checks evaluate the moments from a copy of the loads.
+    if (linked) app().form<wnfrm>().keepBending(state_.xbl.xblPlane, beam);
     DiagramRecords records = scanBeam(beam);
     if (!std::isfinite(refLoad) || !std::isfinite(records.shearPlotMax) ||
         !std::isfinite(records.momentPlotMax)) {

@@ -24,6 +24,7 @@ inline constexpr Color kDarkBlue = 0xC00000;
 inline constexpr Color kButtonFace = 0xF0F0F0;
 inline constexpr Color kDarkShadow = 0x696969;
 inline constexpr Color kLight3D = 0xE3E3E3;
+inline constexpr Color kInactiveBorder = 0xFCF7F4;
 
 enum class ControlKind {
     Label, TextBox, CommandButton, OptionButton, ComboBox, Frame, PictureBox, Image, Timer

@@ -3,6 +3,7 @@
 #include "bending/beam_dialogs.h"
 #include "bending/qdxblfrm.h"
 #include "bending/xblnlfrm.h"
+#include "combined/wnfrm.h"
 #include "shell/screens.h"
 #include "shell/tavomdi.h"
 #include "stability/wdfrm.h"
@@ -25,6 +26,7 @@ void registerForms(Application& app, SharedState& state) {
     plain<aboutfrm>(app);
     plain<wellcome>(app);
     plain<endfrm>(app);
+    withState<wnfrm>(app, state);
     withState<nznlfrm>(app, state);
     withState<jzlofrm>(app, state);
     withState<jblofrm>(app, state);

@@ -1,5 +1,6 @@
 #include "torsion/nznlfrm.h"
 
+#include "combined/wnfrm.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "shell/count_box.h"
@@ -235,7 +236,11 @@ void nznlfrm::allSections(double length) {
     for (int i = 0; i < 6; ++i)
         labels[i] = &Label2(i);
     std::vector<TorquePicture> pictures{{nzPicture, labels, kTorsionDiagram, 7}};
-    if (auto linked = linkedPicture()) pictures.push_back(*linked);
+    if (auto linked = linkedPicture()) {
+        pictures.push_back(*linked);
+        // The combined form's strength checks evaluate the torque from a copy of the loads.
+        app().form<wnfrm>().keepTorsion(loads(), length);
+    }
     for (const TorquePicture& p : pictures)
         drawTorqueFrame(p, length);
 

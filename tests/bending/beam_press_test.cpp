@@ -2,6 +2,7 @@
 // result records.
 
 #include "beam_fixture.h"
+#include "combined/wnfrm.h"
 #include "platform/convert.h"
 #include "platform/diagram.h"
 
@@ -333,23 +334,14 @@ TEST_F(BeamPress, CouplesAloneAreDrawnOnTheAxisScale) {
 // In the combined case the moment diagram goes a second time, through the same drawing, into
 // the combined form's picture of the plane; the shear diagram is never copied.
 TEST_F(BeamPress, LinkedDrawCopiesTheMomentDiagramIntoThePictureOfThePlane) {
-    app.registerForm("wnfrm", [](Application& a) {
-        struct Combined : Form {
-            explicit Combined(Application& app) : Form(app, "wnfrm", "弯扭计算", 10905, 8625) {
-                for (int i : {0, 1})
-                    add<PictureBox>("wjpicture", i, 3240, 2700, 6800, 2500);
-            }
-        };
-        return std::make_unique<Combined>(a);
-    });
     state.xbl.xblLinked = true;
     state.xbl.xblPlane = 1;
     exampleOverhang();
     drawAll();
-    Form& combined = app.form("wnfrm");
+    auto& combined = app.form<wnfrm>();
     EXPECT_FALSE(combined.visible());
-    auto& plane2 = static_cast<PictureBox&>(*combined.find("wjpicture", 1));
-    auto& plane1 = static_cast<PictureBox&>(*combined.find("wjpicture", 0));
+    auto& plane2 = combined.wjpicture(1);
+    auto& plane1 = combined.wjpicture(0);
     EXPECT_TRUE(plane1.displayList().empty());
     const auto& own = calc().wjPicture.displayList();
     ASSERT_EQ(plane2.displayList().size(), own.size());

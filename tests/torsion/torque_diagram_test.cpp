@@ -1,3 +1,4 @@
+#include "combined/wnfrm.h"
 #include "torsion_fixture.h"
 
 #include <algorithm>
@@ -18,22 +19,6 @@ class TorqueDiagram : public TorsionFixture {
         click(calc().jsCom);
         return calc().outLabel.caption();
     }
-};
-
-// A stand-in for the combined form: just its torque picture and the labels in it.
-class CombinedStandIn : public Form {
-  public:
-    CombinedStandIn(Application& app)
-        : Form(app, "wnfrm", "弯扭计算", 10905, 8625),
-          nzPicture(add<PictureBox>("nzPicture", 3240, 240, 6800, 2500)) {
-        for (int i = 0; i < 6; ++i) {
-            auto& label = add<Label>("Label2", i, 360, 360, 600, 240, &nzPicture);
-            label.setVisible(false);
-            Label2.add(label);
-        }
-    }
-    PictureBox& nzPicture;
-    ControlArray<Label> Label2;
 };
 
 TEST_F(TorqueDiagram, SingleSectionReportsTheTorqueLeftOfTheSection) {
@@ -146,11 +131,10 @@ TEST_F(TorqueDiagram, WhatCannotBeDrawnIsSaid) {
 }
 
 TEST_F(TorqueDiagram, LinkedRunDrawsIntoTheCombinedPictureToo) {
-    app.registerForm("wnfrm", [](Application& a) { return std::make_unique<CombinedStandIn>(a); });
     state.nznl.nzLinked = true;
     enterCouples({{"1000", "2"}});
     click(calc().jsCom);
-    auto& combined = static_cast<CombinedStandIn&>(app.form("wnfrm"));
+    auto& combined = app.form<wnfrm>();
     const PictureBox& picture = combined.nzPicture;
     const ScaleRect s = picture.scaleRect();
     EXPECT_EQ((std::vector<float>{s.x1, s.y1, s.x2, s.y2}), (std::vector<float>{0, 60, 130, -60}));

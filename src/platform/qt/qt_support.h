@@ -51,13 +51,15 @@ template <class Base> class Clickable : public Base {
     std::function<void()> doubleClicked;
 
   protected:
+    // Every mouse event stays here: ignored, it would go on to the form underneath and
+    // click it too.
     void mousePressEvent(QMouseEvent* event) override {
         Base::mousePressEvent(event);
-        // Keep the press, so that the release comes here and not to the form underneath.
         event->accept();
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         Base::mouseReleaseEvent(event);
+        event->accept();
         if (event->button() != Qt::LeftButton ||
             !this->rect().contains(event->position().toPoint()))
             return;
@@ -66,6 +68,7 @@ template <class Base> class Clickable : public Base {
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         Base::mouseDoubleClickEvent(event);
+        event->accept();
         if (event->button() != Qt::LeftButton) return;
         afterDoubleClick_ = true;
         if (doubleClicked) doubleClicked();

@@ -230,11 +230,9 @@ void QtView::applyFormGeometry(FormView& view, bool initial) {
     view.width = form.width();
     view.height = form.height();
     const QSize client(twipsToPixels(form.width()), twipsToPixels(form.height()));
-    QSize outer = client;
     if (view.mdiArea) {
         auto* main = static_cast<QMainWindow*>(view.window);
-        outer.rheight() += main->menuBar()->sizeHint().height();
-        main->resize(outer);
+        main->resize(client + QSize(0, main->menuBar()->sizeHint().height()));
     } else if (form.sizable) {
         view.client->resize(client);
     } else {
@@ -252,7 +250,7 @@ void QtView::applyFormGeometry(FormView& view, bool initial) {
         const QWidget* within = view.window->parentWidget();
         const QRect area =
             within ? within->rect() : QGuiApplication::primaryScreen()->availableGeometry();
-        position = area.center() - QRect(QPoint(), outer).center();
+        position = area.center() - QRect(QPoint(), view.window->size()).center();
     }
     view.window->move(position);
 }

@@ -1,0 +1,162 @@
+#include "combined/wnfrm.h"
+
+#include "platform/application.h"
+#include "platform/convert.h"
+
+#include <cmath>
+
+namespace dremlo {
+
+wnfrm::wnfrm(Application& app, SharedState& state)
+    : Form(app, kName, "弯扭计算", 10905, 8625),
+      Frame1(add<Frame>("Frame1", 240, 4200, 2655, 2175)),
+      Text1(add<TextBox>("Text1", 960, 233, 855, 495, &Frame1)),
+      Text2(add<TextBox>("Text2", 960, 833, 855, 495, &Frame1)),
+      Text3(add<TextBox>("Text3", 960, 1440, 855, 495, &Frame1)),
+      nzPicture(add<PictureBox>("nzPicture", 3240, 240, 6800, 2500)), state_(state) {
+    icon = "icons/combined.png";
+    const char* captions[] = {"扭转信息",     "第一平面弯曲信息", "第二平面弯曲信息",
+                              "第三强度校核", "第四强度校核",     "退  出"};
+    for (int i = 0; i < 6; ++i) {
+        auto& button = add<CommandButton>("Command1", i, 360, 360 + 600.0f * i, 1600, 600);
+        button.setCaption(captions[i]);
+        button.onClick = [this, i] { Command1_Click(i); };
+        Command1.add(button);
+    }
+    Frame1.setCaption("相关参数");
+
+    struct FrameLabel {
+        const char* name;
+        int index;
+        const char* text;
+        float left, top;
+    };
+    const FrameLabel frameLabels[] = {
+        {"Label1", 0, "D", 540, 360},    {"Label1", 1, "d", 540, 960},
+        {"Label1", 2, "[σ]", 360, 1567}, {"dwLabel", 0, "mm", 1920, 360},
+        {"dwLabel", 1, "mm", 1920, 960}, {"dwLabel", 2, "MPa", 1920, 1567}};
+    for (const FrameLabel& f : frameLabels) {
+        auto& label = add<Label>(f.name, f.index, f.left, f.top, 600, 255, &Frame1);
+        label.setCaption(f.text);
+        label.autoSize = true;
+        (f.name == std::string("Label1") ? Label1 : dwLabel).add(label);
+    }
+
+    for (int plane : {0, 1}) {
+        auto& picture =
+            add<PictureBox>("wjpicture", plane, 3240, plane == 0 ? 2700 : 5160, 6800, 2500);
+        wjpicture.add(picture);
+    }
+    for (auto* picture : {&nzPicture, &wjpicture(0), &wjpicture(1)}) {
+        picture->setBackColor(kInactiveBorder);
+        picture->setForeColor(kBlack);
+    }
+
+    struct PictureLabel {
+        const char* text;
+        float left, top;
+    };
+    const PictureLabel pictureLabels[] = {{"m", 5640, 1200}, {"0", 113, 1200}, {"", 5400, 1320},
+                                          {"Nm", 360, 0},    {"", 360, 360},   {"", 0, 0}};
+    for (int i = 0; i < 6; ++i) {
+        const PictureLabel& p = pictureLabels[i];
+        auto& label = add<Label>("Label2", i, p.left, p.top, 600, 240, &nzPicture);
+        label.setCaption(p.text);
+        label.autoSize = true;
+        label.transparent = true;
+        label.setVisible(false);
+        if (i >= 4) label.setForeColor(kBlue);
+        Label2.add(label);
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        auto& label = add<Label>("xdLabel", i, 240, 6600 + 480.0f * i, 2880, 375);
+        label.setForeColor(kDarkBlue);
+        label.setFont({"宋体", 12, true});
+        xdLabel.add(label);
+    }
+}
+
+void wnfrm::Command1_Click(int index) {
+    switch (index) {
+    case 0:
+        linkTorsion();
+        break;
+    case 1:
+    case 2:
+        linkBeam(static_cast<std::int16_t>(index - 1));
+        break;
+    case 3:
+        strengthCheck(Theory::Third);
+        break;
+    case 4:
+        strengthCheck(Theory::Fourth);
+        break;
+    case 5:
+        unload();
+        break;
+    default:
+        break;
+    }
+}
+
+void wnfrm::linkTorsion() {
+    if (!app().knows("nznlfrm")) return; // a calculator still to come
+    Form& torsion = app().form("nznlfrm");
+    torsion.show();
+    hide();
+    state_.nznl.nzLinked = true;
+    torsion.move(0, 0);
+}
+
+void wnfrm::linkBeam(std::int16_t plane) {
+    if (!app().knows("xblnlfrm")) return;
+    state_.xbl.xblLinked = true;
+    state_.xbl.xblPlane = plane;
+    if (plane == 0) hide(); // the second plane leaves this form open behind the calculator
+    Form& beam = app().form("xblnlfrm");
+    beam.show();
+    beam.move(0, 0);
+}
+
+void wnfrm::keepTorsion(const TorqueLoads& loads, double length) {
+    torsion_ = copyTorsion(loads, length);
+}
+
+void wnfrm::keepBending(int plane, const BeamDrawing& beam) {
+    if (plane == 0 || plane == 1) planes_[static_cast<std::size_t>(plane)] = copyBending(beam);
+}
+
+void wnfrm::warn(const char* text) const {
+    app().services().msgBox(text, kMsgOk, "警告");
+}
+
+void wnfrm::strengthCheck(Theory theory) {
+    const double outer = leadingValue(Text1.text());
+    const double inner = leadingValue(Text2.text());
+    const double allowed = leadingValue(Text3.text());
+    if (!(outer > 0)) return warn("外径D没有输入或不是正数！");
+    if (inner < 0) return warn("内径d不能为负数！");
+    if (inner >= outer) return warn("内径d必须小于外径D！");
+    if (!(allowed > 0)) return warn("许用应力[σ]没有输入或不是正数！");
+    const ShaftDiagrams diagrams{
+        torsion_ ? &*torsion_ : nullptr,
+        {planes_[0] ? &*planes_[0] : nullptr, planes_[1] ? &*planes_[1] : nullptr}};
+    if (!diagrams.any()) return warn("还没有绘制扭矩图或弯矩图！");
+    const double length = shaftLength(diagrams);
+    if (!(length > 0) || !std::isfinite(single(length)))
+        return warn("内力图的轴长无效，无法校核！");
+    const double modulus = sectionModulus(outer, inner);
+    if (!(modulus > 0) || !std::isfinite(modulus)) return warn("数值超出范围，无法校核！");
+    const CriticalSection worst = criticalSection(diagrams, theory, modulus);
+    const float stress = single(worst.stress);
+    if (!std::isfinite(stress)) return warn("数值超出范围，无法校核！");
+
+    xdLabel(0).setCaption(std::string(theory == Theory::Third ? "σr3max=" : "σr4max=") +
+                          signedText(stress) + "MPa");
+    xdLabel(1).setCaption("位于x=" + plainText(worst.x) + "m");
+    // Judged on the stress as shown, so that a value shown equal to [σ] passes.
+    xdLabel(2).setCaption(stress <= single(allowed) ? "安全!" : "不安全!");
+}
+
+} // namespace dremlo

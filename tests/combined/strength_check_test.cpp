@@ -1,0 +1,120 @@
+// The strength check of a shaft in bending and torsion, against hand calculations.
+
+#include "combined/strength_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace dremlo {
+namespace {
+
+// A 2 m shaft: T = 3000 N·m between couples at 0.5 m and 1.5 m; plane 1 a cantilever fixed at
+// the left with 1000 N at its tip, M1 = -1000 (2 - x); plane 2 the same with 500 N at 1 m,
+// M2 = -500 (1 - x) up to 1 m. The worst section is just right of 0.5 m: M1 = -1500,
+// M2 = -250, T = 3000 N·m.
+struct HandShaft {
+    DrawnTorsion torsion{2, {3000, 0.5f, -3000, 1.5f}, {}};
+    DrawnBending plane1{Support::LeftFixed, 2, {1000, 2}, {}, {}};
+    DrawnBending plane2{Support::LeftFixed, 2, {500, 1}, {}, {}};
+    ShaftDiagrams diagrams() const { return {&torsion, {&plane1, &plane2}}; }
+};
+
+TEST(StrengthCheck, SectionModulusOfSolidAndHollowShafts) {
+    EXPECT_NEAR(sectionModulus(50, 0), 12271.846303, 1e-6);
+    EXPECT_NEAR(sectionModulus(60, 30), 19880.391011, 1e-6);
+}
+
+TEST(StrengthCheck, AgreesWithTheHandCalculation) {
+    // √(1500² + 250² + 3000²) = 3363.406 N·m and √(1500² + 250² + 0.75·3000²) = 3010.399 N·m,
+    // over W = πD³/32·(1 - (d/D)⁴).
+    struct Case {
+        double outer, inner;
+        Theory theory;
+        double stress;
+    };
+    const HandShaft shaft;
+    for (const Case& c :
+         {Case{50, 0, Theory::Third, 274.074979}, Case{50, 0, Theory::Fourth, 245.309350},
+          Case{60, 30, Theory::Third, 169.182085}, Case{60, 30, Theory::Fourth, 151.425525}}) {
+        const CriticalSection worst =
+            criticalSection(shaft.diagrams(), c.theory, sectionModulus(c.outer, c.inner));
+        EXPECT_NEAR(worst.stress, c.stress, c.stress * 1e-6) << c.outer << "/" << c.inner;
+        EXPECT_EQ(worst.x, 0.5f);
+    }
+}
+
+TEST(StrengthCheck, AMissingDiagramCountsAsZero) {
+    const HandShaft shaft;
+    const double w = sectionModulus(50, 0);
+    // Torsion alone: 3000 N·m all along (0.5, 1.5], first met just right of 0.5 m.
+    const CriticalSection torsion = criticalSection({&shaft.torsion, {}}, Theory::Third, w);
+    EXPECT_NEAR(torsion.stress, 3e6 / w, 1e-3);
+    EXPECT_EQ(torsion.x, 0.5f);
+    // The second plane alone: its largest moment, 500 N·m at the fixed end.
+    const CriticalSection plane2 =
+        criticalSection({nullptr, {nullptr, &shaft.plane2}}, Theory::Fourth, w);
+    EXPECT_NEAR(plane2.stress, 5e5 / w, 1e-3);
+    EXPECT_EQ(plane2.x, 0);
+}
+
+TEST(StrengthCheck, EachDiagramActsOnlyOverItsOwnMember) {
+    // A 1 m cantilever fixed at the right with 100 N at its free end: its left-hand sums would
+    // keep growing beyond the fixed end, where there is no beam.
+    const DrawnTorsion torsion{3, {10, 0}, {}};
+    const DrawnBending short1{Support::RightFixed, 1, {100, 0}, {}, {}};
+    const ShaftDiagrams diagrams{&torsion, {&short1, nullptr}};
+    EXPECT_FLOAT_EQ(forcesAt(diagrams, 1).moment1, -100);
+    EXPECT_EQ(forcesAt(diagrams, 2).moment1, 0);
+    EXPECT_EQ(forcesAt(diagrams, 2).torque, 10);
+    EXPECT_EQ(forcesAt(diagrams, 3.5f).torque, 0);
+    EXPECT_EQ(shaftLength(diagrams), 3);
+    const CriticalSection worst = criticalSection(diagrams, Theory::Third, 1);
+    EXPECT_NEAR(worst.stress, std::sqrt(100.0 * 100 + 10 * 10) * 1000, 1);
+    EXPECT_EQ(worst.x, 1);
+}
+
+TEST(StrengthCheck, NeverMixesTheTwoSidesOfALoad) {
+    // T = 3000x up to 1 m, then 0 after a couple of -3000 N·m at 1 m; M = -2000 (1 - x) left of
+    // 1 m and -2000 (2 - x) right of it (2000 N at the tip, a couple at 1 m). At 1 m itself
+    // the torsion routine gives the torque left of the couple and the beam routine the moment
+    // right of its couple: √(3000² + 2000²) would stand nowhere on the shaft. The worst real
+    // section is just left of 1 m, T = 3000, M = 0.
+    const DrawnTorsion torsion{2, {-3000, 1}, {3000, 0, 1}};
+    const DrawnBending plane{Support::LeftFixed, 2, {2000, 2}, {}, {2000, 1}};
+    const CriticalSection worst = criticalSection({&torsion, {&plane, nullptr}}, Theory::Third, 1);
+    EXPECT_NEAR(worst.stress, 3e6, 1);
+    EXPECT_EQ(worst.x, 1);
+}
+
+TEST(StrengthCheck, SectionsCoverTheShaftAndBothSidesOfEveryLoad) {
+    const HandShaft shaft;
+    const std::vector<CheckSection> sections = checkSections(shaft.diagrams());
+    ASSERT_FALSE(sections.empty());
+    EXPECT_EQ(sections.front().x, 0);
+    EXPECT_EQ(sections.back().x, std::nextafter(2.0f, 0.0f)); // the tip load stands at 2 m
+    EXPECT_EQ(sections.back().position, 2);
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        ASSERT_LT(sections[i - 1].x, sections[i].x);
+        EXPECT_LE(sections[i].x - sections[i - 1].x, 2.0f / 10000 * 1.001f);
+    }
+    for (float load : {0.5f, 1.5f, 1.0f})
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = std::nextafter(load, side * INFINITY);
+            EXPECT_TRUE(
+                std::any_of(sections.begin(), sections.end(),
+                            [&](const CheckSection& s) { return s.x == x && s.position == load; }))
+                << load << " " << side;
+        }
+    EXPECT_TRUE(std::none_of(sections.begin(), sections.end(),
+                             [](const CheckSection& s) { return s.x == 0.5f || s.x == 1; }));
+}
+
+TEST(StrengthCheck, LoadsBeyondRangeGiveNoFiniteAnswer) {
+    const DrawnTorsion torsion{1, {3e38f, 0.2f, 3e38f, 0.4f}, {}};
+    const CriticalSection worst = criticalSection({&torsion, {}}, Theory::Fourth, 1);
+    EXPECT_FALSE(std::isfinite(worst.stress));
+}
+
+} // namespace
+} // namespace dremlo

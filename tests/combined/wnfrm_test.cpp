@@ -1,0 +1,234 @@
+// The combined form: the linked opening of the calculators with its flags, and the two
+// strength checks over the diagrams it has collected.
+
+#include "app_fixture.h"
+#include "bending/beam_dialogs.h"
+#include "bending/xblnlfrm.h"
+#include "combined/wnfrm.h"
+#include "platform/convert.h"
+#include "shell/tavomdi.h"
+#include "torsion/load_dialogs.h"
+#include "torsion/nznlfrm.h"
+
+#include <array>
+#include <cmath>
+
+#include <vector>
+
+namespace dremlo {
+namespace {
+
+class Combined : public AppFixture {
+  protected:
+    Combined() {
+        app.form<tavomdi>().openCalculator("wnmenu");
+        app.collect();
+    }
+    wnfrm& form() { return *app.loaded<wnfrm>(); }
+    void press(int index) { click(form().Command1(index)); }
+    void inputs(const std::string& outer, const std::string& inner, const std::string& allowed) {
+        type(form().Text1, outer);
+        type(form().Text2, inner);
+        type(form().Text3, allowed);
+    }
+    std::vector<std::string> results() {
+        std::vector<std::string> out;
+        for (auto [i, label] : form().xdLabel)
+            out.push_back(label->caption());
+        return out;
+    }
+
+    // The shaft of the hand calculation: T = 3000 N·m between 0.5 m and 1.5 m, plane 1 a 2 m
+    // cantilever with 1000 N at its tip, plane 2 with 500 N at 1 m; the worst section lies
+    // just right of 0.5 m with M1 = -1500, M2 = -250 and T = 3000 N·m.
+    void keepHandShaft() {
+        std::vector<float> couples{3000, 0.5f, -3000, 1.5f};
+        std::vector<float> tip{1000, 2};
+        std::vector<float> middle{500, 1};
+        form().keepTorsion({couples, {}}, 2);
+        form().keepBending(0, {Support::LeftFixed, 2, {tip, {}, {}}, 1400});
+        form().keepBending(1, {Support::LeftFixed, 2, {middle, {}, {}}, 700});
+        // The calculators' tables change afterwards; the form keeps what was drawn.
+        couples.assign(couples.size(), 0);
+        tip.assign(tip.size(), 0);
+        middle.assign(middle.size(), 0);
+    }
+};
+
+struct LinkCase {
+    int button;
+    const char* calculator;
+    bool staysShown; // the combined form, behind the calculator
+    bool nzLinked, xblLinked;
+    std::int16_t plane;
+};
+
+class CombinedLinks : public Combined, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(CombinedLinks, OpenTheCalculatorLinkedAndComeBackOnItsExit) {
+    const LinkCase& c = GetParam();
+    state.xbl.xblPlane = static_cast<std::int16_t>(1 - c.plane);
+    press(c.button);
+    Form* calculator = app.loaded(c.calculator);
+    ASSERT_TRUE(calculator);
+    EXPECT_TRUE(calculator->visible());
+    EXPECT_EQ(calculator->left(), 0);
+    EXPECT_EQ(calculator->top(), 0);
+    ASSERT_TRUE(app.loaded<wnfrm>());
+    EXPECT_EQ(form().visible(), c.staysShown);
+    EXPECT_EQ(state.nznl.nzLinked, c.nzLinked);
+    EXPECT_EQ(state.xbl.xblLinked, c.xblLinked);
+    if (c.xblLinked) {
+        EXPECT_EQ(state.xbl.xblPlane, c.plane);
+    }
+
+    click(*calculator->find("endcom"));
+    EXPECT_FALSE(app.loaded(c.calculator));
+    ASSERT_TRUE(app.loaded<wnfrm>());
+    EXPECT_TRUE(form().visible());
+    EXPECT_EQ(state.nznl.nzLinked, c.nzLinked); // leaving clears no flag
+    EXPECT_EQ(state.xbl.xblLinked, c.xblLinked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, CombinedLinks,
+                         ::testing::Values(LinkCase{0, "nznlfrm", false, true, false, 0},
+                                           LinkCase{1, "xblnlfrm", false, false, true, 0},
+                                           LinkCase{2, "xblnlfrm", true, false, true, 1}));
+
+// The calculators draw, each with one load entered through its dialog, on a 5 m member.
+class CombinedDrawing : public Combined {
+  protected:
+    // One load through a calculator's count box and its dialog.
+    template <class Dialog>
+    void enterOne(TextBox& count, CommandButton& open, const char* value, const char* position) {
+        type(count, "1");
+        click(open);
+        auto& dialog = app.form<Dialog>();
+        type(dialog.szText, value);
+        type(dialog.wzText, position);
+        click(dialog.okCom);
+    }
+    void drawTorsion(const char* torque) {
+        press(0);
+        auto& calc = app.form<nznlfrm>();
+        enterOne<jzlofrm>(calc.jzText, calc.jzcom, torque, "0");
+        click(calc.jsCom);
+        click(calc.endcom);
+    }
+    void drawPlane(int plane, const char* force) {
+        press(1 + plane);
+        auto& calc = app.form<xblnlfrm>();
+        enterOne<jzzhfrm>(calc.jzzhText, calc.jbcom, force, "5");
+        click(calc.jsCom);
+        EXPECT_EQ(form().wjpicture(plane).displayList().size(),
+                  calc.wjPicture.displayList().size());
+        click(calc.endcom);
+    }
+    // How often each picture has been cleared: a redraw starts with a clear.
+    std::array<std::uint64_t, 3> clears() {
+        return {form().nzPicture.clearCount(), form().wjpicture(0).clearCount(),
+                form().wjpicture(1).clearCount()};
+    }
+};
+
+TEST_F(CombinedDrawing, EachLinkedDrawRedrawsOnlyItsOwnPicture) {
+    struct Step {
+        int picture; // 0 the torque, 1 and 2 the planes
+        const char* load;
+    };
+    for (const Step& step :
+         {Step{0, "100"}, Step{1, "1000"}, Step{2, "500"}, Step{1, "2000"}, Step{0, "300"}}) {
+        auto expected = clears();
+        if (step.picture == 0)
+            drawTorsion(step.load);
+        else
+            drawPlane(step.picture - 1, step.load);
+        ++expected[static_cast<std::size_t>(step.picture)];
+        EXPECT_EQ(clears(), expected) << "picture " << step.picture;
+        ASSERT_TRUE(app.loaded<wnfrm>());
+        EXPECT_TRUE(form().visible());
+    }
+    for (PictureBox* p : {&form().nzPicture, &form().wjpicture(0), &form().wjpicture(1)})
+        EXPECT_GT(p->displayList().size(), 1000u) << p->ref();
+
+    // The check reads what each picture was last drawn from: T = 300 N·m all along, plane 1
+    // 2000 N and plane 2 500 N at the tip; the worst section is the fixed end, just right of
+    // the couple: M1 = -10000, M2 = -2500, T = 300 N·m.
+    inputs("100", "", "110");
+    press(3);
+    const double stress =
+        std::sqrt(10000.0 * 10000 + 2500.0 * 2500 + 300.0 * 300) * 1000 / sectionModulus(100, 0);
+    EXPECT_EQ(results(), (std::vector<std::string>{"σr3max=" + signedText(single(stress)) + "MPa",
+                                                   "位于x=0m", "安全!"}));
+}
+
+TEST_F(Combined, LeavingLosesThePicturesAndWhatTheyWereDrawnFrom) {
+    keepHandShaft();
+    form().nzPicture.line(0, 0, 10, 10);
+    state.nznl.nzLinked = true;
+    press(5);
+    EXPECT_FALSE(app.loaded<wnfrm>());
+    EXPECT_TRUE(state.nznl.nzLinked);
+
+    app.form<tavomdi>().openCalculator("wnmenu");
+    app.collect();
+    for (PictureBox* p : {&form().nzPicture, &form().wjpicture(0), &form().wjpicture(1)})
+        EXPECT_TRUE(p->displayList().empty()) << p->ref();
+    inputs("50", "", "300");
+    press(3);
+    EXPECT_EQ(services.log.back(), "msgbox 0 警告 | 还没有绘制扭矩图或弯矩图！");
+}
+
+TEST_F(Combined, ChecksByTheThirdAndFourthTheory) {
+    keepHandShaft();
+    struct Case {
+        const char *outer, *inner, *allowed;
+        int button;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"50", "", "300", 3, {"σr3max= 274.075MPa", "位于x=0.5m", "安全!"}},
+        {"50", "0", "274.075", 3, {"σr3max= 274.075MPa", "位于x=0.5m", "安全!"}}, // equal
+        {"50", "0", "274.07", 3, {"σr3max= 274.075MPa", "位于x=0.5m", "不安全!"}},
+        {"60mm", "30", "160", 3, {"σr3max= 169.1821MPa", "位于x=0.5m", "不安全!"}},
+        {"60", "30", "160", 4, {"σr4max= 151.4255MPa", "位于x=0.5m", "安全!"}},
+    };
+    for (const Case& c : cases) {
+        inputs(c.outer, c.inner, c.allowed);
+        press(c.button);
+        EXPECT_EQ(results(), c.shown) << c.outer << " " << c.inner << " " << c.allowed;
+    }
+    EXPECT_TRUE(services.log.empty());
+}
+
+TEST_F(Combined, SaysWhatIsMissingAndKeepsTheLastResult) {
+    struct Case {
+        const char *outer, *inner, *allowed, *message;
+    };
+    const Case cases[] = {
+        {"50", "", "160", "还没有绘制扭矩图或弯矩图！"}, // before any diagram is kept
+        {"", "", "160", "外径D没有输入或不是正数！"},
+        {"-50", "", "160", "外径D没有输入或不是正数！"},
+        {"50", "-1", "160", "内径d不能为负数！"},
+        {"50", "50", "160", "内径d必须小于外径D！"},
+        {"50", "60", "160", "内径d必须小于外径D！"},
+        {"50", "", "", "许用应力[σ]没有输入或不是正数！"},
+        {"50", "", "0", "许用应力[σ]没有输入或不是正数！"},
+        {"1e-320", "", "160", "数值超出范围，无法校核！"},
+    };
+    form().xdLabel(1).setCaption("位于x=1m");
+    for (const Case& c : cases) {
+        for (int button : {3, 4}) {
+            inputs(c.outer, c.inner, c.allowed);
+            press(button);
+            ASSERT_EQ(services.log.size(), 1u) << c.message;
+            EXPECT_EQ(services.log[0], std::string("msgbox 0 警告 | ") + c.message);
+            EXPECT_EQ(results(), (std::vector<std::string>{"", "位于x=1m", ""}));
+            services.log.clear();
+        }
+        keepHandShaft();
+    }
+}
+
+} // namespace
+} // namespace dremlo
