@@ -99,7 +99,8 @@ std::vector<CheckSection> checkSections(const ShaftDiagrams& diagrams) {
         sections.push_back({x, x});
     }
     // The end of a shorter member, often its fixed end, falls between two steps.
-    for (double end : memberEnds(diagrams)) sections.push_back({single(end), single(end)});
+    for (double end : memberEnds(diagrams))
+        sections.push_back({single(end), single(end)});
     constexpr float kInf = std::numeric_limits<float>::infinity();
     for (float p : positions) {
         sections.push_back({std::nextafter(p, -kInf), p});
