@@ -3,6 +3,8 @@
 #include "platform/application.h"
 #include "platform/convert.h"
 
+#include <cmath>
+
 namespace dremlo {
 
 void RowEntryDialog::bindEntry(const Entry& entry) {
@@ -70,8 +72,13 @@ bool RowEntryDialog::storeNextRow() {
                                 kMsgOk, "警告");
         return false;
     }
-    rowCounter_ = static_cast<std::int16_t>(k);
     const auto values = inputValues();
+    for (double v : values)
+        if (!std::isfinite(single(v))) {
+            app().services().msgBox("输入的数值太大，本行没有保存！", kMsgOk, "警告");
+            return false;
+        }
+    rowCounter_ = static_cast<std::int16_t>(k);
     for (std::size_t c = 0; c < values.size(); ++c)
         table()(k, static_cast<int>(c) + 1) = single(values[c]);
     return true;

@@ -122,8 +122,8 @@ TEST_F(TorqueDiagram, WhatCannotBeDrawnIsSaid) {
     EXPECT_TRUE(calc().nzPicture.displayList().empty());
     EXPECT_EQ(calc().Label2(2).caption(), "");
 
-    // A load too large for 32 bits.
-    enterCouples({{"1e39", "1"}});
+    // Loads whose sum is too large for 32 bits.
+    enterCouples({{"3e38", "1"}, {"3e38", "2"}});
     type(calc().zcText, "5");
     click(calc().jsCom);
     EXPECT_EQ(lastMessage(), "msgbox 0 警告 | 载荷数值超出范围，无法绘制扭矩图！");
