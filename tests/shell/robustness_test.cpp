@@ -54,23 +54,28 @@ TEST_F(Robustness, NoInputEndsOrBreaksAnyCalculator) {
         for (const char* text : texts) {
             main.openCalculator(menu);
             app.collect();
-            for (const Ref& r : reachable(ControlKind::TextBox))
-                if (Control* c = lookup(r); c && c->reachable())
-                    type(static_cast<TextBox&>(*c), text);
-            for (const Ref& r : reachable(ControlKind::ComboBox)) {
-                auto* list = static_cast<ComboBox*>(lookup(r));
-                for (int i = 0; list && i < static_cast<int>(list->items.size()); ++i) {
-                    list->setListIndex(i);
-                    app.collect();
-                    list = static_cast<ComboBox*>(lookup(r));
+            // Rounds, so that the dialogs and check forms a round opens are worked through in
+            // the next one; the exit and cancel buttons are left alone to keep the forms and their tables.
+            for (int round = 0; round < 3; ++round) {
+                for (const Ref& r : reachable(ControlKind::TextBox))
+                    if (Control* c = lookup(r); c && c->reachable())
+                        type(static_cast<TextBox&>(*c), text);
+                for (const Ref& r : reachable(ControlKind::ComboBox)) {
+                    auto* list = static_cast<ComboBox*>(lookup(r));
+                    for (int i = 0; list && i < static_cast<int>(list->items.size()); ++i) {
+                        list->setListIndex(i);
+                        app.collect();
+                        list = static_cast<ComboBox*>(lookup(r));
+                    }
                 }
+                for (ControlKind kind : {ControlKind::OptionButton, ControlKind::CommandButton})
+                    for (const Ref& r : reachable(kind)) {
+                        if (r.name == "endcom" || lookup(r)->caption() == "取消") continue;
+                        services.answer(text); // for any input box the press opens
+                        if (Control* c = lookup(r); c && c->reachable()) click(*c);
+                        ASSERT_FALSE(services.ended) << menu << " " << r.form << "." << r.name;
+                    }
             }
-            for (ControlKind kind : {ControlKind::OptionButton, ControlKind::CommandButton})
-                for (const Ref& r : reachable(kind)) {
-                    services.answer(text); // for any input box the press opens
-                    if (Control* c = lookup(r); c && c->reachable()) click(*c);
-                    ASSERT_FALSE(services.ended) << menu << " " << r.form << "." << r.name;
-                }
             expectOnlyNumbersShown(std::string(menu) + " with \"" + text + "\"");
         }
     }
