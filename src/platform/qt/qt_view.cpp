@@ -173,6 +173,9 @@ void QtView::buildWindow(const FormRef& view) {
         auto* area = new QMdiArea;
         area->setFrameShape(QFrame::NoFrame);
         area->setBackground(toQColor(form.backColor));
+        // A child reaching past the client area (the section check stands low) stays reachable.
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         main->setCentralWidget(area);
         addMenuItems(main->menuBar(), form.menu, [this, view](const std::function<void()>& f) {
             userEvent(*view, [f] {
@@ -563,6 +566,13 @@ void QtView::applyPicture(ControlView& cv) {
     }
 }
 
+// A left-aligned caption without line breaks, laid out for narrower fonts than ours
+// ("左外段长：   m" with a box over its blanks), keeps its unit on its line: it grows to the right
+// instead of wrapping.
+static bool oneLine(const Label& label) {
+    return label.alignment == Align::Left && label.caption().find('\n') == std::string::npos;
+}
+
 void QtView::place(ControlView& cv) {
     Control& c = *cv.control;
     if (c.kind() == ControlKind::Label) {
@@ -573,7 +583,7 @@ void QtView::place(ControlView& cv) {
                                          : label.alignment == Align::Right ? Qt::AlignRight
                                                                            : Qt::AlignLeft;
         widget->setAlignment(horizontal | Qt::AlignTop);
-        widget->setWordWrap(!label.autoSize);
+        widget->setWordWrap(!label.autoSize && !oneLine(label));
     }
     QRect rect(twipsToPixels(c.left()), twipsToPixels(c.top()), twipsToPixels(c.width()),
                twipsToPixels(c.height()));
@@ -581,6 +591,8 @@ void QtView::place(ControlView& cv) {
         rect = static_cast<PictureWidget*>(controls_.at(box)->widget)->childRect(c);
     if (c.kind() == ControlKind::Label && static_cast<Label&>(c).autoSize) {
         rect.setSize(cv.widget->sizeHint());
+    } else if (c.kind() == ControlKind::Label && oneLine(static_cast<Label&>(c))) {
+        rect.setWidth(std::max(rect.width(), cv.widget->sizeHint().width()));
     } else if (c.kind() == ControlKind::Image && !static_cast<Image&>(c).stretch) {
         if (const QPixmap pixmap = static_cast<QLabel*>(cv.widget)->pixmap(); !pixmap.isNull())
             rect.setSize(pixmap.deviceIndependentSize().toSize());
