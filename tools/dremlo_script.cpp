@@ -37,7 +37,9 @@ std::string colorText(Color color) {
     return buf;
 }
 
-std::string boolText(bool value) { return value ? "True" : "False"; }
+std::string boolText(bool value) {
+    return value ? "True" : "False";
+}
 
 // "name" or "name(3)".
 struct Name {
@@ -99,15 +101,24 @@ class Runner {
         const auto space = line.find(' ');
         const std::string command = line.substr(0, space);
         const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
-        if (command == "menu") menu(rest);
-        else if (command == "type") type(rest);
-        else if (command == "click") userAct(rest, false);
-        else if (command == "dblclick") userAct(rest, true);
-        else if (command == "choose") choose(rest);
-        else if (command == "answer") services_.answer(rest);
-        else if (command == "tick") tick(rest);
-        else if (command == "show") show(rest);
-        else throw ScriptError{"unknown command: " + command};
+        if (command == "menu")
+            menu(rest);
+        else if (command == "type")
+            type(rest);
+        else if (command == "click")
+            userAct(rest, false);
+        else if (command == "dblclick")
+            userAct(rest, true);
+        else if (command == "choose")
+            choose(rest);
+        else if (command == "answer")
+            services_.answer(rest);
+        else if (command == "tick")
+            tick(rest);
+        else if (command == "show")
+            show(rest);
+        else
+            throw ScriptError{"unknown command: " + command};
         app_.collect();
         return !services_.ended;
     }
@@ -166,8 +177,10 @@ class Runner {
         }
         Control* target = control(ref);
         if (!target || !target->reachable()) return ignored(ref);
-        if (twice) target->dblClick();
-        else target->click();
+        if (twice)
+            target->dblClick();
+        else
+            target->click();
     }
 
     void choose(const std::string& rest) {
@@ -185,7 +198,8 @@ class Runner {
     void tick(const std::string& rest) {
         const auto [ref, count] = firstWord(rest);
         Control* target = control(ref);
-        if (target && target->kind() != ControlKind::Timer) throw ScriptError{"not a timer: " + ref};
+        if (target && target->kind() != ControlKind::Timer)
+            throw ScriptError{"not a timer: " + ref};
         int times = 1;
         if (!count.empty() &&
             std::from_chars(count.data(), count.data() + count.size(), times).ec != std::errc())
@@ -280,8 +294,8 @@ class Runner {
             switch (op.kind) {
             case DrawOp::Kind::Line:
                 std::cout << "line " << shortest(op.x1) << ' ' << shortest(op.y1) << ' '
-                          << shortest(op.x2) << ' ' << shortest(op.y2) << ' '
-                          << colorText(op.color) << '\n';
+                          << shortest(op.x2) << ' ' << shortest(op.y2) << ' ' << colorText(op.color)
+                          << '\n';
                 break;
             case DrawOp::Kind::Point:
                 std::cout << "point " << shortest(op.x1) << ' ' << shortest(op.y1) << ' '
@@ -332,8 +346,10 @@ int main(int argc, char** argv) {
     std::string file;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--welcome") welcome = true;
-        else if (file.empty()) file = arg;
+        if (arg == "--welcome")
+            welcome = true;
+        else if (file.empty())
+            file = arg;
         else {
             std::cerr << "usage: dremlo-script [--welcome] [FILE]\n";
             return 2;

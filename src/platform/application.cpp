@@ -22,7 +22,8 @@ Form* Application::loaded(const std::string& name) const {
 
 std::vector<Form*> Application::loadedForms() const {
     std::vector<Form*> out;
-    for (const auto& form : forms_) out.push_back(form.get());
+    for (const auto& form : forms_)
+        out.push_back(form.get());
     return out;
 }
 
@@ -39,7 +40,7 @@ Form& Application::form(const std::string& name) {
 
 void Application::show(Form& form) {
     if (loaded(form.name()) != &form) return; // an instance already unloaded
-    form.setVisible(true); // also brings it to the front
+    form.setVisible(true);                    // also brings it to the front
 }
 
 void Application::hide(Form& form) {
@@ -51,8 +52,8 @@ void Application::unload(const std::string& name) {
 }
 
 void Application::retire(Form& form) {
-    auto it = std::find_if(forms_.begin(), forms_.end(),
-                           [&](const auto& f) { return f.get() == &form; });
+    auto it =
+        std::find_if(forms_.begin(), forms_.end(), [&](const auto& f) { return f.get() == &form; });
     if (it == forms_.end()) return;
     // The instance stays alive (in the graveyard) until the current event is over, because
     // the handler that unloads it may belong to it.
@@ -72,7 +73,8 @@ void Application::unload(Form& form) {
         std::vector<Form*> children;
         for (const auto& f : forms_)
             if (f->kind() == FormKind::MdiChild) children.push_back(f.get());
-        for (Form* child : children) retire(*child);
+        for (Form* child : children)
+            retire(*child);
     }
     retire(form);
 }
@@ -80,7 +82,8 @@ void Application::unload(Form& form) {
 void Application::end() {
     if (ended_) return;
     ended_ = true;
-    while (!forms_.empty()) retire(*forms_.back());
+    while (!forms_.empty())
+        retire(*forms_.back());
     services_.end();
 }
 

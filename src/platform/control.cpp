@@ -80,8 +80,7 @@ bool Control::enabledInContainers() const {
 }
 
 bool Control::reachable() const {
-    return form_.live() && form_.visible() && shownInContainers() &&
-           enabledInContainers();
+    return form_.live() && form_.visible() && shownInContainers() && enabledInContainers();
 }
 
 void Control::click() {

@@ -27,12 +27,32 @@ inline constexpr Color kLight3D = 0xE3E3E3;
 inline constexpr Color kInactiveBorder = 0xFCF7F4;
 
 enum class ControlKind {
-    Label, TextBox, CommandButton, OptionButton, ComboBox, Frame, PictureBox, Image, Timer
+    Label,
+    TextBox,
+    CommandButton,
+    OptionButton,
+    ComboBox,
+    Frame,
+    PictureBox,
+    Image,
+    Timer
 };
 
 enum class Prop {
-    Caption, Text, Enabled, Visible, Geometry, Tag, ForeColor, BackColor, Font, Value,
-    ListIndex, Interval, Picture, Drawing
+    Caption,
+    Text,
+    Enabled,
+    Visible,
+    Geometry,
+    Tag,
+    ForeColor,
+    BackColor,
+    Font,
+    Value,
+    ListIndex,
+    Interval,
+    Picture,
+    Drawing
 };
 
 enum class Align { Left, Center, Right };

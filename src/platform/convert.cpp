@@ -9,7 +9,9 @@
 namespace dremlo {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 std::string withoutBlanks(std::string_view text) {
     std::string out;
@@ -30,8 +32,10 @@ std::optional<double> radixPrefix(const std::string& s, std::size_t& used) {
     for (; i < s.size(); ++i) {
         const int c = std::toupper(static_cast<unsigned char>(s[i]));
         int d = -1;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
         if (d < 0 || d >= base) break;
         v = (v * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d)) & 0xFFFFFFFFu;
     }
@@ -48,10 +52,12 @@ std::size_t decimalPrefix(const std::string& s, std::string& number) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+        ++i, ++digits;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i, ++digits;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+            ++i, ++digits;
     }
     if (digits == 0) return 0;
     std::size_t end = i;
@@ -59,7 +65,8 @@ std::size_t decimalPrefix(const std::string& s, std::string& number) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
         std::size_t expDigits = 0;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j, ++expDigits;
+        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
+            ++j, ++expDigits;
         if (expDigits > 0) end = j;
     }
     number = s.substr(0, end);
@@ -68,7 +75,9 @@ std::size_t decimalPrefix(const std::string& s, std::string& number) {
     return end;
 }
 
-double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
+double finiteOrZero(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
 
 // Mantissa and exponent text with `digits` significant digits, trailing zeros dropped.
 std::string formatNumber(double value, int digits, bool leadingZero) {
@@ -82,7 +91,8 @@ std::string formatNumber(double value, int digits, bool leadingZero) {
     std::string allDigits;
     for (char c : mantissa)
         if (c != '.') allDigits += c;
-    while (allDigits.size() > 1 && allDigits.back() == '0') allDigits.pop_back();
+    while (allDigits.size() > 1 && allDigits.back() == '0')
+        allDigits.pop_back();
 
     std::string out;
     if (exponent >= digits || exponent < -digits) {
@@ -92,8 +102,8 @@ std::string formatNumber(double value, int digits, bool leadingZero) {
         std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         out += ebuf;
     } else if (exponent < 0) {
-        out = (leadingZero ? "0." : ".") + std::string(static_cast<std::size_t>(-exponent - 1), '0') +
-              allDigits;
+        out = (leadingZero ? "0." : ".") +
+              std::string(static_cast<std::size_t>(-exponent - 1), '0') + allDigits;
     } else {
         const auto intDigits = static_cast<std::size_t>(exponent + 1);
         if (allDigits.size() <= intDigits) {
@@ -130,8 +140,10 @@ double leadingValue(std::string_view text) {
 
 std::optional<double> strictNumber(std::string_view text) {
     std::size_t b = 0, e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
+    while (b < e && isBlank(text[b]))
+        ++b;
+    while (e > b && isBlank(text[e - 1]))
+        --e;
     const std::string s(text.substr(b, e - b));
     if (s.empty()) return std::nullopt;
     std::size_t used = 0;
@@ -147,16 +159,30 @@ std::optional<double> strictNumber(std::string_view text) {
 }
 
 // The default floating-point rounding mode is to nearest, ties to even.
-double roundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
-double integerPart(double value) { return std::floor(value); }
+double integerPart(double value) {
+    return std::floor(value);
+}
 
-std::string signedText(float value) { return signedTextOf(value, 7); }
-std::string signedText(double value) { return signedTextOf(value, 15); }
-std::string plainText(float value) { return plainTextOf(value, 7); }
-std::string plainText(double value) { return plainTextOf(value, 15); }
+std::string signedText(float value) {
+    return signedTextOf(value, 7);
+}
+std::string signedText(double value) {
+    return signedTextOf(value, 15);
+}
+std::string plainText(float value) {
+    return plainTextOf(value, 7);
+}
+std::string plainText(double value) {
+    return plainTextOf(value, 15);
+}
 
-std::string truthText(bool value) { return value ? "True" : "False"; }
+std::string truthText(bool value) {
+    return value ? "True" : "False";
+}
 
 std::optional<bool> truthValue(std::string_view text) {
     std::string lower;

@@ -22,7 +22,9 @@ double roundHalfEven(double value);
 double integerPart(double value);
 
 // A value rounded to 32-bit storage.
-inline float single(double value) { return static_cast<float>(value); }
+inline float single(double value) {
+    return static_cast<float>(value);
+}
 
 // Result texts: a blank before a value that is not negative, no zero before the point,
 // 7 significant digits for 32-bit values and 15 for 64-bit ones (" .25", "-300", " 1.5E+08").

@@ -11,7 +11,9 @@ Form::Form(Application& app, std::string name, std::string caption, float client
 
 Form::~Form() = default;
 
-void Form::move(float left, float top) { move(left, top, width_, height_); }
+void Form::move(float left, float top) {
+    move(left, top, width_, height_);
+}
 
 void Form::move(float left, float top, float width, float height) {
     const bool resized = width != width_ || height != height_;
@@ -28,9 +30,15 @@ void Form::setVisible(bool visible) {
     if (auto* observer = app_.observer(); observer && live_) observer->formChanged(*this);
 }
 
-void Form::show() { app_.show(*this); }
-void Form::hide() { app_.hide(*this); }
-void Form::unload() { app_.unload(*this); }
+void Form::show() {
+    app_.show(*this);
+}
+void Form::hide() {
+    app_.hide(*this);
+}
+void Form::unload() {
+    app_.unload(*this);
+}
 
 static const MenuItem* findIn(const std::vector<MenuItem>& items, const std::string& name) {
     for (const auto& item : items) {
@@ -40,7 +48,9 @@ static const MenuItem* findIn(const std::vector<MenuItem>& items, const std::str
     return nullptr;
 }
 
-const MenuItem* Form::findMenu(const std::string& name) const { return findIn(menu, name); }
+const MenuItem* Form::findMenu(const std::string& name) const {
+    return findIn(menu, name);
+}
 
 Control* Form::find(const std::string& name, int index) const {
     for (const auto& control : controls_)

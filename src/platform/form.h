@@ -42,9 +42,9 @@ class Form {
     const std::string& name() const { return name_; }
     FormKind kind() const { return kind_; }
     const std::string& caption() const { return caption_; }
-    std::string icon;          // resource name of the window icon
-    bool sizable = false;      // a fixed-size window unless set
-    bool centred = false;      // first shown centred on the screen
+    std::string icon;     // resource name of the window icon
+    bool sizable = false; // a fixed-size window unless set
+    bool centred = false; // first shown centred on the screen
     Color backColor = kButtonFace;
 
     // Position and client size in twips (for MDI children: inside the main window's client area).
@@ -67,7 +67,7 @@ class Form {
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
     virtual void Form_Resize() {}
-    std::function<void()> onClick;    // a click on the form's background
+    std::function<void()> onClick; // a click on the form's background
     std::function<void()> onDblClick;
 
     // Form-level variables that scripts and tests may read by name ("jmMode", "refLoad"),
@@ -115,18 +115,30 @@ class Form {
     std::vector<std::unique_ptr<Control>> controls_;
 };
 
-template <> constexpr ControlKind Form::controlKind<Label>() { return ControlKind::Label; }
-template <> constexpr ControlKind Form::controlKind<TextBox>() { return ControlKind::TextBox; }
+template <> constexpr ControlKind Form::controlKind<Label>() {
+    return ControlKind::Label;
+}
+template <> constexpr ControlKind Form::controlKind<TextBox>() {
+    return ControlKind::TextBox;
+}
 template <> constexpr ControlKind Form::controlKind<CommandButton>() {
     return ControlKind::CommandButton;
 }
 template <> constexpr ControlKind Form::controlKind<OptionButton>() {
     return ControlKind::OptionButton;
 }
-template <> constexpr ControlKind Form::controlKind<ComboBox>() { return ControlKind::ComboBox; }
-template <> constexpr ControlKind Form::controlKind<Frame>() { return ControlKind::Frame; }
-template <> constexpr ControlKind Form::controlKind<Image>() { return ControlKind::Image; }
-template <> constexpr ControlKind Form::controlKind<Timer>() { return ControlKind::Timer; }
+template <> constexpr ControlKind Form::controlKind<ComboBox>() {
+    return ControlKind::ComboBox;
+}
+template <> constexpr ControlKind Form::controlKind<Frame>() {
+    return ControlKind::Frame;
+}
+template <> constexpr ControlKind Form::controlKind<Image>() {
+    return ControlKind::Image;
+}
+template <> constexpr ControlKind Form::controlKind<Timer>() {
+    return ControlKind::Timer;
+}
 
 template <> constexpr ControlKind Form::controlKind<PictureBox>() {
     return ControlKind::PictureBox;

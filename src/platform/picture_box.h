@@ -13,7 +13,7 @@ namespace dremlo {
 struct DrawOp {
     enum class Kind : std::uint8_t { Line, Point, Text };
     Kind kind;
-    float x1, y1, x2, y2;   // a point uses x1, y1; a text starts at x1, y1
+    float x1, y1, x2, y2; // a point uses x1, y1; a text starts at x1, y1
     Color color;
     std::uint32_t text = 0; // index into texts() for Kind::Text
 };

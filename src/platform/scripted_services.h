@@ -25,7 +25,7 @@ class ScriptedServices : public Services {
     // "msgbox STYLE TITLE | PROMPT", "inputbox TITLE | PROMPT | DEFAULT -> ANSWER", "end".
     std::vector<std::string> log;
     std::function<void(const std::string&)> onLog; // also called for every new line
-    ScreenSize screenSize{19200, 10800};             // 1280 x 720 pixels
+    ScreenSize screenSize{19200, 10800};           // 1280 x 720 pixels
     bool ended = false;
 
   private:

@@ -41,8 +41,10 @@ void registerForms(Application& app, SharedState& state) {
 }
 
 void startProgram(Application& app, bool welcome) {
-    if (welcome && app.knows("wellcome")) app.form("wellcome").show();
-    else app.form(tavomdi::kName).show();
+    if (welcome && app.knows("wellcome"))
+        app.form("wellcome").show();
+    else
+        app.form(tavomdi::kName).show();
 }
 
 } // namespace dremlo

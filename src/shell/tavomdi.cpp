@@ -46,7 +46,8 @@ void tavomdi::openCalculator(const std::string& menuName) {
     for (const auto& route : kRoutes) {
         if (menuName != route.menu) continue;
         if (!app().knows(route.shows)) return; // a calculator still to come
-        for (const char* other : route.closes) app().unload(other);
+        for (const char* other : route.closes)
+            app().unload(other);
         Form& calculator = app().form(route.shows);
         calculator.show();
         if (menuName == "nznlmenu") state_.nznl.nzLinked = false;
@@ -58,8 +59,10 @@ void tavomdi::openCalculator(const std::string& menuName) {
 
 void tavomdi::Form_Unload() {
     // The closing screen takes over and ends the program; without it, end at once.
-    if (app().knows("endfrm")) app().form("endfrm").show();
-    else app().end();
+    if (app().knows("endfrm"))
+        app().form("endfrm").show();
+    else
+        app().end();
 }
 
 aboutfrm::aboutfrm(Application& app) : Form(app, kName, "关于Dremlo", 5730, 2460) {

@@ -26,12 +26,14 @@ class Sample : public Form {
           picture(add<PictureBox>("picture", 0, 0, 1500, 1000)),
           inPicture(add<Label>("inPicture", 150, 100, 300, 200, &picture)),
           close(add<CommandButton>("close", 0, 0, 500, 300)) {
-        for (int i = 0; i < 2; ++i) options.add(add<OptionButton>("opt", i, 0, 0, 9, 9, &frame));
+        for (int i = 0; i < 2; ++i)
+            options.add(add<OptionButton>("opt", i, 0, 0, 9, 9, &frame));
         options.add(add<OptionButton>("opt", 2, 0, 0, 9, 9)); // another container
         box.onChange = [this] { ++changes; };
         list.items = {"a", "b"};
         list.onClick = [this] { ++listClicks; };
-        for (auto [i, o] : options) o->onClick = [this, i = i] { clicked.push_back(i); };
+        for (auto [i, o] : options)
+            o->onClick = [this, i = i] { clicked.push_back(i); };
         close.onClick = [this] {
             unload();
             box.setText("still alive"); // the handler goes on after unloading its own form

@@ -33,7 +33,8 @@ class Robustness : public AppFixture {
 
     static bool showsNonNumber(const std::string& text) {
         std::string lower;
-        for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char c : text)
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos;
     }
 
@@ -41,21 +42,23 @@ class Robustness : public AppFixture {
         for (Form* f : app.loadedForms())
             for (const auto& c : f->controls())
                 EXPECT_FALSE(showsNonNumber(c->caption())) << context << " " << c->ref();
-        for (const auto& line : services.log) EXPECT_FALSE(showsNonNumber(line)) << line;
+        for (const auto& line : services.log)
+            EXPECT_FALSE(showsNonNumber(line)) << line;
     }
 };
 
 TEST_F(Robustness, NoInputEndsOrBreaksAnyCalculator) {
-    const char* texts[] = {"",     "abc",   "-3",    "1e308", "-1e308", "&HFFFF", "0",
-                           "0.5",  "3m",    "1e10",  "99999", ".",      "-",      "1D400",
-                           "1,5",  "1e-320", "2",    "1"};
+    const char* texts[] = {"",  "abc",   "-3",  "1e308",  "-1e308", "&HFFFF",
+                           "0", "0.5",   "3m",  "1e10",   "99999",  ".",
+                           "-", "1D400", "1,5", "1e-320", "2",      "1"};
     auto& main = app.form<tavomdi>();
     for (const char* menu : {"nznlmenu", "xblmenu", "wnmenu", "wdmenu"}) {
         for (const char* text : texts) {
             main.openCalculator(menu);
             app.collect();
             // Rounds, so that the dialogs and check forms a round opens are worked through in
-            // the next one; the exit and cancel buttons are left alone to keep the forms and their tables.
+            // the next one; the exit and cancel buttons are left alone to keep the forms and their
+            // tables.
             for (int round = 0; round < 3; ++round) {
                 for (const Ref& r : reachable(ControlKind::TextBox))
                     if (Control* c = lookup(r); c && c->reachable())
