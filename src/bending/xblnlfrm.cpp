@@ -127,9 +127,7 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
     glcom.setCaption("输入均布载荷");
     jzcom.setCaption("输入集中力偶");
     auto opens = [this](const char* form) {
-        return [this, form] {
-            if (this->app().knows(form)) this->app().form(form).show();
-        };
+        return [this, form] { this->app().form(form).show(); };
     };
     for (auto [button, form] : {std::pair{&jbcom, "jzzhfrm"}, std::pair{&glcom, "jbzhfrm"},
                                 std::pair{&jzcom, "jzlfrm"}}) {
@@ -229,11 +227,11 @@ void xblnlfrm::jmoption_Click(int index) {
 }
 
 void xblnlfrm::Command1_Click() {
-    if (app().knows("qdxblfrm")) app().form("qdxblfrm").show();
+    app().form("qdxblfrm").show();
 }
 
 void xblnlfrm::endcom_Click() {
-    if (state_.xbl.xblLinked && app().knows("wnfrm")) app().form("wnfrm").show();
+    if (state_.xbl.xblLinked) app().form<wnfrm>().show();
     unload();
 }
 
@@ -338,10 +336,8 @@ void xblnlfrm::singleSection(Support support) {
 
 PictureBox* xblnlfrm::linkedPicture() {
     const xblModule& x = state_.xbl;
-    if (!x.xblLinked || !app().knows("wnfrm")) return nullptr;
-    Control* picture = app().form("wnfrm").find("wjpicture", x.xblPlane);
-    if (!picture || picture->kind() != ControlKind::PictureBox) return nullptr;
-    return static_cast<PictureBox*>(picture);
+    if (!x.xblLinked) return nullptr;
+    return &app().form<wnfrm>().wjpicture(x.xblPlane);
 }
 
 void xblnlfrm::drawAllSections(Support support) {

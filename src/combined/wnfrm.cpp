@@ -101,7 +101,6 @@ void wnfrm::Command1_Click(int index) {
 }
 
 void wnfrm::linkTorsion() {
-    if (!app().knows("nznlfrm")) return; // a calculator still to come
     Form& torsion = app().form("nznlfrm");
     torsion.show();
     hide();
@@ -110,7 +109,6 @@ void wnfrm::linkTorsion() {
 }
 
 void wnfrm::linkBeam(std::int16_t plane) {
-    if (!app().knows("xblnlfrm")) return;
     state_.xbl.xblLinked = true;
     state_.xbl.xblPlane = plane;
     if (plane == 0) hide(); // the second plane leaves this form open behind the calculator

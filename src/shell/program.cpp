@@ -41,10 +41,7 @@ void registerForms(Application& app, SharedState& state) {
 }
 
 void startProgram(Application& app, bool welcome) {
-    if (welcome && app.knows("wellcome"))
-        app.form("wellcome").show();
-    else
-        app.form(tavomdi::kName).show();
+    app.form(welcome ? wellcome::kName : tavomdi::kName).show();
 }
 
 } // namespace dremlo

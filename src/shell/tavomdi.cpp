@@ -45,7 +45,6 @@ tavomdi::tavomdi(Application& app, SharedState& state)
 void tavomdi::openCalculator(const std::string& menuName) {
     for (const auto& route : kRoutes) {
         if (menuName != route.menu) continue;
-        if (!app().knows(route.shows)) return; // a calculator still to come
         for (const char* other : route.closes)
             app().unload(other);
         Form& calculator = app().form(route.shows);
@@ -58,11 +57,7 @@ void tavomdi::openCalculator(const std::string& menuName) {
 }
 
 void tavomdi::Form_Unload() {
-    // The closing screen takes over and ends the program; without it, end at once.
-    if (app().knows("endfrm"))
-        app().form("endfrm").show();
-    else
-        app().end();
+    app().form("endfrm").show(); // it ends the program
 }
 
 aboutfrm::aboutfrm(Application& app) : Form(app, kName, "关于Dremlo", 5730, 2460) {

@@ -219,16 +219,13 @@ void nznlfrm::singleSection() {
 }
 
 std::optional<TorquePicture> nznlfrm::linkedPicture() {
-    if (!state_.nznl.nzLinked || !app().knows("wnfrm")) return std::nullopt;
-    Form& combined = app().form("wnfrm");
-    auto* picture = dynamic_cast<PictureBox*>(combined.find("nzPicture"));
+    if (!state_.nznl.nzLinked) return std::nullopt;
+    wnfrm& combined = app().form<wnfrm>();
     std::array<Label*, 6> labels{};
     for (int i = 0; i < 6; ++i)
-        labels[i] = dynamic_cast<Label*>(combined.find("Label2", i));
-    if (!picture || std::find(labels.begin(), labels.end(), nullptr) != labels.end())
-        return std::nullopt;
+        labels[i] = &combined.Label2(i);
     // Its labels are taller in its coordinates, so the largest torque's sits higher.
-    return TorquePicture{*picture, labels, kWideDiagram, 12};
+    return TorquePicture{combined.nzPicture, labels, kWideDiagram, 12};
 }
 
 void nznlfrm::allSections(double length) {
@@ -266,7 +263,7 @@ void nznlfrm::allSections(double length) {
 }
 
 void nznlfrm::endcom_Click() {
-    if (state_.nznl.nzLinked && app().knows("wnfrm")) app().form("wnfrm").show();
+    if (state_.nznl.nzLinked) app().form<wnfrm>().show();
     app().unload("jzlofrm");
     unload();
 }

@@ -107,9 +107,6 @@ TEST_F(XblnlfrmTest, SectionChoiceNamesTheDrawButton) {
 }
 
 TEST_F(XblnlfrmTest, ExitInLinkedModeBringsBackTheCombinedForm) {
-    app.registerForm("wnfrm", [](Application& a) {
-        return std::make_unique<Form>(a, "wnfrm", "弯扭计算", 10905, 8625);
-    });
     state.xbl.xblLinked = true;
     click(calc().endcom);
     EXPECT_TRUE(app.form("wnfrm").visible());
