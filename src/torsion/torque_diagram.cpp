@@ -21,7 +21,11 @@ void drawTorqueFrame(const TorquePicture& target, double length) {
 void drawTorqueCurve(const TorquePicture& target, const TorqueCurve& curve,
                      const TorqueLoads& loads, double length, float prmmax) {
     PictureBox& picture = target.picture;
-    const auto ordinate = [prmmax](float torque) { return 40 * torque / prmmax; };
+    const auto ordinate = [prmmax](float torque) {
+        const float y = 40 * torque / prmmax;
+        // Near the top of the 32-bit range 40·T alone overflows although the quotient fits.
+        return std::isfinite(y) ? y : static_cast<float>(40.0 * torque / prmmax);
+    };
 
     // The samples' k, summed again exactly as when they were taken.
     double k = kFirstSample;

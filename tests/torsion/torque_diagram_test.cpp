@@ -2,6 +2,7 @@
 #include "torsion_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dremlo {
 namespace {
@@ -128,6 +129,18 @@ TEST_F(TorqueDiagram, WhatCannotBeDrawnIsSaid) {
     click(calc().jsCom);
     EXPECT_EQ(lastMessage(), "msgbox 0 警告 | 载荷数值超出范围，无法绘制扭矩图！");
     EXPECT_EQ(opsOf(calc().nzPicture, DrawOp::Kind::Point).size(), 0u);
+}
+
+TEST_F(TorqueDiagram, LoadsNearTheTopOfTheRangeStayOnThePicture) {
+    // 40·T overflows 32 bits although 40·T/prmmax is 40.
+    enterCouples({{"1e38", "1"}});
+    click(calc().jsCom);
+    for (const DrawOp& op : calc().nzPicture.displayList()) {
+        ASSERT_LE(std::fabs(op.y1), 43) << op.x1;
+        ASSERT_LE(std::fabs(op.y2), 43) << op.x1;
+    }
+    EXPECT_EQ(calc().Label2(4).top(), 47);
+    EXPECT_EQ(calc().Label2(4).caption(), "1E+38");
 }
 
 TEST_F(TorqueDiagram, LinkedRunDrawsIntoTheCombinedPictureToo) {
