@@ -14,8 +14,9 @@ void RowEntryDialog::bindEntry(const Entry& entry) {
     entry_.cancelCom->onClick = [this] { cancel_Click(); };
 }
 
-Label& RowEntryDialog::addCaption(int index, const std::string& text, float left, float top) {
-    auto& label = add<Label>("Label1", index, left, top, 900, 285);
+Label& RowEntryDialog::addCaption(int index, const std::string& text, float left, float top,
+                                  float width) {
+    auto& label = add<Label>("Label1", index, left, top, width, 285);
     label.setCaption(text);
     label.autoSize = true;
     Label1.add(label);

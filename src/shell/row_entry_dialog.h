@@ -65,7 +65,7 @@ class RowEntryDialog : public Form {
         float unitLeft, unitTop;
     };
     TextBox& addField(const Field& field);
-    Label& addCaption(int index, const std::string& text, float left, float top);
+    Label& addCaption(int index, const std::string& text, float left, float top, float width = 900);
     CommandButton& addButton(const char* name, const char* caption, float left, float top,
                              float width);
 

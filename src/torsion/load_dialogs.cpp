@@ -44,7 +44,7 @@ jzlofrm::jzlofrm(Application& app, SharedState& state)
       nextCom(addButton("nextCom", "下一个", 600, 2160, 1215)),
       cancelcom(addButton("cancelcom", "取消", 1920, 2160, 975)),
       okCom(addButton("okCom", "确定", 3120, 2160, 975)) {
-    addCaption(0, "集中力偶:", 480, 360);
+    addCaption(0, "集中力偶:", 480, 360, 1290);
     bindEntry({&state.nznl.nzCoupleTab,
                &state.nznl.nzCoupleSet,
                {&szText, &wzText},
@@ -61,7 +61,7 @@ jblofrm::jblofrm(Application& app, SharedState& state)
       nextCom(addButton("nextCom", "下一个", 1200, 2160, 1215)),
       cancelCom(addButton("cancelCom", "取消", 2520, 2160, 975)),
       okCom(addButton("okCom", "确定", 3720, 2160, 975)) {
-    addCaption(1, "均布力偶:", 360, 240);
+    addCaption(1, "均布力偶:", 360, 240, 1290);
     bindEntry({&state.nznl.nzDistTab,
                &state.nznl.nzDistSet,
                {&szText, &qswzText, &cdText},
@@ -78,7 +78,7 @@ glfrm::glfrm(Application& app, SharedState& state)
       nextCom(addButton("nextCom", "下一个", 480, 2040, 1215)),
       cancelcom(addButton("cancelcom", "取消", 1800, 2040, 975)),
       okCom(addButton("okCom", "确定", 3000, 2040, 975)) {
-    addCaption(0, "功率:", 360, 240);
+    addCaption(0, "功率:", 360, 240, 720);
     bindEntry({&state.nznl.nzPowerTab,
                &state.nznl.nzCoupleSet,
                {&szText, &wzText},
