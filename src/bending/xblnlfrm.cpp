@@ -71,6 +71,8 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
       wjPicture(add<PictureBox>("wjPicture", 480, 5850, 6800, 2500)),
       endcom(add<CommandButton>("endcom", 7920, 7200, 1095, 615)), state_(state) {
     icon = "icons/dremlo.png";
+    jlPicture.setBackColor(kInactiveBorder);
+    wjPicture.setBackColor(kInactiveBorder);
     Picture1(2).setVisible(false);
 
     struct Caption {

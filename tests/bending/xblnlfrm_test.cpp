@@ -21,6 +21,8 @@ TEST_F(XblnlfrmTest, OpensFromTheMenuWithItsDesignValues) {
     EXPECT_TRUE(f.Command1.enabled());
     EXPECT_TRUE(f.jmoption(1).value());
     EXPECT_EQ(f.jsCom.caption(), "绘内力图");
+    for (PictureBox* p : {&f.jlPicture, &f.wjPicture})
+        EXPECT_EQ(p->backColor(), kInactiveBorder);
     // No support click happens on opening.
     EXPECT_TRUE(state.xbl.xblLoadTab.empty());
     EXPECT_FALSE(state.xbl.xblLoadSet);
