@@ -23,7 +23,7 @@ std::optional<double> ringBending(double moment, double D, double d) {
 }
 
 std::optional<double> circleShear(double shear, double D) {
-    return quotient(16 * shear, 3 * kPi * D * D);
+    return quotient(16 * shear, 3 * kPi * (D * D));
 }
 
 std::optional<NeutralAxis> neutralAxis(const ThreeRectangles& s) {
@@ -32,13 +32,14 @@ std::optional<NeutralAxis> neutralAxis(const ThreeRectangles& s) {
     const double yc = (s.b3 * s.h3 * s.h3 / 2 + (s.h2 / 2 + s.h3) * s.h2 * s.b2 +
                        (s.h2 + s.h3 + s.h1 / 2) * s.h1 * s.b1) /
                       area;
-    // Each rectangle's own term plus its area times its centroid's distance squared.
-    auto term = [yc](double b, double h, double centroid) {
-        const double distance = yc - centroid;
+    // Each rectangle's own term plus its area times its centroid's distance squared; the
+    // distance takes the heights below the centroid off yc one at a time.
+    auto term = [](double b, double h, double distance) {
         return b * (h * h * h) / 12 + b * h * (distance * distance);
     };
-    const double inertia = term(s.b3, s.h3, s.h3 / 2) + term(s.b2, s.h2, s.h3 + s.h2 / 2) +
-                           term(s.b1, s.h1, s.h3 + s.h2 + s.h1 / 2);
+    const double inertia = term(s.b3, s.h3, yc - s.h3 / 2) +
+                           term(s.b2, s.h2, yc - s.h3 - s.h2 / 2) +
+                           term(s.b1, s.h1, yc - s.h3 - s.h2 - s.h1 / 2);
     return NeutralAxis{yc, inertia, s.h1 + s.h2 + s.h3};
 }
 

@@ -1,4 +1,5 @@
 #include "bending/section_stress.h"
+#include "platform/convert.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,18 @@ TEST(SectionStress, ThreeRectangles) {
         EXPECT_DOUBLE_EQ(stresses->tension, c.tension) << c.name;
         EXPECT_DOUBLE_EQ(stresses->compression, c.compression) << c.name;
     }
+}
+
+// The shown value has 15 digits, so the last one depends on the order in which the terms are
+// rounded: 3π times D², and each centroid distance taken off yc term by term.
+TEST(SectionStress, LastShownDigitFollowsTheOrderOfTheTerms) {
+    const auto i = threeRectangleStresses({71, 15.4, 42, 55, 209, 14.1}, 10000, 0);
+    ASSERT_TRUE(i);
+    EXPECT_EQ(signedText(i->tension), " 64.6291751340368");
+    const auto t = threeRectangleStresses({46, 22.9, 8, 388, 191, 29.9}, 10000, 0);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(signedText(t->tension), " 5.28127908231811");
+    EXPECT_EQ(signedText(*circleShear(8682.6, 135.26)), " .805675004880934");
 }
 
 TEST(SectionStress, ThreeRectanglesWithoutAreaOrInertia) {
