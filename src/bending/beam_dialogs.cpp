@@ -51,7 +51,7 @@ PointLoadDialog::PointLoadDialog(Application& app, SharedState& state, const cha
       nextCom(addButton("nextCom", "下一个", 720, 2040, 1215)),
       cancelcom(addButton("cancelcom", "取消", 2040, 2040, 975)),
       okCom(addButton("okCom", "确定", 3240, 2040, 975)) {
-    addCaption(0, std::string(caption) + ":", 600, 240);
+    addCaption(0, std::string(caption) + ":", 600, 240, 1290);
     bindEntry({&table, &flag, {&szText, &wzText}, &nextCom, &cancelcom, &okCom});
 }
 
@@ -80,7 +80,7 @@ jbzhfrm::jbzhfrm(Application& app, SharedState& state)
       nextCom(addButton("nextCom", "下一个", 1080, 2160, 1215)),
       cancelCom(addButton("cancelCom", "取消", 2400, 2160, 975)),
       okCom(addButton("okCom", "确定", 3600, 2160, 975)) {
-    addCaption(1, "均布载荷:", 240, 240);
+    addCaption(1, "均布载荷:", 240, 240, 1290);
     bindEntry({&state.xbl.xblDistTab,
                &state.xbl.xblDistSet,
                {&szText, &qswzText, &cdText},
