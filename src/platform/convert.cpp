@@ -13,10 +13,12 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// The leading-number value skips blanks, tabs and line feeds, but not carriage returns:
+// "1\r2" reads 1.
 std::string withoutBlanks(std::string_view text) {
     std::string out;
     for (char c : text)
-        if (!isBlank(c)) out += c;
+        if (c != ' ' && c != '\t' && c != '\n') out += c;
     return out;
 }
 
