@@ -97,7 +97,7 @@ class Runner {
 
     // Runs one line; false once the program has ended.
     bool run(const std::string& line) {
-        if (line.empty() || line[0] == '#') return true;
+        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') return true;
         const auto space = line.find(' ');
         const std::string command = line.substr(0, space);
         const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
@@ -191,8 +191,12 @@ class Runner {
         int index = 0;
         if (std::from_chars(number.data(), number.data() + number.size(), index).ec != std::errc())
             throw ScriptError{"bad list index: " + number};
-        if (!target || !target->reachable()) return ignored(ref);
-        static_cast<ComboBox*>(target)->setListIndex(index);
+        auto* list = static_cast<ComboBox*>(target);
+        // No user can pick an item the list does not have.
+        if (list && (index < 0 || index >= static_cast<int>(list->items.size())))
+            throw ScriptError{"no item " + number + " in " + ref};
+        if (!list || !list->reachable()) return ignored(ref);
+        list->setListIndex(index);
     }
 
     void tick(const std::string& rest) {
@@ -206,8 +210,9 @@ class Runner {
             throw ScriptError{"bad tick count: " + count};
         for (int i = 0; i < times; ++i) {
             // The timer dies with its form; look it up afresh after every tick.
+            if (services_.ended) return; // nothing runs, or prints, after the end
             Control* timer = control(ref);
-            if (!timer || services_.ended) return ignored(ref);
+            if (!timer) return ignored(ref);
             static_cast<Timer*>(timer)->tick();
             app_.collect();
         }
