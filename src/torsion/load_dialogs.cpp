@@ -5,6 +5,7 @@
 #include "torsion/nznlfrm.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dremlo {
 namespace {
@@ -123,18 +124,26 @@ bool glfrm::storeLastRow() {
                                 kMsgOk, "警告");
         return false;
     }
+    const float factor = leadingValue(t.typecombo.text()) == 2 ? 9549 : 7024; // kW, metric hp
+    // The product is rounded to 32 bits before the division, the torque after it.
+    const auto torque = [&](float power) { return single(single(power * factor) / speed); };
+    const LoadTable& powers = state_.nznl.nzPowerTab;
+    bool fits = std::isfinite(torque(single(leadingValue(szText.text()))));
+    for (int i = 1; i <= rowCounter_ && powers.hasRow(i); ++i)
+        fits = fits && std::isfinite(torque(powers(i, 1)));
+    if (!fits) {
+        app().services().msgBox("换算出的扭矩超出数值范围，请检查功率和转速！", kMsgOk, "警告");
+        return false;
+    }
     if (!storeNextRow()) return false;
 
     LoadTable& torques = state_.nznl.nzCoupleTab;
     torques.size(couples);
-    const float factor = leadingValue(t.typecombo.text()) == 2 ? 9549 : 7024; // kW, metric hp
-    const LoadTable& powers = state_.nznl.nzPowerTab;
     // Rows 1 to the count, as far as both tables reach.
     const auto rows = std::min<std::size_t>(powers.firstRows(count).size() / 2,
                                             static_cast<std::size_t>(torques.rows()));
     for (int i = 1; i <= static_cast<int>(rows); ++i) {
-        const float scaled = powers(i, 1) * factor; // rounded to 32 bits before the division
-        torques(i, 1) = single(scaled / speed);
+        torques(i, 1) = torque(powers(i, 1));
         torques(i, 2) = powers(i, 2);
     }
     return true;

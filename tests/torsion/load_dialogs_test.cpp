@@ -137,6 +137,12 @@ TEST_F(LoadDialogs, PowerWithoutSpeedOrCountIsRefusedAndTheDialogStaysOpen) {
     EXPECT_EQ(dialog.rowCounter(), 1);
     EXPECT_EQ(app.loaded("glfrm"), &dialog);
 
+    // A speed so small that the torque leaves the 32-bit range.
+    type(dialog.zsText, "1e-40");
+    click(dialog.okCom);
+    EXPECT_EQ(lastMessage(), "msgbox 0 警告 | 换算出的扭矩超出数值范围，请检查功率和转速！");
+    EXPECT_EQ(dialog.rowCounter(), 1);
+
     // The count box emptied while the dialog was open: nothing to convert into.
     type(dialog.zsText, "500");
     type(calc().jzText, "0");
