@@ -66,7 +66,8 @@ aboutfrm::aboutfrm(Application& app) : Form(app, kName, "关于Dremlo", 5730, 24
     name.setCaption("Dremlo");
     name.setFont({"宋体", 15.75f, true});
     auto& maker = add<Label>("Label2", 840, 1440, 3375, 900);
-    maker.setCaption("Dremlo 材料力学教学计算器\nhttps://dremlo.example.org");
+    maker.setCaption("Dremlo 开发组 dremlo.example.org");
+    maker.alignment = Align::Center; // wraps onto its second line at the blank
     auto& ok = add<CommandButton>("Command1", 4680, 1680, 855, 495);
     ok.setCaption("确定");
     ok.onClick = [this] { unload(); };
