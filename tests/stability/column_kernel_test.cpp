@@ -38,6 +38,9 @@ struct RodCase {
     double load; // N
 };
 
+// Test names carry the case's name; this keeps the raw bytes out of them.
+void PrintTo(const RodCase& c, std::ostream* out) { *out << c.name; }
+
 class Rods : public ::testing::TestWithParam<RodCase> {};
 
 TEST_P(Rods, SlendernessFormulaAndLoad) {
