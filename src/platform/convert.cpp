@@ -96,37 +96,37 @@ std::string formatNumber(double value, int digits, bool leadingZero) {
     while (allDigits.size() > 1 && allDigits.back() == '0')
         allDigits.pop_back();
 
+    // Built by appending: g++ 12 warns falsely (-Wrestrict) on "." + string in release builds.
     std::string out;
     if (exponent >= digits || exponent < -digits) {
-        out = allDigits.substr(0, 1);
-        if (allDigits.size() > 1) out += "." + allDigits.substr(1);
+        out.append(allDigits, 0, 1);
+        if (allDigits.size() > 1) out.append(".").append(allDigits, 1);
         char ebuf[16];
         std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        out += ebuf;
+        out.append(ebuf);
     } else if (exponent < 0) {
-        out = (leadingZero ? "0." : ".") +
-              std::string(static_cast<std::size_t>(-exponent - 1), '0') + allDigits;
+        out.append(leadingZero ? "0." : ".")
+            .append(static_cast<std::size_t>(-exponent - 1), '0')
+            .append(allDigits);
     } else {
         const auto intDigits = static_cast<std::size_t>(exponent + 1);
-        if (allDigits.size() <= intDigits) {
-            out = allDigits + std::string(intDigits - allDigits.size(), '0');
-        } else {
-            out = allDigits.substr(0, intDigits) + "." + allDigits.substr(intDigits);
-        }
+        out.append(allDigits, 0, intDigits);
+        if (allDigits.size() <= intDigits)
+            out.append(intDigits - allDigits.size(), '0');
+        else
+            out.append(".").append(allDigits, intDigits);
     }
     return out;
 }
 
 std::string signedTextOf(double value, int digits) {
     if (!std::isfinite(value)) value = 0.0; // never shown: callers guard their divisions
-    const std::string body = formatNumber(value, digits, false);
-    return (value < 0 ? "-" : " ") + body;
+    return std::string(value < 0 ? "-" : " ").append(formatNumber(value, digits, false));
 }
 
 std::string plainTextOf(double value, int digits) {
     if (!std::isfinite(value)) value = 0.0;
-    const std::string body = formatNumber(value, digits, true);
-    return (value < 0 ? "-" : "") + body;
+    return std::string(value < 0 ? "-" : "").append(formatNumber(value, digits, true));
 }
 
 } // namespace
