@@ -1,10 +1,12 @@
 #include "bending/xblnlfrm.h"
 
+#include "bending/beam_solution.h"
 #include "combined/wnfrm.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/diagram.h"
 #include "shell/count_box.h"
+#include "solution/jtfrm.h"
 
 #include <cmath>
 
@@ -76,7 +78,8 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
       Command1(add<CommandButton>("Command1", 6720, 2520, 1455, 615)),
       jlPicture(add<PictureBox>("jlPicture", 480, 3360, 6800, 2500)),
       wjPicture(add<PictureBox>("wjPicture", 480, 5850, 6800, 2500)),
-      endcom(add<CommandButton>("endcom", 7920, 7200, 1095, 615)), state_(state) {
+      endcom(add<CommandButton>("endcom", 7920, 7200, 1095, 615)),
+      jtCom(add<CommandButton>("jtCom", 7920, 6480, 1095, 615)), state_(state) {
     icon = "icons/dremlo.png";
     jlPicture.setBackColor(kInactiveBorder);
     wjPicture.setBackColor(kInactiveBorder);
@@ -157,7 +160,11 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
 
     jsCom.setCaption("绘内力图");
     jsCom.setEnabled(false);
-    jsCom.onClick = [this] { jsCom_Click(); };
+    jsCom.onClick = [this] {
+        jsCom_Click();
+        jtfrm::refresh(this->app(), kName, [this] { return solution(); });
+    };
+    wireSolutionButton(jtCom, [this] { return solution(); });
     Command1.setCaption("强度校核");
     Command1.onClick = [this] { Command1_Click(); };
 
@@ -203,6 +210,17 @@ xblnlfrm::CurrentBeam xblnlfrm::currentBeam() const {
     if (model.length == 0) return {std::nullopt, kNoOverhangLength};
     if (!std::isfinite(single(model.length))) return {std::nullopt, kLengthOutOfRange};
     return {model, ""};
+}
+
+Document xblnlfrm::solution() const {
+    const CurrentBeam beam = currentBeam();
+    if (!beam.model) return notice(kBeamSolutionTitle, beam.refusal);
+    const MemberLoads& loads = beam.model->loads;
+    if (loads.forces.empty() && loads.stretches.empty() && loads.couples.empty())
+        return notice(kBeamSolutionTitle,
+                      "请先输入梁上的载荷（集中载荷、均布载荷或集中力偶），再查看解题过程。");
+    if (!(beam.model->length > 0)) return notice(kBeamSolutionTitle, "梁长须为正数。");
+    return beamSolution(*beam.model);
 }
 
 double xblnlfrm::drawnLength(Support support) const {

@@ -5,6 +5,7 @@
 
 #include "bending/beam_diagram.h"
 #include "platform/form.h"
+#include "report/document.h"
 #include "state/shared_state.h"
 
 #include <optional>
@@ -43,6 +44,8 @@ class xblnlfrm : public Form {
         std::string refusal;
     };
     CurrentBeam currentBeam() const;
+    // The worked solution for the inputs as they stand.
+    Document solution() const;
 
     // Reference load of the last all-sections draw, N.
     float refLoad = 0;
@@ -73,6 +76,7 @@ class xblnlfrm : public Form {
     ControlArray<Label> outlabel;
     ControlArray<Label> wslLabel;
     CommandButton& endcom;
+    CommandButton& jtCom;
 
   private:
     ControlArray<PictureBox> buildPanels();
