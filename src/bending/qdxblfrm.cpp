@@ -137,6 +137,13 @@ void qdxblfrm::Form_Load() {
 void qdxblfrm::Option1_Click(int) {
     for (int i = 0; i < 3; ++i)
         Frame2(i).setVisible(Option1(i).value());
+    hideResults(); // they belong to the other shape
+}
+
+void qdxblfrm::hideResults() {
+    for (auto* results : {&Label3, &Label4, &Label5})
+        for (auto [i, label] : *results)
+            label->setVisible(false);
 }
 
 void qdxblfrm::jhCom_Click() {
@@ -146,6 +153,8 @@ void qdxblfrm::jhCom_Click() {
     if (shape == 3) return;
 
     const xblModule& beam = state_.xbl;
+    // The moments exist only once the beam's diagrams have been drawn.
+    if (!beam.xblMomentExt.hasRow(2)) return warn(kNoDiagrams);
     const double shear = beam.xblAbsMax[0];
     const double moment = beam.xblAbsMax[1];
     auto value = [](ControlArray<TextBox>& boxes, int i) { return leadingValue(boxes(i).text()); };
@@ -164,8 +173,6 @@ void qdxblfrm::jhCom_Click() {
         if (d == 0) results.push_back({kShear, section::circleShear(shear, D), 2});
         missing = kNoRing;
     } else {
-        // The greatest and least moments exist only once the beam's diagrams have been drawn.
-        if (!beam.xblMomentExt.hasRow(2)) return warn(kNoDiagrams);
         const section::ThreeRectangles s{value(gtext, 0), value(gtext, 1), value(gtext, 2),
                                          value(gtext, 3), value(gtext, 4), value(gtext, 5)};
         const float negatedLeast = -beam.xblMomentExt(2, 2);
@@ -183,6 +190,7 @@ void qdxblfrm::jhCom_Click() {
         if (!r.stress) return warn(missing);
         if (!std::isfinite(*r.stress)) return warn(kOutOfRange);
     }
+    hideResults(); // a column this check does not fill keeps nothing of an earlier one
     for (std::size_t i = 0; i < results.size(); ++i)
         show(static_cast<int>(i), results[i]);
 }
@@ -211,6 +219,7 @@ Document qdxblfrm::solution() const {
         ++shape;
     if (shape == 3) return notice(kSectionSolutionTitle, "请先选择截面形状。");
     const xblModule& beam = state_.xbl;
+    if (!beam.xblMomentExt.hasRow(2)) return notice(kSectionSolutionTitle, kNoDiagrams);
     SectionCheck c;
     c.shape = static_cast<SectionShape>(shape);
     const ControlArray<TextBox>& boxes = shape == 0 ? jtext : shape == 1 ? yText : gtext;
@@ -230,7 +239,6 @@ Document qdxblfrm::solution() const {
         stress = section::ringBending(c.moment, v[0], v[1]);
         missing = kNoRing;
     } else {
-        if (!beam.xblMomentExt.hasRow(2)) return notice(kSectionSolutionTitle, kNoDiagrams);
         c.greatest = beam.xblMomentExt(1, 2);
         c.negatedLeast = -beam.xblMomentExt(2, 2);
         const section::ThreeRectangles s{v[0], v[1], v[2], v[3], v[4], v[5]};

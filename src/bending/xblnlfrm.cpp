@@ -1,11 +1,10 @@
 #include "bending/xblnlfrm.h"
 
 #include "bending/beam_solution.h"
-#include "combined/wnfrm.h"
+#include "entry/count_box.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/diagram.h"
-#include "shell/count_box.h"
 #include "solution/jtfrm.h"
 
 #include <cmath>
@@ -20,6 +19,18 @@ constexpr const char* kLengthOutOfRange = "梁长超出数值范围！";
 constexpr const char* kNoSpan = "简支段长没有输入，无法计算支座反力！";
 constexpr const char* kReactionsOutOfRange = "支座反力超出数值范围！";
 constexpr const char* kLoadRowsMismatch = "集中载荷表与载荷个数不符，请重新输入集中载荷！";
+
+BeamKind beamKind(Support support) {
+    switch (support) {
+    case Support::LeftFixed:
+        return BeamKind::LeftFixed;
+    case Support::RightFixed:
+        return BeamKind::RightFixed;
+    case Support::Overhanging:
+        break;
+    }
+    return BeamKind::Overhanging;
+}
 
 // A count as a loop "for i = 1 to n" reads it.
 double countOf(const TextBox& box) {
@@ -198,7 +209,7 @@ xblnlfrm::CurrentBeam xblnlfrm::currentBeam() const {
     if (lengthOf(zcText) == 0) return {std::nullopt, kNoLength};
     const auto support = selectedSupport();
     if (!support) return {std::nullopt, "请先选择梁的支承方式。"};
-    BeamModel model{*support, drawnLength(*support), 0, 0,
+    BeamModel model{beamKind(*support), drawnLength(*support), 0, 0,
                     memberLoads(sumLoads(countOf(jzzhText)))};
     if (*support == Support::Overhanging) {
         if (auto refusal = reactionRowsRefusal()) return {std::nullopt, *refusal};
@@ -231,7 +242,7 @@ double xblnlfrm::drawnLength(Support support) const {
 
 std::optional<std::string> xblnlfrm::reactionRowsRefusal() const {
     const double t = roundHalfEven(wholeCount(jzzhText) + 2); // nP + 2
-    if (t < 2 || state_.xbl.xblLoadTab.rows() != t) return kLoadRowsMismatch;
+    if (t < 2 || state_.xbl.xblLoadTab.rows() < t) return kLoadRowsMismatch;
     return std::nullopt;
 }
 
@@ -292,7 +303,7 @@ void xblnlfrm::Command1_Click() {
 }
 
 void xblnlfrm::endcom_Click() {
-    if (state_.xbl.xblLinked) app().form<wnfrm>().show();
+    if (state_.xbl.xblLinked && state_.links.back) state_.links.back();
     unload();
 }
 
@@ -355,8 +366,8 @@ void xblnlfrm::jsCom_Click() {
 bool xblnlfrm::computeReactions() {
     LoadTable& table = state_.xbl.xblLoadTab;
     const double t = roundHalfEven(leadingValue(jzzhText.tag())); // nP + 2
-    // The reactions go into the two rows after the loads; a table sized for another count has
-    // loads there, or no such rows.
+    // The reactions go into the two rows after the loads. A table sized for a larger count
+    // has loads there that no sum reads; one sized for a smaller count has no such rows.
     if (auto refusal = reactionRowsRefusal()) {
         warn(*refusal);
         return false;
@@ -397,8 +408,8 @@ void xblnlfrm::singleSection(Support support) {
 
 PictureBox* xblnlfrm::linkedPicture() {
     const xblModule& x = state_.xbl;
-    if (!x.xblLinked) return nullptr;
-    return &app().form<wnfrm>().wjpicture(x.xblPlane);
+    if (!x.xblLinked || !state_.links.momentPicture) return nullptr;
+    return state_.links.momentPicture(x.xblPlane);
 }
 
 void xblnlfrm::drawAllSections(Support support) {
@@ -426,14 +437,15 @@ void xblnlfrm::drawAllSections(Support support) {
     const double pointRows =
         support == Support::LeftFixed ? countOf(jzzhText) : leadingValue(jzzhText.tag());
     const BeamDrawing beam{support, length, sumLoads(pointRows), refLoad};
-    // The combined form's strength checks evaluate the moments from a copy of the loads.
-    if (linked) app().form<wnfrm>().keepBending(state_.xbl.xblPlane, beam);
     DiagramRecords records = scanBeam(beam);
     if (!std::isfinite(refLoad) || !std::isfinite(records.shearPlotMax) ||
         !std::isfinite(records.momentPlotMax)) {
+        if (linked) state_.links.bendingDrawn(state_.xbl.xblPlane, std::nullopt);
         warn("载荷数值超出计算范围！");
         return;
     }
+    // The combined form's strength checks evaluate the moments from a copy of the loads.
+    if (linked) state_.links.bendingDrawn(state_.xbl.xblPlane, drawnFrom(beam));
     drawDiagrams(beam, records, pictures);
 
     xblModule& x = state_.xbl;

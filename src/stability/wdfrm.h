@@ -59,6 +59,7 @@ class wdfrm : public Form {
     };
     Reading read() const;
     void warn(const std::string& prompt);
+    void clearResults();
 };
 
 } // namespace dremlo
