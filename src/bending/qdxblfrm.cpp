@@ -108,6 +108,8 @@ qdxblfrm::qdxblfrm(Application& app, SharedState& state)
     jhCom.onClick = [this] { jhCom_Click(); };
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    defaultButtons = {&jhCom};
+    cancelButton = &endcom;
 }
 
 void qdxblfrm::Form_Load() {

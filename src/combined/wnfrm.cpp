@@ -23,6 +23,8 @@ wnfrm::wnfrm(Application& app, SharedState& state)
         button.onClick = [this, i] { Command1_Click(i); };
         Command1.add(button);
     }
+    defaultButtons = {&Command1(3)};
+    cancelButton = &Command1(5);
     Frame1.setCaption("相关参数");
     for (TextBox* box : {&Text1, &Text2, &Text3})
         box->onChange = [this] { clearVerdict(); };

@@ -87,6 +87,8 @@ wdfrm::wdfrm(Application& app)
     Command1.onClick = [this] { Command1_Click(); };
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    defaultButtons = {&Command1};
+    cancelButton = &endcom;
 }
 
 void wdfrm::Form_Load() {

@@ -102,6 +102,8 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
     outLabel.transparent = true;
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    defaultButtons = {&jsCom};
+    cancelButton = &endcom;
     jzcom.onClick = [this] { jzcom_Click(); };
     glcom.onClick = [this] { glcom_Click(); };
     jbcom.onClick = [this] { jbcom_Click(); };
