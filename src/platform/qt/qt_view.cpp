@@ -46,6 +46,13 @@ struct QtView::FormView {
 
 namespace {
 
+// A left-aligned caption without line breaks, laid out for narrower fonts than ours
+// ("左外段长：   m" with a box over its blanks), keeps its unit on its line: it grows to the right
+// instead of wrapping.
+bool oneLine(const Label& label) {
+    return label.alignment == Align::Left && label.caption().find('\n') == std::string::npos;
+}
+
 using FormClient = ModelClosed<KeyTaking<Clickable<QWidget>>>;
 using ClickLabel = Clickable<QLabel>;
 constexpr const char* kLightweight = "dremloLightweight";
@@ -735,12 +742,37 @@ void QtView::apply(ControlView& cv, Prop prop) {
     }
 }
 
+// A caption laid out for wider blanks than our face has ("左外段长：         m" with a box
+// over its blanks) gets as many more blanks as carry its unit past the box.
+static QString unitPastBox(const QString& caption, const QWidget* label) {
+    const qsizetype run = caption.indexOf(QStringLiteral("  "));
+    if (run < 0 || !label->parentWidget()) return caption;
+    qsizetype tail = run;
+    while (tail < caption.size() && caption[tail] == ' ')
+        ++tail;
+    if (tail == caption.size()) return caption;
+    const QFontMetrics metrics(label->font());
+    const int space = std::max(1, metrics.horizontalAdvance(' '));
+    const int headEnd = label->x() + metrics.horizontalAdvance(caption.left(run));
+    qsizetype blanks = tail - run;
+    for (const QObject* sibling : label->parentWidget()->children()) {
+        const auto* box = qobject_cast<const QLineEdit*>(sibling);
+        if (!box || box->x() < headEnd || box->y() > label->y() + label->height() ||
+            box->y() + box->height() < label->y())
+            continue;
+        const int needed = box->x() + box->width() + space - headEnd;
+        blanks = std::max<qsizetype>(blanks, (needed + space - 1) / space);
+    }
+    return caption.left(run) + QString(blanks, ' ') + caption.mid(tail);
+}
+
 void QtView::applyCaption(ControlView& cv) {
     const Control& c = *cv.control;
     const QString caption = toQString(c.caption());
     switch (c.kind()) {
     case ControlKind::Label:
-        static_cast<QLabel*>(cv.widget)->setText(caption);
+        static_cast<QLabel*>(cv.widget)->setText(
+            oneLine(static_cast<const Label&>(c)) ? unitPastBox(caption, cv.widget) : caption);
         break;
     case ControlKind::CommandButton:
         static_cast<QPushButton*>(cv.widget)->setText(
@@ -807,13 +839,6 @@ void QtView::applyPicture(ControlView& cv) {
         const int side = std::max(0, std::min(tool->width(), tool->height() - text) - 8);
         tool->setIconSize(QSize(side, side));
     }
-}
-
-// A left-aligned caption without line breaks, laid out for narrower fonts than ours
-// ("左外段长：   m" with a box over its blanks), keeps its unit on its line: it grows to the right
-// instead of wrapping.
-static bool oneLine(const Label& label) {
-    return label.alignment == Align::Left && label.caption().find('\n') == std::string::npos;
 }
 
 void QtView::place(ControlView& cv) {
