@@ -1,6 +1,7 @@
 #include "platform/convert.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -180,6 +181,25 @@ std::string plainText(float value) {
 }
 std::string plainText(double value) {
     return plainTextOf(value, 15);
+}
+
+double roundSignificant(double value, int digits) {
+    if (!std::isfinite(value)) return value;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+    return std::strtod(text, nullptr);
+}
+
+std::string exactTableText(std::span<const double> cells, int columns) {
+    const std::size_t width = static_cast<std::size_t>(columns);
+    if (cells.empty() || width == 0) return "empty";
+    std::string out = std::to_string(cells.size() / width) + " x " + std::to_string(columns);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        out += i % width == 0 ? '\n' : ' ';
+        char text[32];
+        out.append(text, std::to_chars(text, text + sizeof text, cells[i]).ptr);
+    }
+    return out;
 }
 
 std::string truthText(bool value) {

@@ -3,6 +3,7 @@
 // compute with. Nothing else in the program turns text into numbers or back.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,14 @@ std::string signedText(double value);
 // As signedText, without the leading blank and with a zero before the point ("0.25").
 std::string plainText(float value);
 std::string plainText(double value);
+
+// The value rounded to `digits` significant digits, for results shown beside a drawing.
+double roundSignificant(double value, int digits);
+
+// A table of exact 64-bit values as scripts print a form's table: "R x C", then one line per
+// row, cells separated by one blank, each the shortest text that reads back to the same value;
+// "empty" without rows.
+std::string exactTableText(std::span<const double> cells, int columns);
 
 // "True" / "False", and back (any case; numbers read as nonzero = True).
 std::string truthText(bool value);

@@ -8,6 +8,7 @@
 #include "shell/tavomdi.h"
 #include "stability/wdfrm.h"
 #include "torsion/load_dialogs.h"
+#include "torsion/njfrm.h"
 #include "torsion/nznlfrm.h"
 #include "torsion/qdnlfrm.h"
 
@@ -32,6 +33,7 @@ void registerForms(Application& app, SharedState& state) {
     withState<jblofrm>(app, state);
     withState<glfrm>(app, state);
     withState<qdnlfrm>(app, state);
+    plain<njfrm>(app);
     plain<wdfrm>(app);
     withState<xblnlfrm>(app, state);
     withState<jzzhfrm>(app, state);

@@ -27,6 +27,7 @@ class qdnlfrm : public Form {
     void cancelcom_Click();
     void jhCom_Click();
     void gdjhcom_Click();
+    void njCom_Click();
     void endcom_Click();
 
     // The row written last, and the rows "下一个" has stored in the current sequence.
@@ -52,6 +53,7 @@ class qdnlfrm : public Form {
     ControlArray<Label> Label4;
     ControlArray<Label> Label5;
     CommandButton& endcom;
+    CommandButton& njCom;
 
   private:
     // One of the two checks: which result labels, what is reported, and how the redesign

@@ -1,0 +1,81 @@
+#include "torsion/njfrm.h"
+
+#include "platform/convert.h"
+#include "platform/diagram.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace dremlo {
+namespace {
+
+// Sections of the drawn curve, both ends included.
+constexpr int kDrawnSections = 10000;
+
+double degrees(double radians) {
+    return radians * 180 / std::numbers::pi;
+}
+
+// A result as shown: six significant digits.
+std::string shown(double value) {
+    return plainText(roundSignificant(value, 6));
+}
+
+} // namespace
+
+njfrm::njfrm(Application& app)
+    : Form(app, kName, "扭转角图", 7760, 4080),
+      njPicture(add<PictureBox>("njPicture", 480, 360, 6800, 2500)),
+      endcom(add<CommandButton>("endcom", 6185, 3240, 1095, 495)) {
+    icon = "icons/torsion.png";
+    njPicture.setBackColor(kInactiveBorder);
+    for (int i : {0, 1}) {
+        auto& label = add<Label>("Label1", i, 480, 3060 + 420.0f * i, 5400, 285);
+        label.autoSize = true;
+        label.setForeColor(kDarkBlue);
+        Label1.add(label);
+    }
+    endcom.setCaption("退出");
+    endcom.onClick = [this] { endcom_Click(); };
+}
+
+void njfrm::endcom_Click() {
+    unload();
+}
+
+std::optional<std::string> njfrm::variable(const std::string& name) const {
+    if (name != "controlSections") return std::nullopt;
+    return exactTableText(sections_, 2);
+}
+
+void njfrm::drawTwist(const ShaftTwist& twist) {
+    sections_.clear();
+    for (const TwistSection& s : twist.sections) {
+        sections_.push_back(s.x);
+        sections_.push_back(s.phi);
+    }
+
+    drawDiagramFrame(njPicture, kWideDiagram, "度", 0.5f);
+    printAt(njPicture, 102, -2, plainText(twist.length));
+    const double scale = twist.largest.phi != 0 ? 48 / std::fabs(twist.largest.phi) : 0;
+    const auto abscissa = [&](double x) { return single(5 + 100 * x / twist.length); };
+    for (int i = 0; i < kDrawnSections; ++i) {
+        const double x = twist.length * i / (kDrawnSections - 1);
+        bluePoint(njPicture, abscissa(x), single(twist.phi(x) * scale));
+    }
+
+    const TwistSection& top = twist.largest;
+    const TwistSection end{twist.length, twist.sections.back().phi};
+    labelPoint(njPicture, abscissa(top.x), single(top.phi * scale),
+               "φmax=" + shown(degrees(top.phi)) + "度");
+    if (end.x != top.x)
+        labelPoint(njPicture, abscissa(end.x) - 12, single(end.phi * scale),
+                   "φ(L)=" + shown(degrees(end.phi)) + "度");
+
+    Label1(0).setCaption("全轴扭转角φ(L)=" + shown(degrees(end.phi)) + "度（" +
+                         shown(end.phi) + "rad）");
+    Label1(1).setCaption("最大扭转角|φ|max=" + shown(std::fabs(degrees(top.phi))) + "度，位于x=" +
+                         shown(top.x) + "m处");
+}
+
+} // namespace dremlo
