@@ -6,6 +6,7 @@
 #include "combined/wnfrm.h"
 #include "shell/screens.h"
 #include "shell/tavomdi.h"
+#include "stability/ljtfrm.h"
 #include "stability/wdfrm.h"
 #include "torsion/load_dialogs.h"
 #include "torsion/njfrm.h"
@@ -35,6 +36,7 @@ void registerForms(Application& app, SharedState& state) {
     withState<qdnlfrm>(app, state);
     plain<njfrm>(app);
     plain<wdfrm>(app);
+    plain<ljtfrm>(app);
     withState<xblnlfrm>(app, state);
     withState<jzzhfrm>(app, state);
     withState<jbzhfrm>(app, state);

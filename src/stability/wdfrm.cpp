@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "stability/column_kernel.h"
+#include "stability/ljtfrm.h"
 
 #include <array>
 #include <cmath>
@@ -49,7 +50,8 @@ wdfrm::wdfrm(Application& app)
       zmText1(add<TextBox>("zmText1", 720, 5760, 975, 360)),
       zmText2(add<TextBox>("zmText2", 2880, 5760, 975, 360)),
       Command1(add<CommandButton>("Command1", 5040, 5400, 1095, 495)),
-      endcom(add<CommandButton>("endcom", 6360, 5400, 1095, 495)) {
+      endcom(add<CommandButton>("endcom", 6360, 5400, 1095, 495)),
+      ljtCom(add<CommandButton>("ljtCom", 5040, 4860, 2415, 435)) {
     icon = "icons/dremlo.png";
     struct Caption {
         int index;
@@ -87,6 +89,8 @@ wdfrm::wdfrm(Application& app)
     Command1.onClick = [this] { Command1_Click(); };
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    ljtCom.setCaption("临界应力总图");
+    ljtCom.onClick = [this] { ljtCom_Click(); };
 }
 
 void wdfrm::Form_Load() {
@@ -115,7 +119,7 @@ void wdfrm::zmlxCombo_Click() {
     zmText2.setVisible(shape.second != nullptr);
 }
 
-void wdfrm::Command1_Click() {
+std::optional<wdfrm::Rod> wdfrm::readRod() {
     const int index = zmlxCombo.listIndex();
     const ShapeRow* shape = index >= 0 && index < static_cast<int>(kShapes.size())
                                 ? &kShapes[static_cast<std::size_t>(index)]
@@ -147,37 +151,59 @@ void wdfrm::Command1_Click() {
     if (v[Proportional] <= 0) return warn("材料比例极限必须大于0。");
     if (shape && v[First] == 0) return warn(inputs[First].name + "不能为0。");
 
-    const column::Section section =
-        shape ? column::section(shape->shape, v[Length], lengthFactor, v[First],
-                                shape->second ? v[Second] : 0, piValue)
-              : column::Section{slenderness, inertia, area};
-    const float lp = column::proportionalSlenderness(v[Modulus], v[Proportional], piValue);
-    const float ls = column::yieldSlenderness(v[ConstantA], v[Yield], v[ConstantB]);
-    const column::Formula formula = column::formulaFor(section.slenderness, lp, ls);
-    const double load =
-        column::criticalLoad(formula, {v[Modulus], v[ConstantA], v[ConstantB], v[Yield]}, section,
-                             v[Length], lengthFactor, piValue);
-    for (double value : {double(section.slenderness), double(section.inertia), double(section.area),
-                         double(lp), double(ls), load})
+    Rod rod{shape ? column::section(shape->shape, v[Length], lengthFactor, v[First],
+                                    shape->second ? v[Second] : 0, piValue)
+                  : column::Section{slenderness, inertia, area},
+            column::proportionalSlenderness(v[Modulus], v[Proportional], piValue),
+            column::yieldSlenderness(v[ConstantA], v[Yield], v[ConstantB]),
+            {v[Modulus], v[ConstantA], v[ConstantB], v[Yield]},
+            v[Length]};
+    for (float value : {rod.section.slenderness, rod.section.inertia, rod.section.area,
+                        rod.lambdaP, rod.lambdaS})
         if (!std::isfinite(value)) return warn("计算结果超出范围，请检查输入数据。");
+    return rod;
+}
 
-    slenderness = section.slenderness;
-    inertia = section.inertia;
-    area = section.area;
-    lambdaP = lp;
-    lambdaS = ls;
+void wdfrm::Command1_Click() {
+    const auto rod = readRod();
+    if (!rod) return;
+    const column::Formula formula =
+        column::formulaFor(rod->section.slenderness, rod->lambdaP, rod->lambdaS);
+    const double load = column::criticalLoad(formula, rod->material, rod->section, rod->length,
+                                             lengthFactor, piValue);
+    if (!std::isfinite(load)) return (void)warn("计算结果超出范围，请检查输入数据。");
+
+    slenderness = rod->section.slenderness;
+    inertia = rod->section.inertia;
+    area = rod->section.area;
+    lambdaP = rod->lambdaP;
+    lambdaS = rod->lambdaS;
     Label2(0).setCaption("λ=" + signedText(slenderness));
     Label2(1).setCaption("λp=" + signedText(lambdaP));
     Label2(2).setCaption("λs=" + signedText(lambdaS));
     Label2(3).setCaption("Pcr=" + signedText(load) + "N");
 }
 
+void wdfrm::ljtCom_Click() {
+    const auto rod = readRod();
+    if (!rod) return;
+    const StressChart chart{rod->material, rod->lambdaP, rod->lambdaS, rod->section.slenderness,
+                            piValue};
+    const double stress = column::criticalStress(chart.slenderness, chart.lambdaP, chart.lambdaS,
+                                                 chart.material, piValue);
+    if (!std::isfinite(stress)) return (void)warn("计算结果超出范围，请检查输入数据。");
+    ljtfrm& form = app().form<ljtfrm>();
+    form.drawChart(chart);
+    form.show();
+}
+
 void wdfrm::endcom_Click() {
     unload();
 }
 
-void wdfrm::warn(const std::string& prompt) {
+std::nullopt_t wdfrm::warn(const std::string& prompt) {
     app().services().msgBox(prompt, kMsgOk, "警告");
+    return std::nullopt;
 }
 
 } // namespace dremlo

@@ -3,6 +3,10 @@
 // slenderness, its two limits and the critical load.
 
 #include "platform/form.h"
+#include "stability/column_kernel.h"
+
+#include <optional>
+#include <string>
 
 namespace dremlo {
 
@@ -15,6 +19,7 @@ class wdfrm : public Form {
     void ysxxcombo_Click();
     void zmlxCombo_Click();
     void Command1_Click();
+    void ljtCom_Click();
     void endcom_Click();
 
     // The form's 32-bit variables: μ and π as set by the choices, the rest as stored by the
@@ -41,9 +46,19 @@ class wdfrm : public Form {
     ControlArray<Label> Label2;
     CommandButton& Command1;
     CommandButton& endcom;
+    CommandButton& ljtCom;
 
   private:
-    void warn(const std::string& prompt);
+    // The rod and its material as the boxes give them, with the section and both limits.
+    struct Rod {
+        column::Section section;
+        float lambdaP, lambdaS;
+        column::Material material;
+        double length;
+    };
+    // Nothing, after a warning that names the box, when an input cannot be used.
+    std::optional<Rod> readRod();
+    std::nullopt_t warn(const std::string& prompt);
 };
 
 } // namespace dremlo

@@ -50,31 +50,32 @@ std::optional<std::string> njfrm::variable(const std::string& name) const {
 
 void njfrm::drawTwist(const ShaftTwist& twist) {
     sections_.clear();
-    for (const TwistSection& s : twist.sections) {
-        sections_.push_back(s.x);
-        sections_.push_back(s.phi);
+    const auto& breaks = twist.phi.breaks();
+    for (std::size_t i = 0; i < breaks.size(); ++i) {
+        sections_.push_back(breaks[i]);
+        sections_.push_back(twist.phi(breaks[i]));
     }
 
     drawDiagramFrame(njPicture, kWideDiagram, "度", 0.5f);
     printAt(njPicture, 102, -2, plainText(twist.length));
-    const double scale = twist.largest.phi != 0 ? 48 / std::fabs(twist.largest.phi) : 0;
+    const double scale = twist.largest.value != 0 ? 48 / std::fabs(twist.largest.value) : 0;
     const auto abscissa = [&](double x) { return single(5 + 100 * x / twist.length); };
     for (int i = 0; i < kDrawnSections; ++i) {
         const double x = twist.length * i / (kDrawnSections - 1);
         bluePoint(njPicture, abscissa(x), single(twist.phi(x) * scale));
     }
 
-    const TwistSection& top = twist.largest;
-    const TwistSection end{twist.length, twist.sections.back().phi};
-    labelPoint(njPicture, abscissa(top.x), single(top.phi * scale),
-               "φmax=" + shown(degrees(top.phi)) + "度");
+    const Extremum& top = twist.largest;
+    const Extremum end{twist.length, twist.phi(twist.length)};
+    labelPoint(njPicture, abscissa(top.x), single(top.value * scale),
+               "φmax=" + shown(degrees(top.value)) + "度");
     if (end.x != top.x)
-        labelPoint(njPicture, abscissa(end.x) - 12, single(end.phi * scale),
-                   "φ(L)=" + shown(degrees(end.phi)) + "度");
+        labelPoint(njPicture, abscissa(end.x) - 12, single(end.value * scale),
+                   "φ(L)=" + shown(degrees(end.value)) + "度");
 
-    Label1(0).setCaption("全轴扭转角φ(L)=" + shown(degrees(end.phi)) + "度（" +
-                         shown(end.phi) + "rad）");
-    Label1(1).setCaption("最大扭转角|φ|max=" + shown(std::fabs(degrees(top.phi))) + "度，位于x=" +
+    Label1(0).setCaption("全轴扭转角φ(L)=" + shown(degrees(end.value)) + "度（" +
+                         shown(end.value) + "rad）");
+    Label1(1).setCaption("最大扭转角|φ|max=" + shown(std::fabs(degrees(top.value))) + "度，位于x=" +
                          shown(top.x) + "m处");
 }
 
