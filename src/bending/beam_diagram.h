@@ -4,13 +4,14 @@
 // through the same code.
 
 #include "bending/beam_kernel.h"
+#include "mechanics/member_sections.h"
 #include "platform/picture_box.h"
 
 #include <vector>
 
 namespace dremlo {
 
-enum class Support { LeftFixed, RightFixed, Overhanging };
+using Support = BeamKind;
 
 // The routine that evaluates a section: a cantilever is evaluated from its free end, the
 // overhanging beam from the left with its reactions among the loads.

@@ -183,25 +183,6 @@ std::string plainText(double value) {
     return plainTextOf(value, 15);
 }
 
-double roundSignificant(double value, int digits) {
-    if (!std::isfinite(value)) return value;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
-    return std::strtod(text, nullptr);
-}
-
-std::string exactTableText(std::span<const double> cells, int columns) {
-    const std::size_t width = static_cast<std::size_t>(columns);
-    if (cells.empty() || width == 0) return "empty";
-    std::string out = std::to_string(cells.size() / width) + " x " + std::to_string(columns);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        out += i % width == 0 ? '\n' : ' ';
-        char text[32];
-        out.append(text, std::to_chars(text, text + sizeof text, cells[i]).ptr);
-    }
-    return out;
-}
-
 std::string truthText(bool value) {
     return value ? "True" : "False";
 }
@@ -234,6 +215,31 @@ std::string mid(std::string_view text, std::size_t p, std::optional<std::size_t>
         if (isLead(text[end]) && count++ == *n) break;
     }
     return std::string(text.substr(start, end - start));
+}
+
+namespace {
+template <class T> std::string shortest(T value) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+} // namespace
+
+std::string shortestText(float value) {
+    return shortest(value);
+}
+std::string shortestText(double value) {
+    return shortest(value);
+}
+
+std::string exactTableText(const std::vector<std::vector<double>>& rows, std::size_t columns) {
+    if (rows.empty()) return "empty";
+    std::string text = std::to_string(rows.size()) + " x " + std::to_string(columns);
+    for (const auto& row : rows) {
+        text += '\n';
+        for (std::size_t c = 0; c < row.size(); ++c)
+            text += (c > 0 ? " " : "") + shortestText(row[c]);
+    }
+    return text;
 }
 
 } // namespace dremlo

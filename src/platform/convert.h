@@ -3,9 +3,9 @@
 // compute with. Nothing else in the program turns text into numbers or back.
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dremlo {
 
@@ -36,13 +36,13 @@ std::string signedText(double value);
 std::string plainText(float value);
 std::string plainText(double value);
 
-// The value rounded to `digits` significant digits, for results shown beside a drawing.
-double roundSignificant(double value, int digits);
+// The shortest text that reads back to the same value ("0.1", "1e-07").
+std::string shortestText(float value);
+std::string shortestText(double value);
 
-// A table of exact 64-bit values as scripts print a form's table: "R x C", then one line per
-// row, cells separated by one blank, each the shortest text that reads back to the same value;
-// "empty" without rows.
-std::string exactTableText(std::span<const double> cells, int columns);
+// A table of 64-bit values as scripts print it: "empty", or "R x C" and a line per row,
+// cells the shortest texts separated by one blank.
+std::string exactTableText(const std::vector<std::vector<double>>& rows, std::size_t columns);
 
 // "True" / "False", and back (any case; numbers read as nonzero = True).
 std::string truthText(bool value);

@@ -61,6 +61,14 @@ void blueUpright(PictureBox& picture, float x, float from, float to) {
         picture.line(x, from, x, to, kBlue);
 }
 
+std::string resultText(double value) {
+    if (value == 0 || !std::isfinite(value)) return plainText(value);
+    // Scaled by an exact power of ten, so that the plain text of 15 digits shows six.
+    const double e = std::floor(std::log10(std::fabs(value))) - 5;
+    const double scale = std::pow(10.0, std::fabs(e));
+    return plainText(e < 0 ? std::round(value * scale) / scale : std::round(value / scale) * scale);
+}
+
 std::string sectionResultText(const std::string& prefix, float value, const std::string& unit) {
     if (value >= 0 || value <= -1) return prefix + signedText(value) + unit;
     return prefix + "-0" + mid(signedText(value), 2) + unit;

@@ -44,6 +44,9 @@ void labelPoint(PictureBox& picture, float x, float y, const std::string& text);
 void bluePoint(PictureBox& picture, float x, float y);
 void blueUpright(PictureBox& picture, float x, float from, float to);
 
+// An exact result shown beside a drawing: its plain text to six significant digits.
+std::string resultText(double value);
+
 // prefix, value, unit with no separators ("剪力为： 1200N"). A negative value above -1 keeps
 // its zero before the point ("-0.5"), which the signed text alone would drop.
 std::string sectionResultText(const std::string& prefix, float value, const std::string& unit);

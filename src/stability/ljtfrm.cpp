@@ -17,10 +17,6 @@ constexpr int kDrawnSections = 10000;
 // Rows of texts below the λ axis, in user units.
 constexpr float kFirstRow = -1.5f, kSecondRow = -9.5f, kThirdRow = -17.5f;
 
-std::string shown(double value) {
-    return plainText(roundSignificant(value, 6));
-}
-
 } // namespace
 
 ljtfrm::ljtfrm(Application& app)
@@ -53,10 +49,10 @@ void ljtfrm::drawChart(const StressChart& c) {
     const auto y = [&](double sigma) { return single(100 * sigma / stressMax); };
 
     drawDiagramFrame(ljPicture, kChartAxes, "σcr(MPa)", 0.5f, "λ");
-    printAt(ljPicture, 7.5f, y(stressMax) + 3.5f, shown(stressMax));
-    printAt(ljPicture, 7.5f, y(stressMax / 2) + 3.5f, shown(stressMax / 2));
-    printAt(ljPicture, 53, kFirstRow, shown(lambdaMax / 2));
-    printAt(ljPicture, 101, kFirstRow, shown(lambdaMax));
+    printAt(ljPicture, 7.5f, y(stressMax) + 3.5f, resultText(stressMax));
+    printAt(ljPicture, 7.5f, y(stressMax / 2) + 3.5f, resultText(stressMax / 2));
+    printAt(ljPicture, 53, kFirstRow, resultText(lambdaMax / 2));
+    printAt(ljPicture, 101, kFirstRow, resultText(lambdaMax));
 
     for (int i = 0; i < kDrawnSections; ++i) {
         const double lambda = lambdaMax * i / (kDrawnSections - 1);
@@ -79,7 +75,7 @@ void ljtfrm::drawChart(const StressChart& c) {
     ljPicture.line(rx - 1.5f, ry - 2, rx + 1.5f, ry + 2, kRed);
     ljPicture.line(rx - 1.5f, ry + 2, rx + 1.5f, ry - 2, kRed);
     printAt(ljPicture, std::min(rx + 1.5f, 80.0f), std::min(ry + 9, 110.0f),
-            "λ=" + plainText(c.slenderness) + "，σcr=" + shown(rodStress) + "MPa");
+            "λ=" + plainText(c.slenderness) + "，σcr=" + resultText(rodStress) + "MPa");
 }
 
 } // namespace dremlo

@@ -16,10 +16,6 @@ double degrees(double radians) {
     return radians * 180 / std::numbers::pi;
 }
 
-// A result as shown: six significant digits.
-std::string shown(double value) {
-    return plainText(roundSignificant(value, 6));
-}
 
 } // namespace
 
@@ -52,8 +48,7 @@ void njfrm::drawTwist(const ShaftTwist& twist) {
     sections_.clear();
     const auto& breaks = twist.phi.breaks();
     for (std::size_t i = 0; i < breaks.size(); ++i) {
-        sections_.push_back(breaks[i]);
-        sections_.push_back(twist.phi(breaks[i]));
+        sections_.push_back({breaks[i], twist.phi(breaks[i])});
     }
 
     drawDiagramFrame(njPicture, kWideDiagram, "度", 0.5f);
@@ -68,15 +63,15 @@ void njfrm::drawTwist(const ShaftTwist& twist) {
     const Extremum& top = twist.largest;
     const Extremum end{twist.length, twist.phi(twist.length)};
     labelPoint(njPicture, abscissa(top.x), single(top.value * scale),
-               "φmax=" + shown(degrees(top.value)) + "度");
+               "φmax=" + resultText(degrees(top.value)) + "度");
     if (end.x != top.x)
         labelPoint(njPicture, abscissa(end.x) - 12, single(end.value * scale),
-                   "φ(L)=" + shown(degrees(end.value)) + "度");
+                   "φ(L)=" + resultText(degrees(end.value)) + "度");
 
-    Label1(0).setCaption("全轴扭转角φ(L)=" + shown(degrees(end.value)) + "度（" +
-                         shown(end.value) + "rad）");
-    Label1(1).setCaption("最大扭转角|φ|max=" + shown(std::fabs(degrees(top.value))) + "度，位于x=" +
-                         shown(top.x) + "m处");
+    Label1(0).setCaption("全轴扭转角φ(L)=" + resultText(degrees(end.value)) + "度（" +
+                         resultText(end.value) + "rad）");
+    Label1(1).setCaption("最大扭转角|φ|max=" + resultText(std::fabs(degrees(top.value))) + "度，位于x=" +
+                         resultText(top.x) + "m处");
 }
 
 } // namespace dremlo

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dremlo {
 
@@ -27,7 +28,7 @@ class njfrm : public Form {
     CommandButton& endcom;
 
   private:
-    std::vector<double> sections_; // x, φ row after row
+    std::vector<std::vector<double>> sections_; // rows (x, φ)
 };
 
 } // namespace dremlo

@@ -8,20 +8,9 @@
 #include "torsion/qdnlfrm.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace dremlo {
-namespace {
-
-// The shortest text that reads back to the same 32-bit value.
-std::string shortestText(float value) {
-    char text[32];
-    return {text, std::to_chars(text, text + sizeof text, value).ptr};
-}
-
-} // namespace
-
 nznlfrm::nznlfrm(Application& app, SharedState& state)
     : Form(app, kName, "扭转内力计算", 9510, 7920),
       typecombo(add<ComboBox>("typecombo", 1680, 240, 975, 405)),
@@ -116,6 +105,13 @@ void nznlfrm::Form_Load() {
 
 std::optional<std::string> nznlfrm::variable(const std::string& name) const {
     if (name == "jmMode") return std::to_string(jmMode);
+    if (name == "controlSections") {
+        std::vector<std::vector<double>> rows;
+        if (const auto torque = exactTorque())
+            for (const TorqueSection& s : torque->sections)
+                rows.push_back({s.x, s.tLeft, s.tRight});
+        return exactTableText(rows, 3);
+    }
     if (name != "nzExtTab" || nzExtTab.empty()) return std::nullopt;
     std::string cells;
     for (int r = 1; r <= 2; ++r)
@@ -180,6 +176,10 @@ TorqueLoads nznlfrm::loads() const {
     if (m.nzCoupleSet) loads.couples = m.nzCoupleTab.firstRows(leadingValue(jzText.text()));
     if (m.nzDistSet) loads.dists = m.nzDistTab.firstRows(leadingValue(jbText.text()));
     return loads;
+}
+
+std::optional<ShaftAnalysis> nznlfrm::exactTorque() const {
+    return analyseShaft(shaftModel(loads(), leadingValue(zcText.text())));
 }
 
 void nznlfrm::prmprog(float& m1, float& prm) {

@@ -19,7 +19,8 @@ class nznlfrm : public Form {
     nznlfrm(Application& app, SharedState& state);
 
     void Form_Load() override;
-    // "jmMode", and "nzExtTab" as its four cells row by row.
+    // "jmMode", "nzExtTab" as its four cells row by row, and "controlSections" as a table of
+    // rows (x, T just left, T just right).
     std::optional<std::string> variable(const std::string& name) const override;
     void typecombo_Click();
     void jzText_Change();
@@ -38,6 +39,9 @@ class nznlfrm : public Form {
     void prmjz(float& prmmax);
     // The entered loads the count boxes ask for, never more rows than a table holds.
     TorqueLoads loads() const;
+    // The exact torque along the shaft for the loads and length entered now; nothing when the
+    // shaft has no positive length.
+    std::optional<ShaftAnalysis> exactTorque() const;
 
     // 1 while all sections are chosen, 0 for a single section.
     std::int16_t jmMode = 1;

@@ -6,18 +6,6 @@
 
 namespace dremlo {
 
-ShaftModel shaftModel(const TorqueLoads& loads, double length) {
-    ShaftModel shaft;
-    shaft.length = length;
-    const auto& c = loads.couples;
-    for (std::size_t i = 0; i + 1 < c.size(); i += 2)
-        shaft.couples.push_back({c[i], c[i + 1]});
-    const auto& d = loads.dists;
-    for (std::size_t j = 0; j + 2 < d.size(); j += 3)
-        shaft.stretches.push_back({d[j], d[j + 1], d[j + 2]});
-    return shaft;
-}
-
 double polarMoment(double outer, double inner) {
     return std::numbers::pi * (std::pow(outer, 4) - std::pow(inner, 4)) / 32;
 }

@@ -18,9 +18,6 @@ struct ShaftTwist {
     Extremum largest;         // largest |φ| with its position, the leftmost of equal ones
 };
 
-// The loads of the torsion calculator as exact values, on a shaft of `length` m.
-ShaftModel shaftModel(const TorqueLoads& loads, double length);
-
 // Polar second moment of area π(D⁴ − d⁴)/32, m⁴.
 double polarMoment(double outer, double inner);
 
