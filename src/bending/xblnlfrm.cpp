@@ -76,7 +76,8 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
       Command1(add<CommandButton>("Command1", 6720, 2520, 1455, 615)),
       jlPicture(add<PictureBox>("jlPicture", 480, 3360, 6800, 2500)),
       wjPicture(add<PictureBox>("wjPicture", 480, 5850, 6800, 2500)),
-      endcom(add<CommandButton>("endcom", 7920, 7200, 1095, 615)), state_(state) {
+      endcom(add<CommandButton>("endcom", 7920, 7200, 1095, 615)),
+      ndCom(add<CommandButton>("ndCom", 7560, 6480, 1455, 615)), state_(state) {
     icon = "icons/dremlo.png";
     jlPicture.setBackColor(kInactiveBorder);
     wjPicture.setBackColor(kInactiveBorder);
@@ -174,6 +175,8 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
 
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    ndCom.setCaption("挠度计算");
+    ndCom.onClick = [this] { ndCom_Click(); };
 }
 
 std::optional<std::string> xblnlfrm::variable(const std::string& name) const {
@@ -271,6 +274,10 @@ void xblnlfrm::jmoption_Click(int index) {
 
 void xblnlfrm::Command1_Click() {
     app().form("qdxblfrm").show();
+}
+
+void xblnlfrm::ndCom_Click() {
+    app().form("ndfrm").show();
 }
 
 void xblnlfrm::endcom_Click() {

@@ -27,6 +27,7 @@ class xblnlfrm : public Form {
     void jmoption_Click(int index);
     void jsCom_Click();
     void Command1_Click();
+    void ndCom_Click();
     void endcom_Click();
 
     // Shear force (N) and bending moment (N·m) at section m1, added into qp and mp: qmprog from
@@ -73,6 +74,7 @@ class xblnlfrm : public Form {
     ControlArray<Label> outlabel;
     ControlArray<Label> wslLabel;
     CommandButton& endcom;
+    CommandButton& ndCom;
 
   private:
     ControlArray<PictureBox> buildPanels();

@@ -104,5 +104,7 @@ struct Range {
 // The exact largest and smallest value over the domain, limits at the breaks included;
 // among equal values the leftmost. Both at (0, 0) for an empty function.
 Range range(const PiecewisePolynomial& f);
+// The one of the two extremes of larger magnitude; the leftmost of two of equal magnitude.
+Extremum largerMagnitude(const Range& range);
 
 } // namespace dremlo

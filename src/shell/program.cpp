@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "bending/beam_dialogs.h"
+#include "bending/ndfrm.h"
 #include "bending/qdxblfrm.h"
 #include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
@@ -42,6 +43,7 @@ void registerForms(Application& app, SharedState& state) {
     withState<jbzhfrm>(app, state);
     withState<jzlfrm>(app, state);
     withState<qdxblfrm>(app, state);
+    plain<ndfrm>(app);
 }
 
 void startProgram(Application& app, bool welcome) {

@@ -47,9 +47,7 @@ std::optional<ShaftTwist> shaftTwist(const TorqueLoads& loads, std::span<const f
     ShaftTwist twist{length, PiecewisePolynomial(t.breaks(), std::move(rates)).integral(0), {}};
     const Range r = range(twist.phi);
     if (!std::isfinite(r.largest.value) || !std::isfinite(r.smallest.value)) return std::nullopt;
-    const bool lower = std::fabs(r.smallest.value) > std::fabs(r.largest.value) ||
-                       (std::fabs(r.smallest.value) == r.largest.value && r.smallest.x < r.largest.x);
-    twist.largest = lower ? r.smallest : r.largest;
+    twist.largest = largerMagnitude(r);
     return twist;
 }
 
