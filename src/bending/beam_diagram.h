@@ -6,12 +6,11 @@
 #include "bending/beam_kernel.h"
 #include "mechanics/member_sections.h"
 #include "platform/picture_box.h"
+#include "state/links.h"
 
 #include <vector>
 
 namespace dremlo {
-
-using Support = BeamKind;
 
 // The routine that evaluates a section: a cantilever is evaluated from its free end, the
 // overhanging beam from the left with its reactions among the loads.
@@ -41,6 +40,9 @@ void drawMomentFrame(PictureBox& picture);
 
 // The scan pass: 200 sections that find the extremes and the plot maxima.
 DiagramRecords scanBeam(const BeamDrawing& beam);
+
+// A copy of what the diagrams are drawn from, for a form that evaluates them later.
+DrawnBending drawnFrom(const BeamDrawing& beam);
 
 // The drawing pass (about 10,000 points on every picture), the extreme labels, the line at
 // the end section and the jumps at the loads and couples; the extremes of `records` are
