@@ -66,10 +66,9 @@ double criticalLoad(Formula formula, const Material& material, const Section& se
     return 0;
 }
 
-double criticalStress(double slenderness, float lambdaP, float lambdaS, const Material& material,
-                      float pi) {
+double criticalStress(Formula formula, double slenderness, const Material& material, float pi) {
     const double p = pi;
-    switch (formulaFor(single(slenderness), lambdaP, lambdaS)) {
+    switch (formula) {
     case Formula::Euler:
         return material.modulus * 1000 * p * p / (slenderness * slenderness);
     case Formula::StraightLine:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace dremlo {
 namespace {
@@ -12,7 +13,8 @@ namespace {
 // λ runs from 0 at abscissa 5 to the bound at 105; σcr from 0 up to the bound at 100.
 inline constexpr DiagramAxes kChartAxes{{0, 112, 130, -26}, 118, 106, 105, 100, true};
 
-constexpr int kDrawnSections = 10000;
+// Chords of Euler's hyperbola.
+constexpr int kEulerChords = 100;
 
 // Rows of texts below the λ axis, in user units.
 constexpr float kFirstRow = -1.5f, kSecondRow = -9.5f, kThirdRow = -17.5f;
@@ -34,8 +36,11 @@ void ljtfrm::endcom_Click() {
 }
 
 void ljtfrm::drawChart(const StressChart& c) {
+    const auto formula = [&](double lambda) {
+        return column::formulaFor(single(lambda), c.lambdaP, c.lambdaS);
+    };
     const auto stress = [&](double lambda) {
-        return column::criticalStress(lambda, c.lambdaP, c.lambdaS, c.material, c.pi);
+        return column::criticalStress(formula(lambda), lambda, c.material, c.pi);
     };
     const double rodStress = stress(c.slenderness);
     const double lambdaMax = column::chartBound(std::max(
@@ -54,10 +59,27 @@ void ljtfrm::drawChart(const StressChart& c) {
     printAt(ljPicture, 53, kFirstRow, resultText(lambdaMax / 2));
     printAt(ljPicture, 101, kFirstRow, resultText(lambdaMax));
 
-    for (int i = 0; i < kDrawnSections; ++i) {
-        const double lambda = lambdaMax * i / (kDrawnSections - 1);
-        const float v = y(stress(lambda));
-        if (v <= kChartAxes.valueTip) bluePoint(ljPicture, x(lambda), v);
+    // Each regime on its own stretch of λ: the plateau and the straight line as one line each,
+    // Euler's hyperbola as a chain of short chords, left out where it rises past the chart.
+    std::vector<double> cuts{0, lambdaMax};
+    for (double limit : {static_cast<double>(c.lambdaS), static_cast<double>(c.lambdaP)})
+        if (limit > 0 && limit < lambdaMax) cuts.push_back(limit);
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+        const double from = cuts[i], to = cuts[i + 1];
+        // The regime's own law at both ends of its stretch, also where a limit starts another.
+        const column::Formula regime = formula((from + to) / 2);
+        const bool euler = regime == column::Formula::Euler;
+        const auto law = [&](double lambda) {
+            return column::criticalStress(regime, lambda, c.material, c.pi);
+        };
+        const int chords = euler ? kEulerChords : 1;
+        for (int k = 0; k < chords; ++k) {
+            const double u = from + (to - from) * k / chords, v = from + (to - from) * (k + 1) / chords;
+            const float yu = y(law(u)), yv = y(law(v));
+            if (std::isfinite(yu) && yu <= kChartAxes.valueTip && yv <= kChartAxes.valueTip)
+                ljPicture.line(x(u), yu, x(v), yv, kBlue);
+        }
     }
 
     // The limits between the regimes, dropped from the curve to the λ axis.
@@ -74,8 +96,11 @@ void ljtfrm::drawChart(const StressChart& c) {
     const float rx = x(c.slenderness), ry = y(rodStress);
     ljPicture.line(rx - 1.5f, ry - 2, rx + 1.5f, ry + 2, kRed);
     ljPicture.line(rx - 1.5f, ry + 2, rx + 1.5f, ry - 2, kRed);
-    printAt(ljPicture, std::min(rx + 1.5f, 80.0f), std::min(ry + 9, 110.0f),
-            "λ=" + plainText(c.slenderness) + "，σcr=" + resultText(rodStress) + "MPa");
+    // Two lines beside the cross, on its left when the right part of the chart is too narrow.
+    const float left = rx > 75 ? rx - 26 : rx + 2;
+    const float top = std::clamp(ry + 16, 24.0f, 110.0f);
+    printAt(ljPicture, left, top, "λ=" + plainText(c.slenderness));
+    printAt(ljPicture, left, top - 7, "σcr=" + resultText(rodStress) + "MPa");
 }
 
 } // namespace dremlo

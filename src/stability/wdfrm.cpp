@@ -189,8 +189,9 @@ void wdfrm::ljtCom_Click() {
     if (!rod) return;
     const StressChart chart{rod->material, rod->lambdaP, rod->lambdaS, rod->section.slenderness,
                             piValue};
-    const double stress = column::criticalStress(chart.slenderness, chart.lambdaP, chart.lambdaS,
-                                                 chart.material, piValue);
+    const double stress = column::criticalStress(
+        column::formulaFor(chart.slenderness, chart.lambdaP, chart.lambdaS), chart.slenderness,
+        chart.material, piValue);
     if (!std::isfinite(stress)) return (void)warn("计算结果超出范围，请检查输入数据。");
     ljtfrm& form = app().form<ljtfrm>();
     form.drawChart(chart);
