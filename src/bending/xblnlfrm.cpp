@@ -216,7 +216,7 @@ double xblnlfrm::drawnLength(Support support) const {
 
 std::optional<std::string> xblnlfrm::reactionRowsRefusal() const {
     const double t = roundHalfEven(wholeCount(jzzhText) + 2); // nP + 2
-    if (t < 2 || state_.xbl.xblLoadTab.rows() != t) return kLoadRowsMismatch;
+    if (t < 2 || state_.xbl.xblLoadTab.rows() < t) return kLoadRowsMismatch;
     return std::nullopt;
 }
 
@@ -344,8 +344,8 @@ void xblnlfrm::jsCom_Click() {
 bool xblnlfrm::computeReactions() {
     LoadTable& table = state_.xbl.xblLoadTab;
     const double t = roundHalfEven(leadingValue(jzzhText.tag())); // nP + 2
-    // The reactions go into the two rows after the loads; a table sized for another count has
-    // loads there, or no such rows.
+    // The reactions go into the two rows after the loads. A table sized for a larger count
+    // has loads there that no sum reads; one sized for a smaller count has no such rows.
     if (auto refusal = reactionRowsRefusal()) {
         warn(*refusal);
         return false;
@@ -415,14 +415,15 @@ void xblnlfrm::drawAllSections(Support support) {
     const double pointRows =
         support == Support::LeftFixed ? countOf(jzzhText) : leadingValue(jzzhText.tag());
     const BeamDrawing beam{support, length, sumLoads(pointRows), refLoad};
-    // The combined form's strength checks evaluate the moments from a copy of the loads.
-    if (linked) state_.links.bendingDrawn(state_.xbl.xblPlane, drawnFrom(beam));
     DiagramRecords records = scanBeam(beam);
     if (!std::isfinite(refLoad) || !std::isfinite(records.shearPlotMax) ||
         !std::isfinite(records.momentPlotMax)) {
+        if (linked) state_.links.bendingDrawn(state_.xbl.xblPlane, std::nullopt);
         warn("载荷数值超出计算范围！");
         return;
     }
+    // The combined form's strength checks evaluate the moments from a copy of the loads.
+    if (linked) state_.links.bendingDrawn(state_.xbl.xblPlane, drawnFrom(beam));
     drawDiagrams(beam, records, pictures);
 
     xblModule& x = state_.xbl;

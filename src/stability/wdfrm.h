@@ -59,6 +59,7 @@ class wdfrm : public Form {
     // Nothing, after a warning that names the box, when an input cannot be used.
     std::optional<Rod> readRod();
     std::nullopt_t warn(const std::string& prompt);
+    void clearResults();
 };
 
 } // namespace dremlo
