@@ -53,9 +53,9 @@ void ljtfrm::drawChart(const StressChart& c) {
     const auto x = [&](double lambda) { return single(5 + 100 * lambda / lambdaMax); };
     const auto y = [&](double sigma) { return single(100 * sigma / stressMax); };
 
-    drawDiagramFrame(ljPicture, kChartAxes, "σcr(MPa)", 0.5f, "λ");
-    printAt(ljPicture, 7.5f, y(stressMax) + 3.5f, resultText(stressMax));
-    printAt(ljPicture, 7.5f, y(stressMax / 2) + 3.5f, resultText(stressMax / 2));
+    drawDiagramFrame(ljPicture, kChartAxes, "σcr(MPa)", 7, "λ");
+    printAt(ljPicture, 7.5f, y(stressMax) + 3, resultText(stressMax));
+    printAt(ljPicture, 7.5f, y(stressMax / 2) + 3, resultText(stressMax / 2));
     printAt(ljPicture, 53, kFirstRow, resultText(lambdaMax / 2));
     printAt(ljPicture, 101, kFirstRow, resultText(lambdaMax));
 
@@ -96,8 +96,9 @@ void ljtfrm::drawChart(const StressChart& c) {
     const float rx = x(c.slenderness), ry = y(rodStress);
     ljPicture.line(rx - 1.5f, ry - 2, rx + 1.5f, ry + 2, kRed);
     ljPicture.line(rx - 1.5f, ry + 2, rx + 1.5f, ry - 2, kRed);
-    // Two lines beside the cross, on its left when the right part of the chart is too narrow.
-    const float left = rx > 75 ? rx - 26 : rx + 2;
+    // Two lines above the right of the cross, clear of the falling curve; on its left only when
+    // the chart is too narrow there.
+    const float left = rx > 98 ? rx - 28 : rx + 2;
     const float top = std::clamp(ry + 16, 24.0f, 110.0f);
     printAt(ljPicture, left, top, "λ=" + plainText(c.slenderness));
     printAt(ljPicture, left, top - 7, "σcr=" + resultText(rodStress) + "MPa");
