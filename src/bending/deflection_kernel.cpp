@@ -10,6 +10,32 @@ bool finite(const Range& r) {
     return std::isfinite(r.largest.value) && std::isfinite(r.smallest.value);
 }
 
+// The sections where a load acts, starts or ends, and the supports, as far as they lie on the
+// beam, with both ends.
+std::vector<double> controlSections(const BeamModel& beam, const std::vector<double>& extra) {
+    std::vector<double> x{0, beam.length};
+    const auto keep = [&](double at) {
+        if (at > 0 && at < beam.length) x.push_back(at);
+    };
+    for (const Force& f : beam.loads.forces)
+        keep(f.x);
+    for (const Couple& c : beam.loads.couples)
+        keep(c.x);
+    for (const Stretch& d : beam.loads.stretches) {
+        keep(d.start);
+        keep(d.start + d.length);
+    }
+    if (beam.kind == BeamKind::Overhanging) {
+        keep(beam.a);
+        keep(beam.a + beam.l);
+    }
+    for (double at : extra)
+        keep(at);
+    std::sort(x.begin(), x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
+    return x;
+}
+
 } // namespace
 
 std::optional<BeamDeflection> beamDeflection(const BeamModel& beam, double rigidity) {
@@ -46,8 +72,9 @@ std::optional<BeamDeflection> beamDeflection(const BeamModel& beam, double rigid
     PiecewisePolynomial deflection = f2;
     deflection += Polynomial{c2, c1};
 
-    // Where the slope passes through 0 inside a piece, w has its extreme. A zero that only
-    // rounding moved off a break is that break.
+    // Where the slope passes through 0, w has its extreme: inside a piece, or at a break that
+    // only the shear put there (where it vanishes within rounding). A zero that only rounding
+    // moved off a break is that break.
     std::vector<double> zeros;
     const auto& breaks = slope.breaks();
     const double near = 1e-12 * beam.length;
@@ -55,7 +82,11 @@ std::optional<BeamDeflection> beamDeflection(const BeamModel& beam, double rigid
         const auto next = std::lower_bound(breaks.begin(), breaks.end(), z);
         if (z - *(next - 1) > near && *next - z > near) zeros.push_back(z);
     }
-    BeamDeflection result{slope.refined(zeros), deflection.refined(zeros), {}, {}, {}};
+    const double flat = 1e-12 * std::fabs(largerMagnitude(range(slope)).value);
+    for (std::size_t i = 1; i + 1 < breaks.size(); ++i)
+        if (std::fabs(slope.rightLimit(i)) <= flat) zeros.push_back(breaks[i]);
+    BeamDeflection result{slope.refined(zeros), deflection.refined(zeros), {}, {}, {},
+                          controlSections(beam, zeros)};
     result.slopeRange = range(result.slope);
     result.deflectionRange = range(result.deflection);
     if (!finite(result.slopeRange) || !finite(result.deflectionRange)) return std::nullopt;

@@ -17,6 +17,9 @@ struct BeamDeflection {
     PiecewisePolynomial deflection; // w, m
     Range slopeRange, deflectionRange;
     Extremum largest; // largest |w| with its position, the leftmost of equal ones
+    // Ascending: both ends, the supports, every load and couple and both ends of every
+    // distributed load on the beam, and every point inside where θ = 0.
+    std::vector<double> sections;
 };
 
 // `rigidity` is EI in N·m². Nothing when it is not positive, the beam cannot be analysed, the

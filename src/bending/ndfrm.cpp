@@ -102,7 +102,7 @@ void ndfrm::jsCom_Click() {
 
 void ndfrm::showResults(const BeamModel& beam, const BeamDeflection& r, double allowed) {
     sections_.clear();
-    for (double x : r.slope.breaks())
+    for (double x : r.sections)
         sections_.push_back({x, r.slope(x), r.deflection(x)});
 
     drawCurve(zjPicture, "rad", r.slope, r.slopeRange, beam.length, 1);

@@ -89,6 +89,20 @@ TEST(DeflectionKernel, TheSectionWhereTheSlopeVanishesIsAControlSection) {
     EXPECT_EQ(r->slope(breaks[2]), 0.0);
     EXPECT_NEAR(r->largest.x, at, 1e-12);
     EXPECT_EQ(r->deflection.breaks(), breaks);
+    EXPECT_EQ(r->sections, breaks);
+}
+
+TEST(DeflectionKernel, WhereOnlyTheShearVanishesIsNoSectionOfTheTable) {
+    // A uniform load over a simple span: Q = 0 at midspan, where θ = 0 as well; over a
+    // cantilever Q = 0 only at the free end.
+    const auto span = beamDeflection(overhanging(0, 4, 0, {{}, {{100, 0, 4}}, {}}), kEI);
+    ASSERT_TRUE(span);
+    EXPECT_EQ(span->sections, (std::vector<double>{0, 2, 4}));
+    // Two loads on the span: Q vanishes inside the distributed one, θ elsewhere.
+    const auto two = beamDeflection(overhanging(0, 4, 0, {{{1000, 3}}, {{100, 0, 1}}, {}}), kEI);
+    ASSERT_TRUE(two);
+    ASSERT_EQ(two->sections.size(), 5u); // 0, the end of q, θ = 0, the force, 4
+    EXPECT_NEAR(two->slope(two->sections[2]), 0, 1e-15);
 }
 
 TEST(DeflectionKernel, AnUnloadedBeamStaysStraight) {
