@@ -4,7 +4,6 @@
 // through the same code.
 
 #include "bending/beam_kernel.h"
-#include "mechanics/member_sections.h"
 #include "platform/picture_box.h"
 #include "state/links.h"
 

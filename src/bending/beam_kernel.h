@@ -21,7 +21,8 @@ struct BeamLoads {
     std::span<const float> couples; // per row: moment N·m, position m
 };
 
-// The same loads in 64 bits, for the exact internal forces.
+// The same loads in 64 bits, for the exact internal forces; rows that carry nothing (a force,
+// intensity, length or moment of 0) are left out.
 MemberLoads memberLoads(const BeamLoads& loads);
 
 // Adds Q (N) and M (N·m) at section x, from the loads right of it, into q and m. A load at

@@ -1,9 +1,11 @@
 #include "bending/xblnlfrm.h"
 
+#include "bending/beam_solution.h"
 #include "entry/count_box.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/diagram.h"
+#include "solution/jtfrm.h"
 
 #include <cmath>
 
@@ -17,6 +19,18 @@ constexpr const char* kLengthOutOfRange = "梁长超出数值范围！";
 constexpr const char* kNoSpan = "简支段长没有输入，无法计算支座反力！";
 constexpr const char* kReactionsOutOfRange = "支座反力超出数值范围！";
 constexpr const char* kLoadRowsMismatch = "集中载荷表与载荷个数不符，请重新输入集中载荷！";
+
+BeamKind beamKind(Support support) {
+    switch (support) {
+    case Support::LeftFixed:
+        return BeamKind::LeftFixed;
+    case Support::RightFixed:
+        return BeamKind::RightFixed;
+    case Support::Overhanging:
+        break;
+    }
+    return BeamKind::Overhanging;
+}
 
 // A count as a loop "for i = 1 to n" reads it.
 double countOf(const TextBox& box) {
@@ -76,7 +90,8 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
       jlPicture(add<PictureBox>("jlPicture", 480, 3360, 6800, 2500)),
       wjPicture(add<PictureBox>("wjPicture", 480, 5850, 6800, 2500)),
       endcom(add<CommandButton>("endcom", 7920, 7200, 1095, 615)),
-      ndCom(add<CommandButton>("ndCom", 7560, 6480, 1455, 615)), state_(state) {
+      ndCom(add<CommandButton>("ndCom", 7920, 5760, 1095, 615)),
+      jtCom(add<CommandButton>("jtCom", 7920, 6480, 1095, 615)), state_(state) {
     icon = "icons/dremlo.png";
     jlPicture.setBackColor(kInactiveBorder);
     wjPicture.setBackColor(kInactiveBorder);
@@ -157,7 +172,11 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
 
     jsCom.setCaption("绘内力图");
     jsCom.setEnabled(false);
-    jsCom.onClick = [this] { jsCom_Click(); };
+    jsCom.onClick = [this] {
+        jsCom_Click();
+        jtfrm::refresh(this->app(), kName, [this] { return solution(); });
+    };
+    wireSolutionButton(jtCom, [this] { return solution(); });
     Command1.setCaption("强度校核");
     Command1.onClick = [this] { Command1_Click(); };
 
@@ -193,8 +212,7 @@ xblnlfrm::CurrentBeam xblnlfrm::currentBeam() const {
     if (lengthOf(zcText) == 0) return {std::nullopt, kNoLength};
     const auto support = selectedSupport();
     if (!support) return {std::nullopt, "请先选择梁的支承方式。"};
-    // The support options and the kinds of beam come in the same order.
-    BeamModel model{static_cast<BeamKind>(*support), drawnLength(*support), 0, 0,
+    BeamModel model{beamKind(*support), drawnLength(*support), 0, 0,
                     memberLoads(sumLoads(countOf(jzzhText)))};
     if (*support == Support::Overhanging) {
         if (auto refusal = reactionRowsRefusal()) return {std::nullopt, *refusal};
@@ -206,6 +224,17 @@ xblnlfrm::CurrentBeam xblnlfrm::currentBeam() const {
     if (model.length == 0) return {std::nullopt, kNoOverhangLength};
     if (!std::isfinite(single(model.length))) return {std::nullopt, kLengthOutOfRange};
     return {model, ""};
+}
+
+Document xblnlfrm::solution() const {
+    const CurrentBeam beam = currentBeam();
+    if (!beam.model) return notice(kBeamSolutionTitle, beam.refusal);
+    const MemberLoads& loads = beam.model->loads;
+    if (loads.forces.empty() && loads.stretches.empty() && loads.couples.empty())
+        return notice(kBeamSolutionTitle,
+                      "请先输入梁上的载荷（集中载荷、均布载荷或集中力偶），再查看解题过程。");
+    if (!(beam.model->length > 0)) return notice(kBeamSolutionTitle, "梁长须为正数。");
+    return beamSolution(*beam.model);
 }
 
 double xblnlfrm::drawnLength(Support support) const {

@@ -5,6 +5,7 @@
 
 #include "bending/beam_diagram.h"
 #include "platform/form.h"
+#include "report/document.h"
 #include "state/shared_state.h"
 
 #include <optional>
@@ -44,6 +45,8 @@ class xblnlfrm : public Form {
         std::string refusal;
     };
     CurrentBeam currentBeam() const;
+    // The worked solution for the inputs as they stand.
+    Document solution() const;
 
     // Reference load of the last all-sections draw, N.
     float refLoad = 0;
@@ -75,6 +78,7 @@ class xblnlfrm : public Form {
     ControlArray<Label> wslLabel;
     CommandButton& endcom;
     CommandButton& ndCom;
+    CommandButton& jtCom;
 
   private:
     ControlArray<PictureBox> buildPanels();

@@ -223,4 +223,19 @@ Extremum largerMagnitude(const Range& range) {
     return range.largest;
 }
 
+Range range(const PiecewisePolynomial& f, double from, double to) {
+    if (f.empty() || !(from < to)) return {};
+    const PiecewisePolynomial g = f.refined({from, to});
+    std::vector<double> breaks;
+    std::vector<Polynomial> pieces;
+    for (std::size_t i = 0; i < g.pieces().size(); ++i) {
+        const double a = g.breaks()[i], b = g.breaks()[i + 1];
+        if (a < from || b > to) continue;
+        if (breaks.empty()) breaks.push_back(a);
+        breaks.push_back(b);
+        pieces.push_back(g.pieces()[i]);
+    }
+    return range(PiecewisePolynomial(std::move(breaks), std::move(pieces)));
+}
+
 } // namespace dremlo

@@ -11,7 +11,7 @@
 //   f.leftLimit(i), f.rightLimit(i)          // just left / right of breaks[i]; 0 outside
 //   f.integral(c)                            // continuous antiderivative, c at breaks.front()
 //   f += Polynomial{c0, c1};                 // adds to every piece (constants of integration)
-//   range(f)                                 // exact largest and smallest value with positions
+//   range(f), range(f, a, b)                 // exact largest and smallest value with positions
 
 #include <cstddef>
 #include <functional>
@@ -104,6 +104,8 @@ struct Range {
 // The exact largest and smallest value over the domain, limits at the breaks included;
 // among equal values the leftmost. Both at (0, 0) for an empty function.
 Range range(const PiecewisePolynomial& f);
+// The same over the part of the domain within [from, to]; (0, 0) when they do not overlap.
+Range range(const PiecewisePolynomial& f, double from, double to);
 // The one of the two extremes of larger magnitude; the leftmost of two of equal magnitude.
 Extremum largerMagnitude(const Range& range);
 

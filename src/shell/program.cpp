@@ -8,6 +8,7 @@
 #include "shell/screens.h"
 #include "shell/tavomdi.h"
 #include "stability/ljtfrm.h"
+#include "solution/jtfrm.h"
 #include "stability/wdfrm.h"
 #include "torsion/load_dialogs.h"
 #include "torsion/njfrm.h"
@@ -45,6 +46,7 @@ void registerForms(Application& app, SharedState& state) {
     withState<jzlfrm>(app, state);
     withState<qdxblfrm>(app, state);
     plain<ndfrm>(app);
+    plain<jtfrm>(app);
 }
 
 void startProgram(Application& app, bool welcome) {

@@ -3,7 +3,7 @@
 // slenderness, its two limits and the critical load.
 
 #include "platform/form.h"
-#include "stability/column_kernel.h"
+#include "stability/column_solution.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +21,8 @@ class wdfrm : public Form {
     void Command1_Click();
     void ljtCom_Click();
     void endcom_Click();
+    // The worked solution for the inputs as they stand.
+    Document solution() const;
 
     // The form's 32-bit variables: μ and π as set by the choices, the rest as stored by the
     // last calculation.
@@ -46,19 +48,26 @@ class wdfrm : public Form {
     ControlArray<Label> Label2;
     CommandButton& Command1;
     CommandButton& endcom;
+    CommandButton& jtCom;
     CommandButton& ljtCom;
 
   private:
-    // The rod and its material as the boxes give them, with the section and both limits.
+    // The rod as the calculation reads it, or the message it gives instead; `shaped` is false
+    // when no section type is chosen.
+    struct Reading {
+        std::optional<ColumnCheck> check;
+        std::string refusal;
+        bool shaped = false;
+    };
+    Reading read() const;
+    // The rod's section and the material's two limits as a calculation stores them; the section
+    // of the last calculation when no section type is chosen.
     struct Rod {
         column::Section section;
         float lambdaP, lambdaS;
-        column::Material material;
-        double length;
     };
-    // Nothing, after a warning that names the box, when an input cannot be used.
-    std::optional<Rod> readRod();
-    std::nullopt_t warn(const std::string& prompt);
+    Rod rodOf(const Reading& reading) const;
+    void warn(const std::string& prompt);
     void clearResults();
 };
 

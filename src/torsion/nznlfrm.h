@@ -3,6 +3,7 @@
 // internal torque at one section or the torque diagram of the whole shaft.
 
 #include "platform/form.h"
+#include "report/document.h"
 #include "state/shared_state.h"
 #include "torsion/torque_diagram.h"
 #include "torsion/torque_kernel.h"
@@ -42,6 +43,8 @@ class nznlfrm : public Form {
     // The exact torque along the shaft for the loads and length entered now; nothing when the
     // shaft has no positive length.
     std::optional<ShaftAnalysis> exactTorque() const;
+    // The worked solution for the inputs as they stand.
+    Document solution() const;
 
     // 1 while all sections are chosen, 0 for a single section.
     std::int16_t jmMode = 1;
@@ -66,6 +69,7 @@ class nznlfrm : public Form {
     ControlArray<Label> Label2;
     Label& outLabel;
     CommandButton& endcom;
+    CommandButton& jtCom;
 
   private:
     void singleSection();

@@ -18,7 +18,8 @@ struct TorqueLoads {
     std::span<const float> dists;
 };
 
-// The same loads in 64 bits, on a shaft of the given length, for the exact torque.
+// The same loads in 64 bits, on a shaft of the given length, for the exact torque; rows that
+// carry nothing are left out.
 ShaftModel shaftModel(const TorqueLoads& loads, double length);
 
 // Adds the internal torque at section x to `prm`: every couple strictly to the left of x,

@@ -93,6 +93,10 @@ TEST(PiecewisePolynomial, ExactRangeWithPositions) {
     EXPECT_EQ(interiorRoots(f), std::vector<double>{});
     EXPECT_EQ(interiorRoots(PiecewisePolynomial{{0, 2}, {Polynomial{-1, 1}}}),
               std::vector<double>{1});
+    const Range part = range(f, 3, 4.5); // x (4 - x) falls from 3 to 0, then -1
+    EXPECT_DOUBLE_EQ(part.largest.x, 3);
+    EXPECT_DOUBLE_EQ(part.largest.value, 3);
+    EXPECT_DOUBLE_EQ(part.smallest.value, -1);
     const Range none = range(PiecewisePolynomial{});
     EXPECT_EQ(none.largest.value, 0);
 }
