@@ -11,6 +11,7 @@ packages=(
   libgtest-dev            # unit and form tests
   libbenchmark-dev        # benchmarks
   xvfb xauth              # a virtual display for machines without one
+  locales                 # sources of the comma-decimal locale the tests make with localedef
 )
 
 missing=()
