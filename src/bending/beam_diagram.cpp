@@ -73,8 +73,10 @@ void printAt(PictureBox& picture, float x, float y, const std::string& text) {
     picture.print(text);
 }
 
+// Like the points, a label whose place is out of range is left off.
 void labelExtreme(PictureBox& picture, const Extreme& e, float y) {
-    printAt(picture, single(std::fabs(e.p) + 5), y, signedText(e.value));
+    const float x = single(std::fabs(e.p) + 5);
+    if (std::isfinite(x) && std::isfinite(y)) printAt(picture, x, y, signedText(e.value));
 }
 
 void drawFrame(PictureBox& picture, const std::string& unit, float unitX) {
