@@ -1,0 +1,422 @@
+// dremlo-sessions: random student sessions, judged through the scenario runner.
+//
+// Each session is played by a seeded random student on the headless program: at every step it
+// picks among what a user can reach at that moment (the main menu, and the controls of every
+// visible form, whatever forms the program has), and writes what it did as a script. The
+// script then runs through dremlo-script (the sanitizer build's, in CI) and is judged: exit
+// status 0, nothing on standard error (no sanitizer report), no `end` the session did not ask
+// for, no hang, no `inf` or `nan` in any shown text, drawing or table. A failing session prints
+// its seed and a script shortened to what still fails.
+//
+//   dremlo-sessions --runner PATH [--sessions N] [--seed S] [--actions K] [--timeout SECONDS]
+//                   [--print]
+
+#include "platform/application.h"
+#include "platform/scripted_services.h"
+#include "shell/program.h"
+#include "state/shared_state.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace dremlo;
+
+namespace {
+
+// Texts a student might type or answer: numbers of every size and spelling, and slips.
+const char* const kTexts[] = {
+    "",       "0",     "1",     "2",          "3",     "5",     "10",     "-1",    "-3",
+    "0.5",    "2.5",   "1.5",   "100",        "1000",  "1001",  "0.05",   "0.02",  "200",
+    "-200",   "1e39",  "-1e39", "3.4e38",     "1e400", "1D400", "1e-400", "1e-40", "&H100000002",
+    "&HFFFF", "&O17",  "3m",    "abc",        ".",     "-",     "1,5",    " 7 ",   "1e308",
+    "-1e308", "99999", "1E+20", "&H7FFFFFFF", "0.001", "1e-7",  "80",     "40",    "2.7"};
+
+// Names of the shared tables and records the runner prints.
+const char* const kStateNames[] = {"nzCoupleTab",  "nzDistTab",       "nzPowerTab",
+                                   "nzSegTab",     "xblLoadTab",      "xblDistTab",
+                                   "xblCoupleTab", "xblShearExt",     "xblMomentExt",
+                                   "xblAbsMax",    "xblShearPlotMax", "xblMomentPlotMax"};
+
+std::atomic<long> progress{0};
+
+class Student {
+  public:
+    explicit Student(std::uint64_t seed) : rng_(seed) {
+        registerForms(app_, state_);
+        startProgram(app_, false);
+        app_.collect();
+    }
+
+    // Plays `actions` steps; the script so far, also when the program failed on the way.
+    std::vector<std::string> play(int actions) {
+        try {
+            for (int i = 0; i < actions && !services_.ended; ++i) {
+                step();
+                app_.collect();
+                ++progress;
+            }
+        } catch (const std::exception&) {
+            return script_; // the runner shows it
+        }
+        if (!services_.ended) showEverything();
+        return script_;
+    }
+
+  private:
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+    std::string text() {
+        switch (below(5)) {
+        case 0:
+        case 1:
+            return std::to_string(below(5));
+        case 2: {
+            // A number of any size, with a few digits.
+            std::ostringstream out;
+            out << (chance(0.2) ? "-" : "") << 1 + below(9) << "." << below(100) << "e"
+                << below(91) - 45;
+            return out.str();
+        }
+        default:
+            return kTexts[below(static_cast<int>(std::size(kTexts)))];
+        }
+    }
+
+    struct Action {
+        std::string line;
+        std::function<void()> run;
+        int weight;
+    };
+
+    void collectMenu(const std::vector<MenuItem>& items, std::vector<Action>& out) {
+        for (const MenuItem& item : items) {
+            collectMenu(item.items, out);
+            // Leaving the program is the one thing a session never asks for.
+            if (!item.onClick || item.name == "exit") continue;
+            out.push_back({"menu " + item.name, item.onClick, 2});
+        }
+    }
+
+    std::vector<Action> reachableActions() {
+        std::vector<Action> out;
+        Form* main = app_.loaded("tavomdi");
+        if (main && main->visible()) collectMenu(main->menu, out);
+        for (Form* form : app_.loadedForms()) {
+            if (!form->visible()) continue;
+            // A student works mostly in the window just opened.
+            const int focus = form->name() == focus_ ? 6 : 1;
+            if (form->onClick) out.push_back({"click " + form->name(), form->onClick, 1});
+            for (const auto& owned : form->controls()) {
+                Control* c = owned.get();
+                if (!c->reachable()) continue;
+                const std::string ref = form->name() + "." + c->ref();
+                switch (c->kind()) {
+                case ControlKind::TextBox: {
+                    const std::string typed = text();
+                    out.push_back({"type " + ref + " " + typed,
+                                   [c, typed] { static_cast<TextBox*>(c)->setText(typed); },
+                                   4 * focus});
+                    break;
+                }
+                case ControlKind::CommandButton: {
+                    // Leaving a window or discarding its table ends the work there: now and then.
+                    const std::string& caption = c->caption();
+                    const bool leaves = caption.find("退") != std::string::npos ||
+                                        caption.find("取消") != std::string::npos;
+                    out.push_back({"click " + ref, [c] { c->click(); }, leaves ? 1 : 4 * focus});
+                    break;
+                }
+                case ControlKind::OptionButton:
+                    out.push_back({"click " + ref, [c] { c->click(); }, focus});
+                    break;
+                case ControlKind::Label:
+                case ControlKind::Image:
+                case ControlKind::PictureBox:
+                    if (chance(0.5))
+                        out.push_back({"click " + ref, [c] { c->click(); }, 1});
+                    else
+                        out.push_back({"dblclick " + ref, [c] { c->dblClick(); }, 1});
+                    break;
+                case ControlKind::ComboBox: {
+                    auto* list = static_cast<ComboBox*>(c);
+                    if (list->items.empty()) break;
+                    const int index = below(static_cast<int>(list->items.size()));
+                    out.push_back({"choose " + ref + " " + std::to_string(index),
+                                   [list, index] { list->setListIndex(index); }, 2 * focus});
+                    break;
+                }
+                default:
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+
+    void step() {
+        std::vector<Action> actions = reachableActions();
+        if (actions.empty()) return;
+        int total = 0;
+        for (const Action& a : actions)
+            total += a.weight;
+        int pick = below(total);
+        std::size_t i = 0;
+        while (pick >= actions[i].weight)
+            pick -= actions[i++].weight;
+        // An answer ready for any input box the action opens.
+        if (chance(0.3)) {
+            const std::string answer = text();
+            script_.push_back("answer " + answer);
+            services_.answer(answer);
+        }
+        script_.push_back(actions[i].line);
+        const std::vector<Form*> before = app_.loadedForms();
+        actions[i].run();
+        // A window that came up takes the focus; a closed one gives it back to any other.
+        for (Form* form : app_.loadedForms())
+            if (form->visible() && std::find(before.begin(), before.end(), form) == before.end())
+                focus_ = form->name();
+        if (Form* focused = app_.loaded(focus_); !focused || !focused->visible())
+            if (Form* other = randomVisibleForm()) focus_ = other->name();
+        // Now and then what a student looks at; drawings are wiped by the next draw.
+        if (Form* form = randomVisibleForm(); form && chance(0.15)) showForm(*form);
+    }
+
+    Form* randomVisibleForm() {
+        std::vector<Form*> visible;
+        for (Form* form : app_.loadedForms())
+            if (form->visible()) visible.push_back(form);
+        return visible.empty() ? nullptr : visible[below(static_cast<int>(visible.size()))];
+    }
+
+    void showForm(const Form& form) {
+        for (const auto& c : form.controls()) {
+            const std::string ref = form.name() + "." + c->ref();
+            switch (c->kind()) {
+            case ControlKind::Label:
+                script_.push_back("show " + ref + ".Caption");
+                break;
+            case ControlKind::TextBox:
+                script_.push_back("show " + ref + ".Text");
+                break;
+            case ControlKind::PictureBox:
+                script_.push_back("show " + ref);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    void showEverything() {
+        for (Form* form : app_.loadedForms())
+            showForm(*form);
+        for (const char* name : kStateNames)
+            script_.push_back(std::string("show ") + name);
+        script_.push_back("show forms");
+    }
+
+    std::mt19937_64 rng_;
+    ScriptedServices services_;
+    SharedState state_;
+    Application app_{services_};
+    std::vector<std::string> script_;
+    std::string focus_;
+};
+
+struct Verdict {
+    std::string fault; // empty: the session passed
+};
+
+struct Options {
+    std::string runner;
+    int sessions = 20;
+    std::uint64_t seed = 1;
+    int actions = 150;
+    int timeout = 60;
+    bool print = false; // prints each script, to replay one by hand
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class Judge {
+  public:
+    explicit Judge(const Options& options) : options_(options) {
+        char pattern[] = "/tmp/dremlo-sessions-XXXXXX";
+        if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
+        dir_ = pattern;
+    }
+    ~Judge() {
+        for (const char* name : {"/script.dsc", "/out", "/err"})
+            std::remove((dir_ + name).c_str());
+        rmdir(dir_.c_str());
+    }
+
+    Verdict judge(const std::vector<std::string>& script) {
+        const std::string scriptPath = dir_ + "/script.dsc", outPath = dir_ + "/out",
+                          errPath = dir_ + "/err";
+        {
+            std::ofstream out(scriptPath);
+            for (const auto& line : script)
+                out << line << '\n';
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (!freopen(outPath.c_str(), "w", stdout) || !freopen(errPath.c_str(), "w", stderr))
+                _exit(127);
+            execl(options_.runner.c_str(), options_.runner.c_str(), scriptPath.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::seconds(options_.timeout);
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                return {"hang: no end within " + std::to_string(options_.timeout) + " s"};
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ++progress; // the runner has its own deadline
+        }
+        const std::string out = readFile(outPath), err = readFile(errPath);
+        if (!WIFEXITED(status))
+            return {"runner killed by signal " + std::to_string(WTERMSIG(status)) + "\n" + err};
+        if (WEXITSTATUS(status) != 0)
+            return {"runner exit status " + std::to_string(WEXITSTATUS(status)) + "\n" + err};
+        if (!err.empty()) return {"standard error: " + err};
+        static const std::regex nonNumber("(^|[^A-Za-z])[-+]?(inf|nan)([^A-Za-z]|$)",
+                                          std::regex::icase);
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line == "end") return {"the program ended unasked"};
+            if (std::regex_search(line, nonNumber)) return {"shown: " + line};
+        }
+        return {};
+    }
+
+    // Drops chunks of lines while the same kind of fault remains.
+    std::vector<std::string> shorten(std::vector<std::string> script, const std::string& fault) {
+        const std::string kind = fault.substr(0, fault.find_first_of(":\n"));
+        auto stillFails = [&](const std::vector<std::string>& candidate) {
+            const Verdict v = judge(candidate);
+            return !v.fault.empty() && v.fault.substr(0, v.fault.find_first_of(":\n")) == kind;
+        };
+        int budget = 300;
+        for (std::size_t chunk = std::max<std::size_t>(script.size() / 2, 1); chunk >= 1;
+             chunk /= 2) {
+            for (std::size_t start = 0; start < script.size() && budget > 0;) {
+                std::vector<std::string> candidate(script.begin(),
+                                                   script.begin() + static_cast<long>(start));
+                const std::size_t end = std::min(script.size(), start + chunk);
+                candidate.insert(candidate.end(), script.begin() + static_cast<long>(end),
+                                 script.end());
+                --budget;
+                if (stillFails(candidate))
+                    script = std::move(candidate);
+                else
+                    start += chunk;
+            }
+            if (chunk == 1 || budget <= 0) break;
+        }
+        return script;
+    }
+
+  private:
+    const Options& options_;
+    std::string dir_;
+};
+
+// A session whose own play stops moving for this long has hung inside the program.
+void watch(const std::atomic<std::uint64_t>& seed, int seconds) {
+    long last = -1;
+    int still = 0;
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const long now = progress.load();
+        still = now == last ? still + 1 : 0;
+        last = now;
+        if (still >= seconds) {
+            std::cerr << "session " << seed.load() << ": hang while playing it\n";
+            std::_Exit(1);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string name = argv[i];
+        if (name == "--print") {
+            options.print = true;
+            --i;
+            continue;
+        }
+        const std::string value = i + 1 < argc ? argv[i + 1] : "";
+        if (name == "--runner")
+            options.runner = value;
+        else if (name == "--sessions")
+            options.sessions = std::stoi(value);
+        else if (name == "--seed")
+            options.seed = std::stoull(value);
+        else if (name == "--actions")
+            options.actions = std::stoi(value);
+        else if (name == "--timeout")
+            options.timeout = std::stoi(value);
+        else {
+            std::cerr << "unknown option " << name << '\n';
+            return 2;
+        }
+    }
+    if (options.runner.empty()) {
+        std::cerr << "usage: dremlo-sessions --runner PATH [--sessions N] [--seed S] "
+                     "[--actions K] [--timeout SECONDS] [--print]\n";
+        return 2;
+    }
+    std::atomic<std::uint64_t> current{options.seed};
+    std::thread(watch, std::cref(current), options.timeout).detach();
+
+    Judge judge(options);
+    int failed = 0;
+    for (int i = 0; i < options.sessions; ++i) {
+        const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(i);
+        current = seed;
+        const std::vector<std::string> script = Student(seed).play(options.actions);
+        if (options.print)
+            for (const auto& line : script)
+                std::cout << line << '\n';
+        const Verdict verdict = judge.judge(script);
+        if (verdict.fault.empty()) continue;
+        ++failed;
+        std::cout << "session " << seed << " failed: " << verdict.fault << "\n"
+                  << "shortened script (dremlo-sessions --seed " << seed << " --sessions 1):\n";
+        for (const auto& line : judge.shorten(script, verdict.fault))
+            std::cout << "  " << line << '\n';
+    }
+    std::cout << options.sessions - failed << " passed, " << failed << " failed\n";
+    return failed == 0 ? 0 : 1;
+}
