@@ -25,7 +25,6 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -195,7 +194,7 @@ class Student {
         if (Form* focused = app_.loaded(focus_); !focused || !focused->visible())
             if (Form* other = randomVisibleForm()) focus_ = other->name();
         // Now and then what a student looks at; drawings are wiped by the next draw.
-        if (Form* form = randomVisibleForm(); form && chance(0.15)) showForm(*form);
+        if (Form* form = randomVisibleForm(); form && chance(0.08)) showForm(*form);
     }
 
     Form* randomVisibleForm() {
@@ -260,6 +259,24 @@ std::string readFile(const std::string& path) {
     return out.str();
 }
 
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// "inf" or "nan" as a word of its own, in any case ("-nan", "1.#INF", "x=inf"; not "info").
+bool showsNonNumber(const std::string& line) {
+    std::string lower = line;
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (const char* word : {"inf", "nan"})
+        for (auto at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+            const bool before = at > 0 && isLetter(lower[at - 1]);
+            const bool after = at + 3 < lower.size() && isLetter(lower[at + 3]);
+            if (!before && !after) return true;
+        }
+    return false;
+}
+
 class Judge {
   public:
     explicit Judge(const Options& options) : options_(options) {
@@ -281,6 +298,8 @@ class Judge {
             for (const auto& line : script)
                 out << line << '\n';
         }
+        std::cout.flush(); // or the child writes out what the parent has buffered
+        std::fflush(nullptr);
         const pid_t pid = fork();
         if (pid == 0) {
             if (!freopen(outPath.c_str(), "w", stdout) || !freopen(errPath.c_str(), "w", stderr))
@@ -307,12 +326,10 @@ class Judge {
         if (WEXITSTATUS(status) != 0)
             return {"runner exit status " + std::to_string(WEXITSTATUS(status)) + "\n" + err};
         if (!err.empty()) return {"standard error: " + err};
-        static const std::regex nonNumber("(^|[^A-Za-z])[-+]?(inf|nan)([^A-Za-z]|$)",
-                                          std::regex::icase);
         std::istringstream lines(out);
         for (std::string line; std::getline(lines, line);) {
             if (line == "end") return {"the program ended unasked"};
-            if (std::regex_search(line, nonNumber)) return {"shown: " + line};
+            if (showsNonNumber(line)) return {"shown: " + line};
         }
         return {};
     }
