@@ -30,6 +30,8 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -298,16 +300,19 @@ class Judge {
             for (const auto& line : script)
                 out << line << '\n';
         }
-        std::cout.flush(); // or the child writes out what the parent has buffered
-        std::fflush(nullptr);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (!freopen(outPath.c_str(), "w", stdout) || !freopen(errPath.c_str(), "w", stderr))
-                _exit(127);
-            execl(options_.runner.c_str(), options_.runner.c_str(), scriptPath.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        // Spawned rather than forked: a sanitized process is large to copy.
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        std::string runner = options_.runner, scriptArg = scriptPath;
+        char* const args[] = {runner.data(), scriptArg.data(), nullptr};
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, runner.c_str(), &files, nullptr, args, environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (spawned != 0) return {"runner not started: " + options_.runner};
         int status = 0;
         const auto deadline =
             std::chrono::steady_clock::now() + std::chrono::seconds(options_.timeout);
