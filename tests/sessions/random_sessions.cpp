@@ -1,20 +1,15 @@
 // dremlo-sessions: random student sessions, judged through the scenario runner.
 //
-// Each session is played by a seeded random student on the headless program: at every step it
-// picks among what a user can reach at that moment (the main menu, and the controls of every
-// visible form, whatever forms the program has), and writes what it did as a script. The
-// script then runs through dremlo-script (the sanitizer build's, in CI) and is judged: exit
-// status 0, nothing on standard error (no sanitizer report), no `end` the session did not ask
-// for, no hang, no `inf` or `nan` in any shown text, drawing or table. A failing session prints
-// its seed and a script shortened to what still fails.
+// Each session is played by a seeded random student (sessions/student.h) on the headless
+// program, which writes what it did as a script. The script then runs through dremlo-script (the
+// sanitizer build's, in CI) and is judged: exit status 0, nothing on standard error (no sanitizer
+// report), no `end` the session did not ask for, no hang, no `inf` or `nan` in any shown text,
+// drawing or table. A failing session prints its seed and a script shortened to what still fails.
 //
 //   dremlo-sessions --runner PATH [--sessions N] [--seed S] [--actions K] [--timeout SECONDS]
 //                   [--print]
 
-#include "platform/application.h"
-#include "platform/scripted_services.h"
-#include "shell/program.h"
-#include "state/shared_state.h"
+#include "sessions/student.h"
 
 #include <algorithm>
 #include <atomic>
@@ -47,42 +42,15 @@ const char* const kTexts[] = {
     "&HFFFF", "&O17",  "3m",    "abc",        ".",     "-",     "1,5",    " 7 ",   "1e308",
     "-1e308", "99999", "1E+20", "&H7FFFFFFF", "0.001", "1e-7",  "80",     "40",    "2.7"};
 
-// Names of the shared tables and records the runner prints.
-const char* const kStateNames[] = {"nzCoupleTab",  "nzDistTab",       "nzPowerTab",
-                                   "nzSegTab",     "xblLoadTab",      "xblDistTab",
-                                   "xblCoupleTab", "xblShearExt",     "xblMomentExt",
-                                   "xblAbsMax",    "xblShearPlotMax", "xblMomentPlotMax"};
-
 std::atomic<long> progress{0};
 
-class Student {
+// A seeded random source: mostly small counts, numbers of any size, and the texts above.
+class RandomChoices : public sessions::Choices {
   public:
-    explicit Student(std::uint64_t seed) : rng_(seed) {
-        registerForms(app_, state_);
-        startProgram(app_, false);
-        app_.collect();
-    }
-
-    // Plays `actions` steps; the script so far, also when the program failed on the way.
-    std::vector<std::string> play(int actions) {
-        try {
-            for (int i = 0; i < actions && !services_.ended; ++i) {
-                step();
-                app_.collect();
-                ++progress;
-            }
-        } catch (const std::exception&) {
-            return script_; // the runner shows it
-        }
-        if (!services_.ended) showEverything();
-        return script_;
-    }
-
-  private:
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
-    bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
-
-    std::string text() {
+    explicit RandomChoices(std::uint64_t seed) : rng_(seed) {}
+    int below(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool chance(double p) override { return std::bernoulli_distribution(p)(rng_); }
+    std::string text() override {
         switch (below(5)) {
         case 0:
         case 1:
@@ -99,147 +67,22 @@ class Student {
         }
     }
 
-    struct Action {
-        std::string line;
-        std::function<void()> run;
-        int weight;
-    };
-
-    void collectMenu(const std::vector<MenuItem>& items, std::vector<Action>& out) {
-        for (const MenuItem& item : items) {
-            collectMenu(item.items, out);
-            // Leaving the program is the one thing a session never asks for.
-            if (!item.onClick || item.name == "exit") continue;
-            out.push_back({"menu " + item.name, item.onClick, 2});
-        }
-    }
-
-    std::vector<Action> reachableActions() {
-        std::vector<Action> out;
-        Form* main = app_.loaded("tavomdi");
-        if (main && main->visible()) collectMenu(main->menu, out);
-        for (Form* form : app_.loadedForms()) {
-            if (!form->visible()) continue;
-            // A student works mostly in the window just opened.
-            const int focus = form->name() == focus_ ? 6 : 1;
-            if (form->onClick) out.push_back({"click " + form->name(), form->onClick, 1});
-            for (const auto& owned : form->controls()) {
-                Control* c = owned.get();
-                if (!c->reachable()) continue;
-                const std::string ref = form->name() + "." + c->ref();
-                switch (c->kind()) {
-                case ControlKind::TextBox: {
-                    const std::string typed = text();
-                    out.push_back({"type " + ref + " " + typed,
-                                   [c, typed] { static_cast<TextBox*>(c)->setText(typed); },
-                                   4 * focus});
-                    break;
-                }
-                case ControlKind::CommandButton: {
-                    // Leaving a window or discarding its table ends the work there: now and then.
-                    const std::string& caption = c->caption();
-                    const bool leaves = caption.find("退") != std::string::npos ||
-                                        caption.find("取消") != std::string::npos;
-                    out.push_back({"click " + ref, [c] { c->click(); }, leaves ? 1 : 4 * focus});
-                    break;
-                }
-                case ControlKind::OptionButton:
-                    out.push_back({"click " + ref, [c] { c->click(); }, focus});
-                    break;
-                case ControlKind::Label:
-                case ControlKind::Image:
-                case ControlKind::PictureBox:
-                    if (chance(0.5))
-                        out.push_back({"click " + ref, [c] { c->click(); }, 1});
-                    else
-                        out.push_back({"dblclick " + ref, [c] { c->dblClick(); }, 1});
-                    break;
-                case ControlKind::ComboBox: {
-                    auto* list = static_cast<ComboBox*>(c);
-                    if (list->items.empty()) break;
-                    const int index = below(static_cast<int>(list->items.size()));
-                    out.push_back({"choose " + ref + " " + std::to_string(index),
-                                   [list, index] { list->setListIndex(index); }, 2 * focus});
-                    break;
-                }
-                default:
-                    break;
-                }
-            }
-        }
-        return out;
-    }
-
-    void step() {
-        std::vector<Action> actions = reachableActions();
-        if (actions.empty()) return;
-        int total = 0;
-        for (const Action& a : actions)
-            total += a.weight;
-        int pick = below(total);
-        std::size_t i = 0;
-        while (pick >= actions[i].weight)
-            pick -= actions[i++].weight;
-        // An answer ready for any input box the action opens.
-        if (chance(0.3)) {
-            const std::string answer = text();
-            script_.push_back("answer " + answer);
-            services_.answer(answer);
-        }
-        script_.push_back(actions[i].line);
-        const std::vector<Form*> before = app_.loadedForms();
-        actions[i].run();
-        // A window that came up takes the focus; a closed one gives it back to any other.
-        for (Form* form : app_.loadedForms())
-            if (form->visible() && std::find(before.begin(), before.end(), form) == before.end())
-                focus_ = form->name();
-        if (Form* focused = app_.loaded(focus_); !focused || !focused->visible())
-            if (Form* other = randomVisibleForm()) focus_ = other->name();
-        // Now and then what a student looks at; drawings are wiped by the next draw.
-        if (Form* form = randomVisibleForm(); form && chance(0.08)) showForm(*form);
-    }
-
-    Form* randomVisibleForm() {
-        std::vector<Form*> visible;
-        for (Form* form : app_.loadedForms())
-            if (form->visible()) visible.push_back(form);
-        return visible.empty() ? nullptr : visible[below(static_cast<int>(visible.size()))];
-    }
-
-    void showForm(const Form& form) {
-        for (const auto& c : form.controls()) {
-            const std::string ref = form.name() + "." + c->ref();
-            switch (c->kind()) {
-            case ControlKind::Label:
-                script_.push_back("show " + ref + ".Caption");
-                break;
-            case ControlKind::TextBox:
-                script_.push_back("show " + ref + ".Text");
-                break;
-            case ControlKind::PictureBox:
-                script_.push_back("show " + ref);
-                break;
-            default:
-                break;
-            }
-        }
-    }
-
-    void showEverything() {
-        for (Form* form : app_.loadedForms())
-            showForm(*form);
-        for (const char* name : kStateNames)
-            script_.push_back(std::string("show ") + name);
-        script_.push_back("show forms");
-    }
-
+  private:
     std::mt19937_64 rng_;
-    ScriptedServices services_;
-    SharedState state_;
-    Application app_{services_};
-    std::vector<std::string> script_;
-    std::string focus_;
 };
+
+// The script of one session; it stops where a handler failed, which the runner then shows.
+std::vector<std::string> playSession(std::uint64_t seed, int actions) {
+    RandomChoices choices(seed);
+    sessions::Student student(choices);
+    try {
+        student.play(actions, [] { ++progress; });
+    } catch (const std::exception&) {
+        return student.script;
+    }
+    if (!student.services.ended) student.showEverything();
+    return student.script;
+}
 
 struct Verdict {
     std::string fault; // empty: the session passed
@@ -259,24 +102,6 @@ std::string readFile(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
-}
-
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// "inf" or "nan" as a word of its own, in any case ("-nan", "1.#INF", "x=inf"; not "info").
-bool showsNonNumber(const std::string& line) {
-    std::string lower = line;
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    for (const char* word : {"inf", "nan"})
-        for (auto at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
-            const bool before = at > 0 && isLetter(lower[at - 1]);
-            const bool after = at + 3 < lower.size() && isLetter(lower[at + 3]);
-            if (!before && !after) return true;
-        }
-    return false;
 }
 
 class Judge {
@@ -334,7 +159,7 @@ class Judge {
         std::istringstream lines(out);
         for (std::string line; std::getline(lines, line);) {
             if (line == "end") return {"the program ended unasked"};
-            if (showsNonNumber(line)) return {"shown: " + line};
+            if (sessions::showsNonNumber(line)) return {"shown: " + line};
         }
         return {};
     }
@@ -427,7 +252,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < options.sessions; ++i) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(i);
         current = seed;
-        const std::vector<std::string> script = Student(seed).play(options.actions);
+        const std::vector<std::string> script = playSession(seed, options.actions);
         if (options.print)
             for (const auto& line : script)
                 std::cout << line << '\n';
