@@ -10,7 +10,11 @@
 
 #include <QApplication>
 
+#include <clocale>
+
 int main(int argc, char* argv[]) {
+    // The user's locale, as QApplication sets it anyway; the number conversions do not follow it.
+    std::setlocale(LC_ALL, "");
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dremlo"));
 

@@ -12,6 +12,8 @@ packages=(
   libgtest-dev            # unit and form tests
   libbenchmark-dev        # benchmarks
   xvfb xauth              # a virtual display for machines without one
+  locales                 # sources of the comma-decimal locale the tests make with localedef
+  clang-16 libclang-rt-16-dev  # libFuzzer and the sanitizers of the fuzz preset (C++20 captures)
 )
 
 missing=()
