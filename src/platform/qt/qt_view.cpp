@@ -50,7 +50,8 @@ namespace {
 // ("左外段长：   m" with a box over its blanks), keeps its unit on its line: it grows to the right
 // instead of wrapping.
 bool oneLine(const Label& label) {
-    return label.alignment == Align::Left && label.caption().find('\n') == std::string::npos;
+    return label.alignment == Align::Left && !label.wordWrap &&
+           label.caption().find('\n') == std::string::npos;
 }
 
 using FormClient = ModelClosed<KeyTaking<Clickable<QWidget>>>;
@@ -851,13 +852,16 @@ void QtView::place(ControlView& cv) {
                                          : label.alignment == Align::Right ? Qt::AlignRight
                                                                            : Qt::AlignLeft;
         widget->setAlignment(horizontal | Qt::AlignTop);
-        widget->setWordWrap(!label.autoSize && !oneLine(label));
+        widget->setWordWrap(label.wordWrap || (!label.autoSize && !oneLine(label)));
     }
     QRect rect(twipsToPixels(c.left()), twipsToPixels(c.top()), twipsToPixels(c.width()),
                twipsToPixels(c.height()));
     if (Control* box = c.container(); box && box->kind() == ControlKind::PictureBox)
         rect = static_cast<PictureWidget*>(controls_.at(box)->widget)->childRect(c);
-    if (c.kind() == ControlKind::Label && static_cast<Label&>(c).autoSize) {
+    if (c.kind() == ControlKind::Label && static_cast<Label&>(c).autoSize &&
+        static_cast<Label&>(c).wordWrap) {
+        rect.setHeight(cv.widget->heightForWidth(rect.width()));
+    } else if (c.kind() == ControlKind::Label && static_cast<Label&>(c).autoSize) {
         rect.setSize(cv.widget->sizeHint());
     } else if (c.kind() == ControlKind::Label && oneLine(static_cast<Label&>(c))) {
         rect.setWidth(std::max(rect.width(), cv.widget->sizeHint().width()));
