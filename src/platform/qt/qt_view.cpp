@@ -756,10 +756,13 @@ static QString unitPastBox(const QString& caption, const QWidget* label) {
     const int space = std::max(1, metrics.horizontalAdvance(' '));
     const int headEnd = label->x() + metrics.horizontalAdvance(caption.left(run));
     qsizetype blanks = tail - run;
+    // Only a box over the unit's own place: a box further right belongs to the next caption.
+    const int unitEnd =
+        headEnd + static_cast<int>(blanks) * space + metrics.horizontalAdvance(caption.mid(tail));
     for (const QObject* sibling : label->parentWidget()->children()) {
         const auto* box = qobject_cast<const QLineEdit*>(sibling);
-        if (!box || box->x() < headEnd || box->y() > label->y() + label->height() ||
-            box->y() + box->height() < label->y())
+        if (!box || box->x() < headEnd || box->x() > unitEnd ||
+            box->y() > label->y() + label->height() || box->y() + box->height() < label->y())
             continue;
         const int needed = box->x() + box->width() + space - headEnd;
         blanks = std::max<qsizetype>(blanks, (needed + space - 1) / space);
