@@ -303,7 +303,7 @@ TEST_F(QtViewTest, TabOrderFollowsTheLayout) {
     } while (w != view.widget(torsion.typecombo) && order.size() < 20);
     EXPECT_EQ(order,
               QStringList({"typecombo", "jzcom", "glcom", "jmoption(0)", "jmoption(1)", "jzText",
-                           "jbText", "jbcom", "zcText", "jsCom", "qdjhCom", "endcom"}));
+                           "jbText", "jbcom", "zcText", "jsCom", "qdjhCom", "jtCom", "endcom"}));
 }
 
 // Confirming a dialog of the second plane leaves the beam calculator active, not the combined
