@@ -147,6 +147,7 @@ class Label : public Control {
     using Control::Control;
     Align alignment = Align::Left;
     bool autoSize = false;    // grows with its caption
+    bool wordWrap = false;    // with autoSize: keeps its width and grows downward
     bool transparent = false; // no background of its own
 };
 

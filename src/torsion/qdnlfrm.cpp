@@ -80,6 +80,11 @@ qdnlfrm::qdnlfrm(Application& app, SharedState& state)
         label.autoSize = true;
         t.array->add(label);
     }
+    // The result texts break before their value rather than run into the other column.
+    for (auto [i, label] : Label3) {
+        label->setWidth(2800);
+        label->wordWrap = true;
+    }
     // The results: hidden until a check shows them.
     for (auto* results : {&Label3, &Label4, &Label5})
         for (auto [i, label] : *results) {

@@ -90,7 +90,7 @@ void PictureWidget::paintNewOps() {
         if (!finite(op)) continue;
         const QColor color = toQColor(op.color);
         if (color != current) {
-            painter.setPen(QPen(color, 0));
+            painter.setPen(QPen(color, 1)); // one logical pixel: two device pixels at 200 %
             current = color;
         }
         const QPointF from = toImage(op.x1, op.y1);

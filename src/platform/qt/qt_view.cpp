@@ -52,7 +52,8 @@ namespace {
 // ("左外段长：   m" with a box over its blanks), keeps its unit on its line: it grows to the right
 // instead of wrapping.
 bool oneLine(const Label& label) {
-    return label.alignment == Align::Left && label.caption().find('\n') == std::string::npos;
+    return label.alignment == Align::Left && !label.wordWrap &&
+           label.caption().find('\n') == std::string::npos;
 }
 
 // A form's client area; it tells the model when the user resizes a sizable window.
@@ -789,10 +790,13 @@ static QString unitPastBox(const QString& caption, const QWidget* label) {
     const int space = std::max(1, metrics.horizontalAdvance(' '));
     const int headEnd = label->x() + metrics.horizontalAdvance(caption.left(run));
     qsizetype blanks = tail - run;
+    // Only a box over the unit's own place: a box further right belongs to the next caption.
+    const int unitEnd =
+        headEnd + static_cast<int>(blanks) * space + metrics.horizontalAdvance(caption.mid(tail));
     for (const QObject* sibling : label->parentWidget()->children()) {
         const auto* box = qobject_cast<const QLineEdit*>(sibling);
-        if (!box || box->x() < headEnd || box->y() > label->y() + label->height() ||
-            box->y() + box->height() < label->y())
+        if (!box || box->x() < headEnd || box->x() > unitEnd ||
+            box->y() > label->y() + label->height() || box->y() + box->height() < label->y())
             continue;
         const int needed = box->x() + box->width() + space - headEnd;
         blanks = std::max<qsizetype>(blanks, (needed + space - 1) / space);
@@ -885,13 +889,16 @@ void QtView::place(ControlView& cv) {
                                          : label.alignment == Align::Right ? Qt::AlignRight
                                                                            : Qt::AlignLeft;
         widget->setAlignment(horizontal | Qt::AlignTop);
-        widget->setWordWrap(!label.autoSize && !oneLine(label));
+        widget->setWordWrap(label.wordWrap || (!label.autoSize && !oneLine(label)));
     }
     QRect rect(twipsToPixels(c.left()), twipsToPixels(c.top()), twipsToPixels(c.width()),
                twipsToPixels(c.height()));
     if (Control* box = c.container(); box && box->kind() == ControlKind::PictureBox)
         rect = static_cast<PictureWidget*>(controls_.at(box)->widget)->childRect(c);
-    if (c.kind() == ControlKind::Label && static_cast<Label&>(c).autoSize) {
+    if (c.kind() == ControlKind::Label && static_cast<Label&>(c).autoSize &&
+        static_cast<Label&>(c).wordWrap) {
+        rect.setHeight(cv.widget->heightForWidth(rect.width()));
+    } else if (c.kind() == ControlKind::Label && static_cast<Label&>(c).autoSize) {
         rect.setSize(cv.widget->sizeHint());
     } else if (c.kind() == ControlKind::Label && oneLine(static_cast<Label&>(c))) {
         rect.setWidth(std::max(rect.width(), cv.widget->sizeHint().width()));
