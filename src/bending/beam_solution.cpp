@@ -159,8 +159,8 @@ void reactions(Document& d, const BeamModel& beam, const BeamAnalysis& a, double
                   quantity(a.reactions->rb, "N", scale));
         d.paragraph("校核：");
         d.formula("ΣF = RA + RB - ΣP - Σq·l",
-                  num(a.reactions->ra) + " + " + num(a.reactions->rb) + " - (" + down.text.text() +
-                      ")",
+                  num(a.reactions->ra) + " + " + factorText(a.reactions->rb, scale) + " - (" +
+                      down.text.text() + ")",
                   num(a.reactions->ra + a.reactions->rb - down.value) + " N");
         return;
     }

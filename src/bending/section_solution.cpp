@@ -11,14 +11,14 @@ namespace dremlo {
 namespace {
 
 std::string n(double v) {
-    return solutionNumber(v);
+    return factorText(v);
 }
 
 void verdict(Document& d, const std::string& symbol, double stress, const std::string& allowed,
              double limit) {
-    d.formula(symbol, "", quantity(stress, "MPa"));
-    d.paragraph(symbol + (stress <= limit ? " ≤ " : " > ") + allowed + " = " +
-                quantity(limit, "MPa") + ": " + (stress <= limit ? "安全!" : "不安全!"));
+    d.paragraph(symbol + " = " + quantity(stress, "MPa") + (stress <= limit ? " ≤ " : " > ") +
+                allowed + " = " + quantity(limit, "MPa") + ": " +
+                (stress <= limit ? "安全!" : "不安全!"));
 }
 
 void box(Document& d, const SectionCheck& c) {

@@ -10,6 +10,11 @@ std::string quantity(double value, const std::string& unit, double scale) {
     return solutionNumber(value, scale) + (unit.empty() ? "" : " " + unit);
 }
 
+std::string factorText(double value, double scale) {
+    const std::string text = solutionNumber(value, scale);
+    return text[0] == '-' ? "(" + text + ")" : text;
+}
+
 std::string shiftedX(double at, double scale) {
     const std::string text = solutionNumber(std::fabs(at), scale);
     if (text == "0") return "x";

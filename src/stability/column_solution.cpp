@@ -8,7 +8,7 @@ namespace dremlo {
 
 Document columnSolution(const ColumnCheck& c) {
     using namespace column;
-    const auto n = [](double v) { return solutionNumber(v); };
+    const auto n = [](double v) { return factorText(v); };
     const Section s = section(c.shape, c.length, c.lengthFactor, c.first, c.second, c.pi);
     const Material& m = c.material;
     const float lp = proportionalSlenderness(m.modulus, c.proportionalLimit, c.pi);

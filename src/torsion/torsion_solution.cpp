@@ -58,8 +58,8 @@ void givenLoads(Document& d, const ShaftModel& shaft, const std::optional<PowerC
         const std::size_t rows = std::min(p->powers.size(), shaft.couples.size());
         for (std::size_t i = 0; i < rows; ++i)
             d.formula("T" + ordinal(i) + " = " + solutionNumber(p->factor) + "·P/n",
-                      solutionNumber(p->factor) + " × " + solutionNumber(p->powers[i]) + " / " +
-                          solutionNumber(p->speed),
+                      solutionNumber(p->factor) + " × " + factorText(p->powers[i]) + " / " +
+                          factorText(p->speed),
                       quantity(shaft.couples[i].c, "N·m"));
     }
     if (!shaft.stretches.empty()) {
