@@ -8,6 +8,14 @@
 
 namespace dremlo {
 
+// The parts appended one after the other (g++ 12 warns falsely, -Wrestrict, on
+// "literal" + std::string in release builds).
+template <class... Parts> std::string join(const Parts&... parts) {
+    std::string text;
+    ((text += parts), ...);
+    return text;
+}
+
 // "1000 N·m"; values within 1e-9 of `scale` show as 0.
 std::string quantity(double value, const std::string& unit, double scale = 0);
 

@@ -60,7 +60,7 @@ Document columnSolution(const ColumnCheck& c) {
     d.formula("λ = μl/i", n(mu) + " × " + n(c.length) + " / " + n(radius), n(s.slenderness));
     d.formula("λp = π√(E/σp)",
               "π × √(" + n(m.modulus) + " × 1000 / " + n(c.proportionalLimit) + ")", n(lp));
-    d.formula("λs = (a - σs)/b", "(" + n(m.a) + " - " + n(m.yieldLimit) + ") / " + n(m.b), n(ls));
+    d.formula("λs = (a - σs)/b", join("(", n(m.a), " - ", n(m.yieldLimit), ") / ", n(m.b)), n(ls));
 
     d.heading("四、判断与临界载荷");
     switch (formula) {
