@@ -192,6 +192,8 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
 
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    defaultButtons = {&jsCom};
+    cancelButton = &endcom;
 }
 
 std::optional<std::string> xblnlfrm::variable(const std::string& name) const {

@@ -93,6 +93,8 @@ wdfrm::wdfrm(Application& app)
     wireSolutionButton(jtCom, [this] { return solution(); });
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    defaultButtons = {&Command1};
+    cancelButton = &endcom;
 }
 
 void wdfrm::Form_Load() {

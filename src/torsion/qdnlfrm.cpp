@@ -115,6 +115,10 @@ qdnlfrm::qdnlfrm(Application& app, SharedState& state)
     okCom.onClick = [this] { okCom_Click(); };
     endcom.setCaption("退  出");
     endcom.onClick = [this] { endcom_Click(); };
+    // Enter steps through the segment entry, then checks; Escape leaves without erasing the
+    // segments ("取消" does).
+    defaultButtons = {&nextCom, &okCom, &jhCom};
+    cancelButton = &endcom;
 }
 
 std::optional<std::string> qdnlfrm::variable(const std::string& name) const {
@@ -171,6 +175,7 @@ void qdnlfrm::nextCom_Click() {
     zcText.setText("");
     wjText.setText("");
     njText.setText("0");
+    zcText.setFocus(); // the next segment starts with its length
     // The last segment is stored by "确定"; never step past the table either.
     if (leadingValue(fdText.text()) - 1 == nextCount ||
         nextCount + 1 >= state_.nznl.nzSegTab.rows()) {
