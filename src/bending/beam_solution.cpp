@@ -38,7 +38,7 @@ Terms terms(const MemberLoads& loads, bool fromRight, double mid, double scale) 
         if (fromRight ? mid < f.x : mid > f.x) {
             t.q.add(fromRight ? f.p : -f.p);
             if (fromRight)
-                t.m.add(-f.p, "(" + solutionNumber(f.x, scale) + " - x)");
+                t.m.add(-f.p, join("(", solutionNumber(f.x, scale), " - x)"));
             else
                 t.m.add(-f.p, shiftedX(f.x, scale));
         }
@@ -48,13 +48,13 @@ Terms terms(const MemberLoads& loads, bool fromRight, double mid, double scale) 
         const std::string l = solutionNumber(s.length, scale);
         if (fromRight) {
             if (mid > s.start && mid <= end) {
-                const std::string rest = "(" + solutionNumber(end, scale) + " - x)";
+                const std::string rest = join("(", solutionNumber(end, scale), " - x)");
                 t.q.add(s.w, rest);
                 t.m.add(-s.w, rest + "²/2");
             } else if (mid <= end) {
                 t.q.add(s.w, l);
                 t.m.add(-s.w * s.length,
-                        "(" + solutionNumber(s.start + s.length / 2, scale) + " - x)");
+                        join("(", solutionNumber(s.start + s.length / 2, scale), " - x)"));
             }
         } else if (end > mid) {
             if (mid >= s.start) {
@@ -110,13 +110,13 @@ MomentSum momentsAbout(const MemberLoads& loads, double at, double scale) {
     MomentSum sum{SumText(scale)};
     for (const Force& f : loads.forces) {
         sum.text.add(-f.p,
-                     "(" + solutionNumber(f.x, scale) + " - " + solutionNumber(at, scale) + ")");
+                     join("(", solutionNumber(f.x, scale), " - ", solutionNumber(at, scale), ")"));
         sum.value -= f.p * (f.x - at);
     }
     for (const Stretch& s : loads.stretches) {
         const double centre = s.start + s.length / 2;
-        sum.text.add(-s.w * s.length,
-                     "(" + solutionNumber(centre, scale) + " - " + solutionNumber(at, scale) + ")");
+        sum.text.add(-s.w * s.length, join("(", solutionNumber(centre, scale), " - ",
+                                           solutionNumber(at, scale), ")"));
         sum.value -= s.w * s.length * (centre - at);
     }
     for (const Couple& c : loads.couples) {
@@ -159,8 +159,8 @@ void reactions(Document& d, const BeamModel& beam, const BeamAnalysis& a, double
                   quantity(a.reactions->rb, "N", scale));
         d.paragraph("校核：");
         d.formula("ΣF = RA + RB - ΣP - Σq·l",
-                  num(a.reactions->ra) + " + " + num(a.reactions->rb) + " - (" + down.text.text() +
-                      ")",
+                  num(a.reactions->ra) + " + " + factorText(a.reactions->rb, scale) + " - (" +
+                      down.text.text() + ")",
                   num(a.reactions->ra + a.reactions->rb - down.value) + " N");
         return;
     }

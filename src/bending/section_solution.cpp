@@ -11,14 +11,14 @@ namespace dremlo {
 namespace {
 
 std::string n(double v) {
-    return solutionNumber(v);
+    return factorText(v);
 }
 
 void verdict(Document& d, const std::string& symbol, double stress, const std::string& allowed,
              double limit) {
-    d.formula(symbol, "", quantity(stress, "MPa"));
-    d.paragraph(symbol + (stress <= limit ? " ≤ " : " > ") + allowed + " = " +
-                quantity(limit, "MPa") + ": " + (stress <= limit ? "安全!" : "不安全!"));
+    d.paragraph(symbol + " = " + quantity(stress, "MPa") + (stress <= limit ? " ≤ " : " > ") +
+                allowed + " = " + quantity(limit, "MPa") + ": " +
+                (stress <= limit ? "安全!" : "不安全!"));
 }
 
 void box(Document& d, const SectionCheck& c) {
@@ -28,7 +28,7 @@ void box(Document& d, const SectionCheck& c) {
               quantity(B * H - b * h, "mm²"));
     d.formula("yc = H/2", n(H) + " / 2", quantity(H / 2, "mm"));
     d.formula("Iz = (B·H³ - b·h³)/12",
-              "(" + n(B) + " × " + n(H) + "³ - " + n(b) + " × " + n(h) + "³) / 12",
+              join("(", n(B), " × ", n(H), "³ - ", n(b), " × ", n(h), "³) / 12"),
               quantity(inertia, "mm⁴"));
     d.formula("ymax = H/2", "", quantity(H / 2, "mm"));
     d.formula("Wz = Iz/ymax", n(inertia) + " / " + n(H / 2), quantity(modulus, "mm³"));
@@ -94,7 +94,8 @@ void threeRectangles(Document& d, const SectionCheck& c) {
                           n(a * (p.y - axis.yc) * (p.y - axis.yc))});
     }
     d.formula("A = ΣAi", areas.text(), quantity(area, "mm²"));
-    d.formula("yc = ΣAi·yi/ΣAi", "(" + moments.text() + ") / " + n(area), quantity(axis.yc, "mm"));
+    d.formula("yc = ΣAi·yi/ΣAi", join("(", moments.text(), ") / ", n(area)),
+              quantity(axis.yc, "mm"));
     d.table(t);
     d.paragraph("各矩形对中性轴的惯性矩等于其自身惯性矩加平行移轴项：");
     d.formula("Iz = Σ[bi·hi³/12 + Ai·(yi - yc)²]", "", quantity(axis.inertia, "mm⁴"));

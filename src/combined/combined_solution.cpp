@@ -8,7 +8,7 @@
 namespace dremlo {
 
 Document combinedSolution(const CombinedCheck& c) {
-    const auto n = [](double v) { return solutionNumber(v); };
+    const auto n = [](double v) { return factorText(v); };
     const bool third = c.theory == Theory::Third;
     const double t = c.forces.torque, m1 = c.forces.moment1, m2 = c.forces.moment2;
     const double m = std::sqrt(static_cast<double>(m1) * m1 + static_cast<double>(m2) * m2);

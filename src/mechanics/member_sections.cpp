@@ -138,8 +138,14 @@ std::optional<BeamAnalysis> analyseBeam(const BeamModel& beam) {
         return beam.kind == BeamKind::LeftFixed ? rightSums(acting, x) : leftSums(acting, x);
     };
     const std::vector<double> breaks = sectionsOn(beam.length, points);
-    auto shear = PiecewisePolynomial::build(breaks, [&](double x) { return sums(x).q; });
-    auto moment = PiecewisePolynomial::build(breaks, [&](double x) { return sums(x).m; });
+    // Both functions from one pass over the loads per stretch.
+    std::vector<Polynomial> q, m;
+    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+        Sums s = sums(breaks[i] + (breaks[i + 1] - breaks[i]) / 2);
+        q.push_back(std::move(s.q));
+        m.push_back(std::move(s.m));
+    }
+    const PiecewisePolynomial shear(breaks, std::move(q)), moment(breaks, std::move(m));
     // Where Q changes sign inside a distributed load, M has its extreme. A zero that only
     // rounding moved off a break (Q vanishing at the end of a load) is that break.
     std::vector<double> zeros;

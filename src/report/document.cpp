@@ -1,5 +1,6 @@
 #include "report/document.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,26 +36,29 @@ Document notice(const std::string& title, const std::string& sentence) {
 std::string solutionNumber(double value, double scale) {
     if (!std::isfinite(value)) return "—";
     if (std::fabs(value) <= 1e-9 * std::fabs(scale) || value == 0) return "0";
-    char text[32];
     const double magnitude = std::fabs(value);
-    const bool exponent = magnitude >= 1e7 || magnitude < 1e-4;
-    std::snprintf(text, sizeof text, exponent ? "%.5e" : "%.6g", value);
-    std::string s = text;
-    if (!exponent) {
-        // %.6g may still choose an exponent near the bounds; it never adds trailing zeros.
-        if (s.find('e') == std::string::npos && s.find('.') != std::string::npos) {
-            while (s.back() == '0')
-                s.pop_back();
-            if (s.back() == '.') s.pop_back();
-        }
-        return s;
+    char text[48];
+    std::string s;
+    if (magnitude >= 1e7 || magnitude < 1e-4) {
+        std::snprintf(text, sizeof text, "%.5e", value);
+        s = text;
+        const auto e = s.find('e');
+        std::string mantissa = s.substr(0, e);
+        while (mantissa.back() == '0')
+            mantissa.pop_back();
+        if (mantissa.back() == '.') mantissa.pop_back();
+        return mantissa + "e" + std::to_string(std::atoi(s.c_str() + e + 1));
     }
-    const auto e = s.find('e');
-    std::string mantissa = s.substr(0, e);
-    while (mantissa.back() == '0')
-        mantissa.pop_back();
-    if (mantissa.back() == '.') mantissa.pop_back();
-    return mantissa + "e" + std::to_string(std::atoi(s.c_str() + e + 1));
+    // Six significant digits in fixed notation.
+    const int decimals = std::max(0, 5 - static_cast<int>(std::floor(std::log10(magnitude))));
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    s = text;
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
 }
 
 } // namespace dremlo

@@ -10,21 +10,27 @@ std::string quantity(double value, const std::string& unit, double scale) {
     return solutionNumber(value, scale) + (unit.empty() ? "" : " " + unit);
 }
 
+std::string factorText(double value, double scale) {
+    const std::string text = solutionNumber(value, scale);
+    return text[0] == '-' ? "(" + text + ")" : text;
+}
+
 std::string shiftedX(double at, double scale) {
     const std::string text = solutionNumber(std::fabs(at), scale);
     if (text == "0") return "x";
-    return "(x " + std::string(at > 0 ? "-" : "+") + " " + text + ")";
+    return join("(x ", at > 0 ? "-" : "+", " ", text, ")");
 }
 
 SumText& SumText::add(double coefficient, const std::string& factor) {
     const std::string magnitude = solutionNumber(std::fabs(coefficient), scale_);
     if (magnitude == "0") return *this;
     const bool negative = coefficient < 0;
-    if (text_.empty())
-        text_ = negative ? "-" : "";
-    else
+    if (!text_.empty())
         text_ += negative ? " - " : " + ";
-    text_ += factor.empty() ? magnitude : magnitude + " × " + factor;
+    else if (negative)
+        text_ += '-';
+    text_ += magnitude;
+    if (!factor.empty()) text_ += join(" × ", factor);
     return *this;
 }
 
@@ -35,13 +41,14 @@ std::string polynomialText(const Polynomial& p, double scale) {
         const double c = p.coefficient(k);
         std::string magnitude = solutionNumber(std::fabs(c), scale);
         if (magnitude == "0") continue;
-        const std::string power = k < std::size(powers) ? powers[k] : "x^" + std::to_string(k);
+        const std::string power = k < std::size(powers) ? powers[k] : join("x^", std::to_string(k));
         if (k > 0 && magnitude == "1") magnitude.clear();
-        if (text.empty())
-            text = c < 0 ? "-" : "";
-        else
+        if (!text.empty())
             text += c < 0 ? " - " : " + ";
-        text += magnitude + power;
+        else if (c < 0)
+            text += '-';
+        text += magnitude;
+        text += power;
     }
     return text.empty() ? "0" : text;
 }

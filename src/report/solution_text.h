@@ -8,8 +8,19 @@
 
 namespace dremlo {
 
+// The parts appended one after the other (g++ 12 warns falsely, -Wrestrict, on
+// "literal" + std::string in release builds).
+template <class... Parts> std::string join(const Parts&... parts) {
+    std::string text;
+    ((text += parts), ...);
+    return text;
+}
+
 // "1000 N·m"; values within 1e-9 of `scale` show as 0.
 std::string quantity(double value, const std::string& unit, double scale = 0);
+
+// A number as a factor of a product: "(-10)" for a negative one, "10" otherwise.
+std::string factorText(double value, double scale = 0);
 
 // "x" for 0, "(x - 3)" or "(x + 1.5)" otherwise.
 std::string shiftedX(double at, double scale = 0);

@@ -103,8 +103,14 @@ std::string richText(const Document& document) {
     std::string html = "<html><body>";
     for (const Block& block : document.blocks) {
         if (const auto* h = std::get_if<Heading>(&block)) {
-            const std::string tag = "h" + std::to_string(std::clamp(h->level, 1, 3) + 1);
-            html += "<" + tag + ">" + escaped(h->text) + "</" + tag + ">";
+            const std::string level = std::to_string(std::clamp(h->level, 1, 3) + 1);
+            html += "<h";
+            html += level;
+            html += '>';
+            html += escaped(h->text);
+            html += "</h";
+            html += level;
+            html += '>';
         } else if (const auto* p = std::get_if<Paragraph>(&block)) {
             html += "<p>" + escaped(p->text) + "</p>";
         } else if (const auto* f = std::get_if<Formula>(&block)) {

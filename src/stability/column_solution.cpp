@@ -8,7 +8,7 @@ namespace dremlo {
 
 Document columnSolution(const ColumnCheck& c) {
     using namespace column;
-    const auto n = [](double v) { return solutionNumber(v); };
+    const auto n = [](double v) { return factorText(v); };
     const Section s = section(c.shape, c.length, c.lengthFactor, c.first, c.second, c.pi);
     const Material& m = c.material;
     const float lp = proportionalSlenderness(m.modulus, c.proportionalLimit, c.pi);
@@ -60,7 +60,7 @@ Document columnSolution(const ColumnCheck& c) {
     d.formula("λ = μl/i", n(mu) + " × " + n(c.length) + " / " + n(radius), n(s.slenderness));
     d.formula("λp = π√(E/σp)",
               "π × √(" + n(m.modulus) + " × 1000 / " + n(c.proportionalLimit) + ")", n(lp));
-    d.formula("λs = (a - σs)/b", "(" + n(m.a) + " - " + n(m.yieldLimit) + ") / " + n(m.b), n(ls));
+    d.formula("λs = (a - σs)/b", join("(", n(m.a), " - ", n(m.yieldLimit), ") / ", n(m.b)), n(ls));
 
     d.heading("四、判断与临界载荷");
     switch (formula) {

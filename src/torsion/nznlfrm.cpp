@@ -124,8 +124,10 @@ std::optional<std::string> nznlfrm::variable(const std::string& name) const {
     if (name != "nzExtTab" || nzExtTab.empty()) return std::nullopt;
     std::string cells;
     for (int r = 1; r <= 2; ++r)
-        for (int c = 1; c <= 2; ++c)
-            cells += (cells.empty() ? "" : " ") + shortestText(nzExtTab(r, c));
+        for (int c = 1; c <= 2; ++c) {
+            if (!cells.empty()) cells += ' ';
+            cells += shortestText(nzExtTab(r, c));
+        }
     return cells;
 }
 

@@ -57,9 +57,9 @@ void givenLoads(Document& d, const ShaftModel& shaft, const std::optional<PowerC
         d.paragraph(p->factor == 9549 ? "由功率（kW）换算力偶矩：" : "由功率（马力）换算力偶矩：");
         const std::size_t rows = std::min(p->powers.size(), shaft.couples.size());
         for (std::size_t i = 0; i < rows; ++i)
-            d.formula("T" + ordinal(i) + " = " + solutionNumber(p->factor) + "·P/n",
-                      solutionNumber(p->factor) + " × " + solutionNumber(p->powers[i]) + " / " +
-                          solutionNumber(p->speed),
+            d.formula(join("T", ordinal(i), " = ", solutionNumber(p->factor), "·P/n"),
+                      solutionNumber(p->factor) + " × " + factorText(p->powers[i]) + " / " +
+                          factorText(p->speed),
                       quantity(shaft.couples[i].c, "N·m"));
     }
     if (!shaft.stretches.empty()) {
@@ -210,7 +210,7 @@ Document shaftCheckSolution(const ShaftCheck& check) {
         const SegmentResult& r = results[i];
         d.heading("第" + ordinal(i) + "段", 3);
         const std::string fourth =
-            "(" + solutionNumber(s.outer) + "⁴ - " + solutionNumber(s.inner) + "⁴)";
+            join("(", solutionNumber(s.outer), "⁴ - ", solutionNumber(s.inner), "⁴)");
         d.formula("Ip = π(D⁴ - d⁴)/32", "π × " + fourth + " / 32", quantity(r.ip, "m⁴"));
         d.formula("Wp = π(D⁴ - d⁴)/(16D)",
                   "π × " + fourth + " / (16 × " + solutionNumber(s.outer) + ")",

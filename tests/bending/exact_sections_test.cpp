@@ -1,0 +1,83 @@
+// The exact control sections against the calculator's own section sums, an independent route
+// to the same values: on each side of every control section of many beams, Q and M agree to
+// 1e-5 of the load scale on the side the sums give exactly, and closely just beside it.
+
+#include "bending/beam_kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace dremlo {
+namespace {
+
+struct Rows {
+    std::vector<float> points, dists, couples;
+};
+
+// Loads on a 6 m beam at quarter metres, some crossing the supports at 1.5 m and 4.5 m.
+Rows randomLoads(std::mt19937& random) {
+    std::uniform_int_distribution<int> at(0, 24), size(-8, 8), count(0, 3);
+    const auto position = [&] { return static_cast<float>(at(random)) / 4; };
+    const auto value = [&] { return static_cast<float>(size(random) * 125); };
+    Rows r;
+    for (int i = count(random); i > 0; --i)
+        r.points.insert(r.points.end(), {value(), position()});
+    for (int i = count(random); i > 0; --i) {
+        const float start = position();
+        r.dists.insert(r.dists.end(), {value(), start, std::min(6.0f - start, position())});
+    }
+    for (int i = count(random); i > 0; --i)
+        r.couples.insert(r.couples.end(), {value(), position()});
+    return r;
+}
+
+TEST(ExactSections, AgreeWithTheSectionSums) {
+    std::mt19937 random(2024);
+    for (BeamKind kind : {BeamKind::LeftFixed, BeamKind::RightFixed, BeamKind::Overhanging}) {
+        for (int trial = 0; trial < 40; ++trial) {
+            const Rows rows = randomLoads(random);
+            const BeamLoads loads{rows.points, rows.dists, rows.couples};
+            const BeamModel model{kind, 6, 1.5, 3, memberLoads(loads)};
+            const auto exact = analyseBeam(model);
+            ASSERT_TRUE(exact);
+            // The sums take the reactions as loads, as the press stores them.
+            std::vector<float> withReactions = rows.points;
+            if (kind == BeamKind::Overhanging) {
+                const auto r = overhangReactions(loads, 1.5, 3);
+                ASSERT_TRUE(r);
+                withReactions.insert(withReactions.end(), {-r->ra, 1.5f, -r->rb, 4.5f});
+            }
+            const BeamLoads summed{withReactions, rows.dists, rows.couples};
+            double scale = 1;
+            for (const BeamSection& s : exact->sections)
+                scale = std::max({scale, std::fabs(s.qLeft), std::fabs(s.qRight),
+                                  std::fabs(s.mLeft), std::fabs(s.mRight)});
+            const bool fromRight = kind == BeamKind::LeftFixed;
+            const auto sums = [&](double x) {
+                float q = 0, m = 0;
+                (fromRight ? addRightSums : addLeftSums)(summed, static_cast<float>(x), q, m);
+                return std::pair{q, m};
+            };
+            for (std::size_t i = 0; i < exact->sections.size(); ++i) {
+                const BeamSection& s = exact->sections[i];
+                SCOPED_TRACE(testing::Message() << "trial " << trial << " x = " << s.x);
+                // The side the sums give exactly at the section, and the other just beside it.
+                const auto [q, m] = sums(s.x);
+                EXPECT_NEAR(fromRight ? s.qRight : s.qLeft, q, 1e-5 * scale);
+                EXPECT_NEAR(fromRight ? s.mRight : s.mLeft, m, 1e-5 * scale);
+                const bool inside = fromRight ? i > 0 : i + 1 < exact->sections.size();
+                if (!inside) continue;
+                const auto [qBeside, mBeside] = sums(s.x + (fromRight ? -1e-4 : 1e-4));
+                EXPECT_NEAR(fromRight ? s.qLeft : s.qRight, qBeside, 1e-3 * scale);
+                EXPECT_NEAR(fromRight ? s.mLeft : s.mRight, mBeside, 1e-3 * scale);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace dremlo
