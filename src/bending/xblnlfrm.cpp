@@ -195,6 +195,8 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
     endcom.onClick = [this] { endcom_Click(); };
     ndCom.setCaption("挠度计算");
     ndCom.onClick = [this] { ndCom_Click(); };
+    defaultButtons = {&jsCom};
+    cancelButton = &endcom;
 }
 
 std::optional<std::string> xblnlfrm::variable(const std::string& name) const {

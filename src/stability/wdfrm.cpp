@@ -97,6 +97,8 @@ wdfrm::wdfrm(Application& app)
     ljtCom.onClick = [this] { ljtCom_Click(); };
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    defaultButtons = {&Command1};
+    cancelButton = &endcom;
 }
 
 void wdfrm::Form_Load() {

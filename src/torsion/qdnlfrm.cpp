@@ -119,6 +119,10 @@ qdnlfrm::qdnlfrm(Application& app, SharedState& state)
     endcom.onClick = [this] { endcom_Click(); };
     njCom.setCaption("扭转角图");
     njCom.onClick = [this] { njCom_Click(); };
+    // Enter steps through the segment entry, then checks; Escape leaves without erasing the
+    // segments ("取消" does).
+    defaultButtons = {&nextCom, &okCom, &jhCom};
+    cancelButton = &endcom;
 }
 
 std::optional<std::string> qdnlfrm::variable(const std::string& name) const {
@@ -175,6 +179,7 @@ void qdnlfrm::nextCom_Click() {
     zcText.setText("");
     wjText.setText("");
     njText.setText("0");
+    zcText.setFocus(); // the next segment starts with its length
     // The last segment is stored by "确定"; never step past the table either.
     if (leadingValue(fdText.text()) - 1 == nextCount ||
         nextCount + 1 >= state_.nznl.nzSegTab.rows()) {
