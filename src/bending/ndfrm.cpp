@@ -68,6 +68,8 @@ ndfrm::ndfrm(Application& app)
     jsCom.onClick = [this] { jsCom_Click(); };
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    defaultButtons = {&jsCom};
+    cancelButton = &endcom;
 }
 
 std::optional<std::string> ndfrm::variable(const std::string& name) const {

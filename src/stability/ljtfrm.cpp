@@ -29,6 +29,7 @@ ljtfrm::ljtfrm(Application& app)
     ljPicture.setBackColor(kInactiveBorder);
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    cancelButton = &endcom;
 }
 
 void ljtfrm::endcom_Click() {

@@ -33,6 +33,7 @@ njfrm::njfrm(Application& app)
     }
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    cancelButton = &endcom;
 }
 
 void njfrm::endcom_Click() {

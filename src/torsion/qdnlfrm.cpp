@@ -122,12 +122,12 @@ qdnlfrm::qdnlfrm(Application& app, SharedState& state)
     okCom.onClick = [this] { okCom_Click(); };
     endcom.setCaption("退  出");
     endcom.onClick = [this] { endcom_Click(); };
+    njCom.setCaption("扭转角图");
+    njCom.onClick = [this] { njCom_Click(); };
     // Enter steps through the segment entry, then checks; Escape leaves without erasing the
     // segments ("取消" does).
     defaultButtons = {&nextCom, &okCom, &jhCom};
     cancelButton = &endcom;
-    njCom.setCaption("扭转角图");
-    njCom.onClick = [this] { njCom_Click(); };
 }
 
 std::optional<std::string> qdnlfrm::variable(const std::string& name) const {
