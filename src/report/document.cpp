@@ -1,8 +1,8 @@
 #include "report/document.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace dremlo {
@@ -40,8 +40,9 @@ std::string solutionNumber(double value, double scale) {
     char text[48];
     std::string s;
     if (magnitude >= 1e7 || magnitude < 1e-4) {
-        std::snprintf(text, sizeof text, "%.5e", value);
-        s = text;
+        s.assign(text, std::to_chars(text, text + sizeof text, value,
+                                     std::chars_format::scientific, 5)
+                           .ptr);
         const auto e = s.find('e');
         std::string mantissa = s.substr(0, e);
         while (mantissa.back() == '0')
@@ -51,8 +52,8 @@ std::string solutionNumber(double value, double scale) {
     }
     // Six significant digits in fixed notation.
     const int decimals = std::max(0, 5 - static_cast<int>(std::floor(std::log10(magnitude))));
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    s = text;
+    s.assign(text,
+             std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr);
     if (s.find('.') != std::string::npos) {
         while (s.back() == '0')
             s.pop_back();
