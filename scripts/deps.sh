@@ -6,10 +6,13 @@ set -euo pipefail
 packages=(
   cmake make g++          # the build
   qt6-base-dev            # Qt 6 Widgets and QTest
+  qt6-svg-dev             # pictures and the report's diagrams rendered from our SVG
   fonts-arphic-uming      # stands in for "宋体"
   fonts-arphic-ukai       # stands in for "隶书"
   libgtest-dev            # unit and form tests
   libbenchmark-dev        # benchmarks
+  nlohmann-json3-dev      # problem files (JSON)
+  poppler-utils           # pdftotext: tests read the calculation report's text
   xvfb xauth              # a virtual display for machines without one
 )
 

@@ -17,6 +17,7 @@ struct DrawnTorsion {
     std::vector<float> couples; // rows (torque N·m, position m)
     std::vector<float> dists;   // rows (intensity N·m/m, start m, length m)
     TorqueLoads loads() const { return {couples, dists}; }
+    bool operator==(const DrawnTorsion&) const = default;
 };
 
 // What one plane's bending-moment diagram was drawn from, reaction rows included.
@@ -27,6 +28,7 @@ struct DrawnBending {
     std::vector<float> dists;   // rows (intensity N/m, start m, length m)
     std::vector<float> couples; // rows (moment N·m, position m)
     BeamLoads loads() const { return {points, dists, couples}; }
+    bool operator==(const DrawnBending&) const = default;
 };
 
 DrawnTorsion copyTorsion(const TorqueLoads& loads, double length);

@@ -125,6 +125,12 @@ void wnfrm::keepBending(int plane, const BeamDrawing& beam) {
     if (plane == 0 || plane == 1) planes_[static_cast<std::size_t>(plane)] = copyBending(beam);
 }
 
+void wnfrm::restoreDrawn(std::optional<DrawnTorsion> torsion,
+                         std::array<std::optional<DrawnBending>, 2> planes) {
+    torsion_ = std::move(torsion);
+    planes_ = std::move(planes);
+}
+
 void wnfrm::warn(const char* text) const {
     app().services().msgBox(text, kMsgOk, "警告");
 }

@@ -24,6 +24,11 @@ class wnfrm : public Form {
     // loads and shaft length, or one plane's beam (plane 0 or 1, as xblPlane).
     void keepTorsion(const TorqueLoads& loads, double length);
     void keepBending(int plane, const BeamDrawing& beam);
+    // The copies kept so far, and putting back copies kept in an earlier run.
+    const std::optional<DrawnTorsion>& drawnTorsion() const { return torsion_; }
+    const std::array<std::optional<DrawnBending>, 2>& drawnPlanes() const { return planes_; }
+    void restoreDrawn(std::optional<DrawnTorsion> torsion,
+                      std::array<std::optional<DrawnBending>, 2> planes);
 
     ControlArray<CommandButton> Command1;
     Frame& Frame1;

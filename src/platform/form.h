@@ -28,6 +28,7 @@ struct MenuItem {
     std::string shortcut; // e.g. "Ctrl+Q"
     std::function<void()> onClick;
     std::vector<MenuItem> items;
+    bool visible = true;
 };
 
 class Form {
@@ -65,6 +66,8 @@ class Form {
 
     // Events of the form itself.
     virtual void Form_Load() {}
+    // Asked before an unload by the user or by code; false keeps the form.
+    virtual bool Form_QueryUnload() { return true; }
     virtual void Form_Unload() {}
     virtual void Form_Resize() {}
     std::function<void()> onClick; // a click on the form's background
@@ -78,6 +81,9 @@ class Form {
 
     std::vector<MenuItem> menu;
     const MenuItem* findMenu(const std::string& name) const;
+    MenuItem* findMenu(const std::string& name);
+    // Tells the view that `menu` changed (captions, entries shown).
+    void menuChanged();
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     Control* find(const std::string& name, int index = -1) const;

@@ -19,6 +19,7 @@ struct nznlModule {
     bool nzCoupleSet = false;
     bool nzDistSet = false;
     bool nzLinked = false;
+    bool operator==(const nznlModule&) const = default;
 };
 
 // A 2 x 2 table of extremes: row 1 the greatest (position, value), row 2 the least.
@@ -41,11 +42,13 @@ struct xblModule {
     std::array<float, 2> xblAbsMax{0, 0}; // largest |Q| in N, largest |M| in N·m
     float xblShearPlotMax = 0;
     float xblMomentPlotMax = 0;
+    bool operator==(const xblModule&) const = default;
 };
 
 struct SharedState {
     nznlModule nznl;
     xblModule xbl;
+    bool operator==(const SharedState&) const = default;
 };
 
 } // namespace dremlo

@@ -67,6 +67,7 @@ QString wrapAtBlanks(const QString& text, const QFont& font, int width) {
 template <class Menu, class Trigger>
 void addMenuItems(Menu* menu, const std::vector<MenuItem>& items, const Trigger& trigger) {
     for (const MenuItem& item : items) {
+        if (!item.visible) continue;
         if (item.caption == "-") {
             menu->addSeparator();
         } else if (!item.items.empty()) {
@@ -177,15 +178,11 @@ void QtView::buildWindow(const FormRef& view) {
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         main->setCentralWidget(area);
-        addMenuItems(main->menuBar(), form.menu, [this, view](const std::function<void()>& f) {
-            userEvent(*view, [f] {
-                if (f) f();
-            });
-        });
         view->window = main;
         view->client = area->viewport();
         view->mdiArea = area;
         mdiParent_ = view.get();
+        buildMenu(view);
     } else {
         auto* client = new FormClient;
         client->setAutoFillBackground(true);
@@ -224,6 +221,24 @@ void QtView::buildWindow(const FormRef& view) {
     view->window->setObjectName(toQString(form.name()));
     view->window->setWindowTitle(toQString(form.caption()));
     view->window->setWindowIcon(resourceIcon(form.icon));
+}
+
+void QtView::buildMenu(const FormRef& view) {
+    auto* main = static_cast<QMainWindow*>(view->window);
+    main->menuBar()->clear();
+    addMenuItems(main->menuBar(), view->form->menu, [this, view](const std::function<void()>& f) {
+        userEvent(*view, [f] {
+            if (f) f();
+        });
+    });
+}
+
+void QtView::menuChanged(Form& form) {
+    // The menu bar is rebuilt after the event that changed it: an entry may be running now.
+    const auto it = forms_.find(&form);
+    if (it == forms_.end() || !it->second->mdiArea) return;
+    QMetaObject::invokeMethod(
+        it->second->window, [this, view = it->second] { buildMenu(view); }, Qt::QueuedConnection);
 }
 
 void QtView::applyFormGeometry(FormView& view, bool initial) {

@@ -23,6 +23,7 @@ class QtView : public ViewObserver {
     void formLoaded(Form& form) override;
     void formChanged(Form& form) override;
     void formUnloaded(Form& form) override;
+    void menuChanged(Form& form) override;
     void controlChanged(Control& control, Prop prop) override;
 
     // The window showing a loaded form (main window, MDI sub-window or top-level screen) and
@@ -41,6 +42,7 @@ class QtView : public ViewObserver {
 
     void userEvent(const FormView& view, const std::function<void()>& event);
     void buildWindow(const FormRef& view);
+    void buildMenu(const FormRef& view);
     void applyFormGeometry(FormView& view, bool initial);
     void showForm(FormView& view);
     ControlView& ensureControl(const FormRef& view, Control& control);
