@@ -18,6 +18,7 @@ namespace dremlo {
 struct FormInputs {
     std::string form;
     bool shown = true;
+    float left = 0, top = 0;                   // twips, in the main window's client area
     std::map<std::string, std::string> texts;  // text boxes
     std::map<std::string, int> choices;        // option arrays and drop-down lists: the index
     std::map<std::string, bool> enabled;       // buttons the entry history turned on or off

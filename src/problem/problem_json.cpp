@@ -11,6 +11,8 @@ namespace dremlo {
 namespace {
 
 using nlohmann::json;
+// Written in the order a reader expects: the format name and version first.
+using ordered = nlohmann::ordered_json;
 
 // Our deepest value is a row of a table in a plane of the combined form: six levels.
 constexpr int kMaxDepth = 8;
@@ -47,7 +49,7 @@ template <class State, class Visit> void eachSingle(State& s, Visit visit) {
 
 // A 32-bit value as the shortest decimal that reads back to it, when a double read of that
 // decimal rounds back to the same value; otherwise its exact value.
-json cellJson(float value) {
+ordered cellJson(float value) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     double shortest = 0;
@@ -55,11 +57,11 @@ json cellJson(float value) {
     return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
 }
 
-json rowsJson(std::span<const float> cells, int columns) {
-    json rows = json::array();
+ordered rowsJson(std::span<const float> cells, int columns) {
+    ordered rows = ordered::array();
     for (std::size_t i = 0; i + static_cast<std::size_t>(columns) <= cells.size();
          i += static_cast<std::size_t>(columns)) {
-        json row = json::array();
+        ordered row = ordered::array();
         for (int c = 0; c < columns; ++c)
             row.push_back(cellJson(cells[i + static_cast<std::size_t>(c)]));
         rows.push_back(row);
@@ -67,23 +69,24 @@ json rowsJson(std::span<const float> cells, int columns) {
     return rows;
 }
 
-json tableJson(const LoadTable& table) {
+ordered tableJson(const LoadTable& table) {
     return rowsJson(table.firstRows(table.rows()), table.columns());
 }
 
-json formJson(const FormInputs& f) {
-    return {{"form", f.form},       {"shown", f.shown}, {"texts", f.texts},
+ordered formJson(const FormInputs& f) {
+    return {{"form", f.form},       {"shown", f.shown}, {"left", f.left}, {"top", f.top},
+            {"texts", f.texts},
             {"choices", f.choices}, {"enabled", f.enabled}, {"tags", f.tags},
             {"counters", f.counters}};
 }
 
-json torsionCopyJson(const std::optional<DrawnTorsion>& t) {
+ordered torsionCopyJson(const std::optional<DrawnTorsion>& t) {
     if (!t) return nullptr;
     return {{"length", t->length}, {"couples", rowsJson(t->couples, 2)},
             {"dists", rowsJson(t->dists, 3)}};
 }
 
-json bendingCopyJson(const std::optional<DrawnBending>& b) {
+ordered bendingCopyJson(const std::optional<DrawnBending>& b) {
     if (!b) return nullptr;
     return {{"support", static_cast<int>(b->support)},
             {"length", b->length},
@@ -190,13 +193,19 @@ std::map<std::string, T> namedValues(Reader& reader, const json& value, const st
     return out;
 }
 
-FormInputs readForm(Reader& reader, const json& value, const std::string& path) {
-    reader.object(value, path, {"form", "shown", "texts", "choices", "enabled", "tags", "counters"});
+FormInputs readForm(Reader& reader, const json& value, const std::string& path,
+                    std::set<std::string>& seen) {
+    reader.object(value, path,
+                  {"form", "shown", "left", "top", "texts", "choices", "enabled", "tags",
+                   "counters"});
     FormInputs f;
     f.form = reader.text(reader.member(value, path, "form"), path + "/form");
     const FormSchema* schema = schemaOf(f.form);
     if (!schema) throw Refusal{"没有名为“" + f.form + "”的计算窗体。"};
+    if (!seen.insert(f.form).second) throw Refusal{"窗体“" + f.form + "”出现了两次。"};
     f.shown = reader.boolean(reader.member(value, path, "shown"), path + "/shown");
+    f.left = reader.cell(reader.member(value, path, "left"), path + "/left");
+    f.top = reader.cell(reader.member(value, path, "top"), path + "/top");
     const auto names = [](const std::vector<const char*>& list) {
         return std::vector<std::string>(list.begin(), list.end());
     };
@@ -263,8 +272,7 @@ std::optional<DrawnBending> readBendingCopy(Reader& reader, const json& value,
 
 Problem readProblem(const json& root) {
     Reader reader;
-    if (!root.is_object()) reader.wrongType("", "对象");
-    const auto format = root.find("format");
+    const auto format = root.is_object() ? root.find("format") : root.end();
     if (format == root.end() || !format->is_string() || *format != kProblemFormat)
         throw Refusal{"这不是Dremlo的题目文件（格式名不是“" + std::string(kProblemFormat) +
                       "”）。"};
@@ -281,11 +289,8 @@ Problem readProblem(const json& root) {
     const json& forms = reader.member(root, "", "forms");
     if (!forms.is_array()) reader.wrongType("/forms", "数组");
     std::set<std::string> seen;
-    for (std::size_t i = 0; i < forms.size(); ++i) {
-        FormInputs f = readForm(reader, forms[i], "/forms/" + std::to_string(i));
-        if (!seen.insert(f.form).second) throw Refusal{"窗体“" + f.form + "”出现了两次。"};
-        problem.forms.push_back(std::move(f));
-    }
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        problem.forms.push_back(readForm(reader, forms[i], "/forms/" + std::to_string(i), seen));
 
     std::map<std::string, std::vector<std::string>> keys;
     eachTable(problem.state, [&](const char* group, const char* name, LoadTable&) {
@@ -345,8 +350,8 @@ Problem readProblem(const json& root) {
 } // namespace
 
 std::string problemToJson(const Problem& problem) {
-    json root = {{"format", kProblemFormat}, {"version", kProblemVersion}};
-    json forms = json::array();
+    ordered root = {{"format", kProblemFormat}, {"version", kProblemVersion}};
+    ordered forms = ordered::array();
     for (const FormInputs& f : problem.forms)
         forms.push_back(formJson(f));
     root["forms"] = forms;
@@ -366,13 +371,13 @@ std::string problemToJson(const Problem& problem) {
                          {bendingCopyJson(problem.combined.planes[0]),
                           bendingCopyJson(problem.combined.planes[1])}}};
     // A text typed from a script may hold bytes that are not UTF-8; they are replaced.
-    return root.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+    return root.dump(1, '\t', false, ordered::error_handler_t::replace) + "\n";
 }
 
 ProblemRead problemFromJson(std::string_view text) {
+    if (text.size() > kMaxProblemBytes) return {std::nullopt, "文件太大，不是Dremlo的题目文件。"};
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return {std::nullopt, "文件是空的。"};
-    if (text.size() > kMaxProblemBytes) return {std::nullopt, "文件太大，不是Dremlo的题目文件。"};
     bool tooDeep = false;
     const json::parser_callback_t limitDepth = [&](int depth, json::parse_event_t event, json&) {
         if ((event == json::parse_event_t::object_start ||

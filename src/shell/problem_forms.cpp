@@ -63,7 +63,8 @@ Problem captureProblem(const Application& app, const SharedState& state) {
     for (Form* form : app.loadedForms()) {
         const FormSchema* schema = schemaOf(form->name());
         if (!schema) continue;
-        FormInputs f{form->name(), form->visible(), {}, {}, {}, {}, {}};
+        FormInputs f{form->name(), form->visible(), form->left(), form->top(), {}, {}, {}, {},
+                     {}};
         for (const char* ref : schema->texts)
             f.texts[ref] = static_cast<TextBox&>(control(*form, ref)).text();
         for (const Choice& c : schema->choices)
@@ -95,11 +96,15 @@ bool holdsInput(const FormInputs& inputs) {
     }
     FormInputs opened = it->second;
     opened.shown = inputs.shown;
+    opened.left = inputs.left;
+    opened.top = inputs.top;
     return inputs != opened;
 }
 
 Problem enteredProblem(Problem problem) {
     std::erase_if(problem.forms, [](const FormInputs& f) { return !holdsInput(f); });
+    for (FormInputs& f : problem.forms)
+        f.left = f.top = 0; // where a window stands is no part of the problem
     return problem;
 }
 
@@ -132,6 +137,7 @@ void applyProblem(Application& app, SharedState& state, const Problem& problem) 
         for (const auto& [ref, tag] : f.tags)
             control(form, ref).setTag(tag);
         setCounters(form, f.counters);
+        form.move(f.left, f.top);
         if (f.shown)
             form.show();
         else
