@@ -76,8 +76,8 @@ class Writer {
                "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
                number(width_, 2) + "\" height=\"" + number(height_, 2) + "\" viewBox=\"0 0 " +
                number(width_, 2) + " " + number(height_, 2) + "\">\n";
-        out_ += "<rect width=\"100%\" height=\"100%\" fill=\"" + colorText(picture_.backColor()) +
-                "\"/>\n";
+        out_ += "<rect width=\"" + number(width_, 2) + "\" height=\"" + number(height_, 2) +
+                "\" fill=\"" + colorText(picture_.backColor()) + "\"/>\n";
         // An empty scale maps nothing anywhere.
         if (scale_.x2 != scale_.x1 && scale_.y2 != scale_.y1) {
             for (const DrawOp& op : picture_.displayList())

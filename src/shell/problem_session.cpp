@@ -27,8 +27,9 @@ std::string problemPath(const std::string& chosen) {
 
 } // namespace
 
-ProblemSession::ProblemSession(Application& app, SharedState& state)
-    : app_(app), state_(state), baseline_(current()), recent_(app.services().recentFiles()) {
+ProblemSession::ProblemSession(Application& app, SharedState& state, Outputs* outputs)
+    : app_(app), state_(state), baseline_(current()), recent_(app.services().recentFiles()),
+      outputs_(outputs) {
     if (recent_.size() > kRecentFiles) recent_.resize(kRecentFiles);
 }
 
@@ -151,12 +152,16 @@ bool ProblemSession::exportSvg(const PictureBox& picture, const std::string& pat
     return true;
 }
 
+std::string ProblemSession::title() const {
+    return path_.empty() ? "未命名" : std::filesystem::path(path_).stem().string();
+}
+
 void ProblemSession::exportReport() {
-    if (outputs_) outputs_->exportReport(current());
+    if (outputs_) outputs_->exportReport(current(), title());
 }
 
 void ProblemSession::printReport(bool preview) {
-    if (outputs_) outputs_->printReport(current(), preview);
+    if (outputs_) outputs_->printReport(current(), title(), preview);
 }
 
 } // namespace dremlo

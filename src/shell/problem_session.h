@@ -19,15 +19,16 @@ class Outputs {
   public:
     virtual ~Outputs() = default;
     virtual void exportPictures(const std::vector<const PictureBox*>& pictures) = 0;
-    virtual void exportReport(const Problem& problem) = 0;
-    virtual void printReport(const Problem& problem, bool preview) = 0;
+    // `title` names the problem: its file's name, or "未命名".
+    virtual void exportReport(const Problem& problem, const std::string& title) = 0;
+    virtual void printReport(const Problem& problem, const std::string& title, bool preview) = 0;
 };
 
 class ProblemSession {
   public:
     static constexpr std::size_t kRecentFiles = 5;
 
-    ProblemSession(Application& app, SharedState& state);
+    ProblemSession(Application& app, SharedState& state, Outputs* outputs);
 
     // "新建", "打开…", a recent file, "保存", "另存为…".
     void newProblem();
@@ -45,7 +46,6 @@ class ProblemSession {
     void exportPictures();
     void exportReport();
     void printReport(bool preview);
-    void setOutputs(Outputs* outputs) { outputs_ = outputs; }
     // Writes one picture as SVG to `path`; a failure is told in a message box.
     bool exportSvg(const PictureBox& picture, const std::string& path);
 
@@ -60,6 +60,7 @@ class ProblemSession {
     void remember(const std::string& path);
     void forget(const std::string& path);
     void warn(const std::string& text);
+    std::string title() const;
 
     Application& app_;
     SharedState& state_;

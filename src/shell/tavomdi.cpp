@@ -28,9 +28,9 @@ constexpr std::array<const char*, ProblemSession::kRecentFiles> kRecentNames{
 
 } // namespace
 
-tavomdi::tavomdi(Application& app, SharedState& state)
+tavomdi::tavomdi(Application& app, SharedState& state, Outputs* outputs)
     : Form(app, kName, "Vastrel", 11385, 9510, FormKind::MdiParent), state_(state),
-      session_(app, state) {
+      session_(app, state, outputs) {
     sizable = true;
     centred = true;
     backColor = kDarkShadow;

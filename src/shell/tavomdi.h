@@ -10,7 +10,7 @@ namespace dremlo {
 class tavomdi : public Form {
   public:
     static constexpr const char* kName = "tavomdi";
-    tavomdi(Application& app, SharedState& state);
+    tavomdi(Application& app, SharedState& state, Outputs* outputs = nullptr);
 
     // Unsaved changes are asked about before the program closes.
     bool Form_QueryUnload() override;
