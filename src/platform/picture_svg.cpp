@@ -68,8 +68,8 @@ std::string textElement(double x, double y, const std::string& text, const Font&
 class Writer {
   public:
     Writer(const PictureBox& picture)
-        : picture_(picture), width_(picture.width() / kTwipsPerPixel),
-          height_(picture.height() / kTwipsPerPixel), scale_(picture.scaleRect()) {}
+        : picture_(picture), width_(std::round(picture.width() / kTwipsPerPixel)),
+          height_(std::round(picture.height() / kTwipsPerPixel)), scale_(picture.scaleRect()) {}
 
     std::string svg() {
         out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -112,8 +112,10 @@ class Writer {
             end_ = number(px(op.x2), 2) + " " + number(py(op.y2), 2);
             path_ += "L" + end_;
         } else {
-            // A point is one pixel; neighbours that fall on the same tenth of a pixel are one.
-            const std::string at = number(px(op.x1), 1) + " " + number(py(op.y1), 1);
+            // A point is the pixel it falls in, as on the screen; neighbours in the same
+            // pixel are one.
+            const std::string at =
+                number(std::floor(px(op.x1)), 0) + " " + number(std::floor(py(op.y1)), 0);
             if (at != end_) path_ += "M" + at + "h1v1h-1z";
             end_ = at;
         }

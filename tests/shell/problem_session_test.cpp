@@ -150,7 +150,7 @@ TEST_F(ProblemSessionTest, SvgOfADiagramCarriesItsCurveFramesAndLabels) {
     const PictureBox& picture = app.form<nznlfrm>().nzPicture;
     const std::string svg = pictureSvg(picture);
     EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
-    EXPECT_NE(svg.find("width=\"533.53\" height=\"309\""), std::string::npos); // 15 twips a pixel
+    EXPECT_NE(svg.find("width=\"534\" height=\"309\""), std::string::npos); // 15 twips a pixel
     // The curve's blue points in one path, the red axes as lines, the labels as texts.
     std::size_t bluePaths = 0;
     for (auto at = svg.find("<path fill=\"#0000FF\""); at != std::string::npos;

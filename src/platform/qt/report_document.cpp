@@ -100,10 +100,10 @@ std::optional<QString> writeReport(const CalculationReport& report, const QStrin
 
 QImage pictureImage(const PictureBox& picture, qreal scale) {
     QSvgRenderer renderer(QByteArray::fromStdString(pictureSvg(picture)));
-    QImage image((QSizeF(renderer.defaultSize()) * scale).toSize(), QImage::Format_ARGB32);
+    const QSizeF pixels = QSizeF(picture.width(), picture.height()) / kTwipsPerPixel * scale;
+    QImage image(pixels.toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    QPainter painter(&image); // crisp, as the picture box shows it
     renderer.render(&painter);
     return image;
 }
