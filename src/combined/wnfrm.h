@@ -20,15 +20,18 @@ class wnfrm : public Form {
 
     void Command1_Click(int index);
 
-    // Called by a linked all-sections draw with what it draws from: the torque diagram's
-    // loads and shaft length, or one plane's beam (plane 0 or 1, as xblPlane).
-    void keepTorsion(const TorqueLoads& loads, double length);
-    void keepBending(int plane, const BeamDrawing& beam);
-    // The copies kept so far, and putting back copies kept in an earlier run.
+    // What a linked all-sections draw drew from: the torque diagram, or one plane's beam
+    // (plane 0 or 1, as xblPlane).
+    // A draw that drew no diagram leaves nothing.
+    void keepTorsion(std::optional<DrawnTorsion> drawn);
+    void keepBending(int plane, std::optional<DrawnBending> drawn);
+
+    // Lends the form's pictures to the calculators it opens linked, through the state's links;
+    // the program does this once, when it registers its forms.
+    static void lendPictures(Application& app, SharedState& state);
+    // The copies kept so far, for a problem file; a file's copies come back through keep….
     const std::optional<DrawnTorsion>& drawnTorsion() const { return torsion_; }
     const std::array<std::optional<DrawnBending>, 2>& drawnPlanes() const { return planes_; }
-    void restoreDrawn(std::optional<DrawnTorsion> torsion,
-                      std::array<std::optional<DrawnBending>, 2> planes);
 
     ControlArray<CommandButton> Command1;
     Frame& Frame1;
@@ -48,6 +51,7 @@ class wnfrm : public Form {
     void linkBeam(std::int16_t plane);
     void strengthCheck(Theory theory);
     void warn(const char* text) const;
+    void clearVerdict();
 
     SharedState& state_;
     std::optional<DrawnTorsion> torsion_;

@@ -3,7 +3,7 @@
 // shared load tables and flags, and what the combined form's diagrams were drawn from. It is
 // what a problem file holds; the program captures it from the forms and applies it to them.
 
-#include "combined/strength_check.h"
+#include "state/links.h"
 #include "state/shared_state.h"
 
 #include <array>
@@ -36,7 +36,9 @@ struct CombinedDrawings {
 
 struct Problem {
     std::vector<FormInputs> forms; // in the order they were opened
-    SharedState state;
+    // The shared tables and flags; the state's links belong to the running program.
+    nznlModule nznl;
+    xblModule xbl;
     CombinedDrawings combined;
     bool operator==(const Problem&) const = default;
 };

@@ -293,12 +293,12 @@ Problem readProblem(const json& root) {
         problem.forms.push_back(readForm(reader, forms[i], "/forms/" + std::to_string(i), seen));
 
     std::map<std::string, std::vector<std::string>> keys;
-    eachTable(problem.state, [&](const char* group, const char* name, LoadTable&) {
+    eachTable(problem, [&](const char* group, const char* name, LoadTable&) {
         keys[group].push_back(name);
     });
-    eachFlag(problem.state,
+    eachFlag(problem,
              [&](const char* group, const char* name, bool&) { keys[group].push_back(name); });
-    eachSingle(problem.state,
+    eachSingle(problem,
                [&](const char* group, const char* name, float&) { keys[group].push_back(name); });
     keys["bending"].push_back("xblPlane");
     keys["bending"].push_back("xblAbsMax");
@@ -312,25 +312,25 @@ Problem readProblem(const json& root) {
     const auto where = [](const char* group, const char* name) {
         return std::string("/") + group + "/" + name;
     };
-    eachTable(problem.state, [&](const char* group, const char* name, LoadTable& table) {
+    eachTable(problem, [&](const char* group, const char* name, LoadTable& table) {
         // The extremes are two rows when present; the load tables hold what a dialog sizes.
         const bool extremes = std::string(name).find("Ext") != std::string::npos;
         reader.table(at(group, name), where(group, name), table,
                      extremes ? 2 : LoadTable::kMaxRows);
     });
-    eachFlag(problem.state, [&](const char* group, const char* name, bool& flag) {
+    eachFlag(problem, [&](const char* group, const char* name, bool& flag) {
         flag = reader.boolean(at(group, name), where(group, name));
     });
-    eachSingle(problem.state, [&](const char* group, const char* name, float& value) {
+    eachSingle(problem, [&](const char* group, const char* name, float& value) {
         value = reader.cell(at(group, name), where(group, name));
     });
-    problem.state.xbl.xblPlane = static_cast<std::int16_t>(
+    problem.xbl.xblPlane = static_cast<std::int16_t>(
         reader.integer(at("bending", "xblPlane"), "/bending/xblPlane", 0, 1));
     const json& absMax = at("bending", "xblAbsMax");
     if (!absMax.is_array() || absMax.size() != 2)
         throw Refusal{"“/bending/xblAbsMax”应为两个数值的数组。"};
     for (std::size_t i = 0; i < 2; ++i)
-        problem.state.xbl.xblAbsMax[i] =
+        problem.xbl.xblAbsMax[i] =
             reader.cell(absMax[i], "/bending/xblAbsMax/" + std::to_string(i));
 
     const json& combined = reader.member(root, "", "combined");
@@ -355,17 +355,17 @@ std::string problemToJson(const Problem& problem) {
     for (const FormInputs& f : problem.forms)
         forms.push_back(formJson(f));
     root["forms"] = forms;
-    eachTable(problem.state, [&](const char* group, const char* name, const LoadTable& table) {
+    eachTable(problem, [&](const char* group, const char* name, const LoadTable& table) {
         root[group][name] = tableJson(table);
     });
-    eachFlag(problem.state,
+    eachFlag(problem,
              [&](const char* group, const char* name, bool flag) { root[group][name] = flag; });
-    eachSingle(problem.state, [&](const char* group, const char* name, float value) {
+    eachSingle(problem, [&](const char* group, const char* name, float value) {
         root[group][name] = cellJson(value);
     });
-    root["bending"]["xblPlane"] = problem.state.xbl.xblPlane;
-    root["bending"]["xblAbsMax"] = {cellJson(problem.state.xbl.xblAbsMax[0]),
-                                    cellJson(problem.state.xbl.xblAbsMax[1])};
+    root["bending"]["xblPlane"] = problem.xbl.xblPlane;
+    root["bending"]["xblAbsMax"] = {cellJson(problem.xbl.xblAbsMax[0]),
+                                    cellJson(problem.xbl.xblAbsMax[1])};
     root["combined"] = {{"torsion", torsionCopyJson(problem.combined.torsion)},
                         {"planes",
                          {bendingCopyJson(problem.combined.planes[0]),

@@ -59,7 +59,8 @@ void setCounters(Form& form, const std::map<std::string, int>& counters) {
 
 Problem captureProblem(const Application& app, const SharedState& state) {
     Problem problem;
-    problem.state = state;
+    problem.nznl = state.nznl;
+    problem.xbl = state.xbl;
     for (Form* form : app.loadedForms()) {
         const FormSchema* schema = schemaOf(form->name());
         if (!schema) continue;
@@ -112,7 +113,8 @@ void clearProblem(Application& app, SharedState& state) {
     for (Form* form : app.loadedForms())
         if (form->kind() == FormKind::MdiChild) app.unload(*form);
     app.collect();
-    state = SharedState{};
+    state.nznl = {};
+    state.xbl = {};
 }
 
 void applyProblem(Application& app, SharedState& state, const Problem& problem) {
@@ -129,7 +131,8 @@ void applyProblem(Application& app, SharedState& state, const Problem& problem) 
             static_cast<TextBox&>(control(form, ref)).setText(text);
     }
     // Then what the handlers derived along the way is replaced by what was saved.
-    state = problem.state;
+    state.nznl = problem.nznl;
+    state.xbl = problem.xbl;
     for (const FormInputs& f : problem.forms) {
         Form& form = app.form(f.form);
         for (const auto& [ref, on] : f.enabled)
@@ -143,8 +146,11 @@ void applyProblem(Application& app, SharedState& state, const Problem& problem) 
         else
             form.hide();
     }
-    if (auto* combined = app.loaded<wnfrm>())
-        combined->restoreDrawn(problem.combined.torsion, problem.combined.planes);
+    if (auto* combined = app.loaded<wnfrm>()) {
+        combined->keepTorsion(problem.combined.torsion);
+        for (int plane : {0, 1})
+            combined->keepBending(plane, problem.combined.planes[static_cast<std::size_t>(plane)]);
+    }
 }
 
 } // namespace dremlo

@@ -20,7 +20,7 @@ Problem fullProblem() {
                        {}, {{"okCom", false}}, {}, {{"segRow", 2}, {"nextCount", 0}}});
     p.forms.push_back({"xblnlfrm", true, 0, 0, {{"jzzhText", "1"}}, {{"gdOption", 2}, {"jmoption", 0}},
                        {{"jsCom", true}}, {{"jzzhText", "3"}, {"gdOption(2)", "False"}}, {}});
-    auto& t = p.state.nznl;
+    auto& t = p.nznl;
     t.nzCoupleTab.size(2);
     t.nzCoupleTab(1, 1) = 0.1f;
     t.nzCoupleTab(1, 2) = 3.4e38f;
@@ -30,7 +30,7 @@ Problem fullProblem() {
     t.nzSegTab(1, 2) = 0.05f;
     t.nzCoupleSet = true;
     t.nzLinked = true;
-    auto& b = p.state.xbl;
+    auto& b = p.xbl;
     b.xblLoadTab.size(3);
     b.xblLoadTab(1, 1) = 1000;
     b.xblLoadTab(2, 1) = -333.33334f;

@@ -97,7 +97,7 @@ TEST_F(ProblemSessionTest, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
     EXPECT_EQ(lastLine(), "filedialog 保存题目 -> " + path("shaft"));
     EXPECT_TRUE(std::filesystem::exists(path("shaft.dremlo")));
     EXPECT_FALSE(app.loaded<nznlfrm>());
-    EXPECT_TRUE(state == SharedState{});
+    EXPECT_TRUE(state.nznl == nznlModule{} && state.xbl == xblModule{});
     EXPECT_EQ(session().recentFiles(), std::vector<std::string>{path("shaft.dremlo")});
 
     services.answer(path("shaft.dremlo"));
