@@ -35,7 +35,8 @@ enum class ControlKind {
     Frame,
     PictureBox,
     Image,
-    Timer
+    Timer,
+    RichTextBox
 };
 
 enum class Prop {
@@ -152,6 +153,18 @@ class TextBox : public Control {
     // Raises Change when the text actually changes, whoever changes it.
     void setText(const std::string& text);
     std::function<void()> onChange;
+
+  private:
+    std::string text_;
+};
+
+// Read-only rich text (the HTML subset of Qt's rich text) that the user can scroll, select
+// and copy, but not edit.
+class RichTextBox : public Control {
+  public:
+    using Control::Control;
+    const std::string& text() const { return text_; }
+    void setText(const std::string& text);
 
   private:
     std::string text_;

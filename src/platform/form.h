@@ -146,6 +146,10 @@ template <> constexpr ControlKind Form::controlKind<Timer>() {
     return ControlKind::Timer;
 }
 
+template <> constexpr ControlKind Form::controlKind<RichTextBox>() {
+    return ControlKind::RichTextBox;
+}
+
 template <> constexpr ControlKind Form::controlKind<PictureBox>() {
     return ControlKind::PictureBox;
 }

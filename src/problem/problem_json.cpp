@@ -300,6 +300,8 @@ Problem readProblem(const json& root) {
              [&](const char* group, const char* name, bool&) { keys[group].push_back(name); });
     eachSingle(problem,
                [&](const char* group, const char* name, float&) { keys[group].push_back(name); });
+    keys["torsion"].push_back("nzSpeed");
+    keys["torsion"].push_back("nzPowerFactor");
     keys["bending"].push_back("xblPlane");
     keys["bending"].push_back("xblAbsMax");
     for (const auto& [group, names] : keys)
@@ -324,6 +326,8 @@ Problem readProblem(const json& root) {
     eachSingle(problem, [&](const char* group, const char* name, float& value) {
         value = reader.cell(at(group, name), where(group, name));
     });
+    problem.nznl.nzSpeed = reader.number(at("torsion", "nzSpeed"), "/torsion/nzSpeed");
+    problem.nznl.nzPowerFactor = reader.cell(at("torsion", "nzPowerFactor"), "/torsion/nzPowerFactor");
     problem.xbl.xblPlane = static_cast<std::int16_t>(
         reader.integer(at("bending", "xblPlane"), "/bending/xblPlane", 0, 1));
     const json& absMax = at("bending", "xblAbsMax");
@@ -363,6 +367,8 @@ std::string problemToJson(const Problem& problem) {
     eachSingle(problem, [&](const char* group, const char* name, float value) {
         root[group][name] = cellJson(value);
     });
+    root["torsion"]["nzSpeed"] = problem.nznl.nzSpeed;
+    root["torsion"]["nzPowerFactor"] = cellJson(problem.nznl.nzPowerFactor);
     root["bending"]["xblPlane"] = problem.xbl.xblPlane;
     root["bending"]["xblAbsMax"] = {cellJson(problem.xbl.xblAbsMax[0]),
                                     cellJson(problem.xbl.xblAbsMax[1])};

@@ -1,7 +1,14 @@
 #include "shell/calc_report.h"
 
+#include "bending/qdxblfrm.h"
+#include "bending/xblnlfrm.h"
+#include "combined/wnfrm.h"
 #include "platform/convert.h"
 #include "platform/picture_svg.h"
+#include "report/writers.h"
+#include "stability/wdfrm.h"
+#include "torsion/nznlfrm.h"
+#include "torsion/qdnlfrm.h"
 #include "shell/problem_forms.h"
 #include "shell/program.h"
 
@@ -242,6 +249,20 @@ const std::map<std::string, Writer>& writers() {
     return kWriters;
 }
 
+// The worked solution of a form, as its solution window shows it, without the page around it.
+template <class... Forms> std::string solutionOf(const Form& form) {
+    std::string html;
+    ((html = html.empty() && dynamic_cast<const Forms*>(&form)
+                 ? richText(static_cast<const Forms&>(form).solution())
+                 : html),
+     ...);
+    const std::string open = "<html><body>", close = "</body></html>";
+    if (html.rfind(open, 0) == 0) html.erase(0, open.size());
+    if (html.size() >= close.size() && html.compare(html.size() - close.size(), close.size(), close) == 0)
+        html.erase(html.size() - close.size());
+    return html;
+}
+
 } // namespace
 
 CalculationReport::CalculationReport(const Problem& problem, std::string title, std::string date)
@@ -259,7 +280,7 @@ CalculationReport::CalculationReport(const Problem& problem, std::string title, 
                                           [&](const FormInputs& f) { return f.form == schema.form; });
         if (!form || !entered_) continue;
         const Writer& writer = writers().at(schema.form);
-        ReportSection section{form->caption(), {}, {}, {}, {}};
+        ReportSection section{form->caption(), {}, {}, {}, {}, {}};
         writer.before(section, *form, app_, state_);
         const std::size_t logged = services_.log.size();
         writer.press(section, *form, app_, state_);
@@ -270,6 +291,7 @@ CalculationReport::CalculationReport(const Problem& problem, std::string title, 
                                                    bar != std::string::npos)
                 section.results.push_back(line.substr(bar + 3));
         }
+        section.solution = solutionOf<nznlfrm, qdnlfrm, xblnlfrm, qdxblfrm, wnfrm, wdfrm>(*form);
         sections_.push_back(std::move(section));
     }
 }
@@ -322,6 +344,7 @@ std::string CalculationReport::html(Figures figures) const {
             out += "</p>\n";
             ++figure;
         }
+        if (!s.solution.empty()) out += "<h3>解题过程</h3>\n" + s.solution + "\n";
         out += "<h3>计算结果</h3>\n";
         if (s.results.empty()) out += "<p>（没有可以计算的结果）</p>\n";
         for (const std::string& r : s.results)

@@ -34,6 +34,7 @@ struct ReportSection {
     std::vector<ReportTable> tables;
     std::vector<ReportFigure> figures;
     std::vector<std::string> results;
+    std::string solution; // the worked solution, as rich text
 };
 
 class CalculationReport {

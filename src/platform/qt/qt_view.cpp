@@ -15,7 +15,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -41,7 +43,17 @@ struct QtView::FormView {
 
 namespace {
 
-using FormClient = ModelClosed<Clickable<QWidget>>;
+// A form's client area; it tells the model when the user resizes a sizable window.
+class FormClient : public ModelClosed<Clickable<QWidget>> {
+  public:
+    std::function<void(QSize)> resized;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        ModelClosed<Clickable<QWidget>>::resizeEvent(event);
+        if (resized) resized(event->size());
+    }
+};
 using ClickLabel = Clickable<QLabel>;
 constexpr const char* kLightweight = "dremloLightweight";
 
@@ -200,6 +212,21 @@ void QtView::buildWindow(const FormRef& view) {
             });
         };
         view->client = client;
+        if (form.sizable) {
+            client->resized = [this, view](QSize size) {
+                Form* f = view->form;
+                // Sizes the view applies itself, and a hidden window's, are the model's already.
+                if (!f || !view->window->isVisible() ||
+                    (size.width() == twipsToPixels(view->width) &&
+                     size.height() == twipsToPixels(view->height)))
+                    return;
+                view->width = static_cast<float>(size.width()) * kTwipsPerPixel;
+                view->height = static_cast<float>(size.height()) * kTwipsPerPixel;
+                userEvent(*view, [f, w = view->width, h = view->height] {
+                    f->move(f->left(), f->top(), w, h);
+                });
+            };
+        }
         if (form.kind() == FormKind::MdiChild && mdiParent_) {
             auto* sub = new ModelClosed<QMdiSubWindow>;
             sub->closeRequested = close;
@@ -413,6 +440,11 @@ QWidget* QtView::createWidget(const FormRef& view, Control& control, QWidget* pa
         return clicks(new Clickable<QGroupBox>(parent));
     case ControlKind::PictureBox:
         return clicks(new PictureWidget(static_cast<PictureBox&>(control), parent));
+    case ControlKind::RichTextBox: {
+        auto* browser = new QTextBrowser(parent);
+        browser->setOpenLinks(false);
+        return browser;
+    }
     case ControlKind::Timer:
         break;
     }
@@ -454,6 +486,8 @@ void QtView::apply(ControlView& cv, Prop prop) {
             auto* edit = static_cast<QLineEdit*>(w);
             const QString text = toQString(static_cast<TextBox&>(c).text());
             if (edit->text() != text) edit->setText(text);
+        } else if (c.kind() == ControlKind::RichTextBox) {
+            static_cast<QTextBrowser*>(w)->setHtml(toQString(static_cast<RichTextBox&>(c).text()));
         }
         break;
     case Prop::Enabled:

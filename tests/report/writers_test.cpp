@@ -1,0 +1,63 @@
+#include "report/solution_text.h"
+#include "report/writers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace dremlo {
+namespace {
+
+TEST(SolutionNumber, SixSignificantDigitsNeverInfOrNan) {
+    struct Case {
+        double value, scale;
+        const char* text;
+    };
+    const Case cases[] = {
+        {95.49, 0, "95.49"},
+        {8640000, 0, "8640000"},
+        {2.45436926e-5, 0, "2.45437e-5"},
+        {1.2850256e7, 0, "1.28503e7"},
+        {-0.1041666, 0, "-0.104167"},
+        {3e-13, 1000, "0"},
+        {-1e-12, 0, "-1e-12"},
+        {std::numeric_limits<double>::infinity(), 0, "—"},
+        {std::nan(""), 0, "—"},
+        {0.5, 0, "0.5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(solutionNumber(c.value, c.scale), c.text) << c.value;
+}
+
+TEST(SolutionText, SumsAndPolynomialsAsAHandSolutionWritesThem) {
+    SumText sum;
+    EXPECT_EQ(sum.text(), "0");
+    sum.add(300).add(-200, shiftedX(1)).add(0, "x").add(-50, shiftedX(-2));
+    EXPECT_EQ(sum.text(), "300 - 200 × (x - 1) - 50 × (x + 2)");
+    EXPECT_EQ(polynomialText(Polynomial{-400, 500, -100}), "-400 + 500x - 100x²");
+    EXPECT_EQ(polynomialText(Polynomial{0, 1}), "x");
+    EXPECT_EQ(polynomialText(Polynomial{1e-12, 2}, 1000), "2x");
+    EXPECT_EQ(factorText(-10), "(-10)");
+}
+
+TEST(Writers, PlainLinesLineUpAndRichTextEscapes) {
+    Document d;
+    d.heading("标题", 1)
+        .paragraph("a < b & c")
+        .heading("一、表")
+        .formula("τ = T/Wp", "1000 / 2", "500 MPa")
+        .table({{"x (m)", "T左"}, {{"0", "1000"}, {"12.5", "-3"}}});
+    const std::vector<std::string> lines = plainLines(d);
+    const std::vector<std::string> want = {
+        "标题",         "a < b & c",     "",           "一、表", "  τ = T/Wp = 1000 / 2 = 500 MPa",
+        "  x (m)  T左", "  0      1000", "  12.5   -3"};
+    EXPECT_EQ(lines, want);
+    const std::string html = richText(d);
+    EXPECT_NE(html.find("<p>a &lt; b &amp; c</p>"), std::string::npos);
+    EXPECT_NE(html.find("<b>500 MPa</b>"), std::string::npos);
+    EXPECT_NE(html.find("<th>T左</th>"), std::string::npos);
+}
+
+} // namespace
+} // namespace dremlo
