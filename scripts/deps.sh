@@ -9,6 +9,7 @@ packages=(
   qt6-svg-dev             # pictures and the report's diagrams rendered from our SVG
   fonts-arphic-uming      # stands in for "宋体"
   fonts-arphic-ukai       # stands in for "隶书"
+  fonts-wqy-microhei      # the sans face of menus, title bars, message boxes and input boxes
   libgtest-dev            # unit and form tests
   libbenchmark-dev        # benchmarks
   nlohmann-json3-dev      # problem files (JSON)

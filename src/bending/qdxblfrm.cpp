@@ -126,6 +126,8 @@ qdxblfrm::qdxblfrm(Application& app, SharedState& state)
     wireSolutionButton(jtCom, [this] { return solution(); });
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    defaultButtons = {&jhCom};
+    cancelButton = &endcom;
 }
 
 void qdxblfrm::Form_Load() {

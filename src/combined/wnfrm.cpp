@@ -21,11 +21,14 @@ wnfrm::wnfrm(Application& app, SharedState& state)
     const char* captions[] = {"扭转信息",     "第一平面弯曲信息", "第二平面弯曲信息",
                               "第三强度校核", "第四强度校核",     "退  出"};
     for (int i = 0; i < 6; ++i) {
-        auto& button = add<CommandButton>("Command1", i, 360, 360 + 600.0f * i, 1600, 600);
+        // 1920 twips wide, not 1600: "第一平面弯曲信息" needs the room in the shipped face.
+        auto& button = add<CommandButton>("Command1", i, 360, 360 + 600.0f * i, 1920, 600);
         button.setCaption(captions[i]);
         button.onClick = [this, i] { Command1_Click(i); };
         Command1.add(button);
     }
+    defaultButtons = {&Command1(3)};
+    cancelButton = &Command1(5);
     Frame1.setCaption("相关参数");
     for (TextBox* box : {&Text1, &Text2, &Text3})
         box->onChange = [this] { clearVerdict(); };

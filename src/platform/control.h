@@ -53,7 +53,8 @@ enum class Prop {
     ListIndex,
     Interval,
     Picture,
-    Drawing
+    Drawing,
+    Focus // not a property: a request to move the keyboard focus to the control
 };
 
 enum class Align { Left, Center, Right };
@@ -114,6 +115,9 @@ class Control {
 
     std::function<void()> onClick;
     std::function<void()> onDblClick;
+
+    // Moves the keyboard focus here, where a view has one.
+    void setFocus() { notify(Prop::Focus); }
 
     // A click, by the user or raised by code; option buttons select themselves first.
     virtual void click();

@@ -29,7 +29,11 @@ struct MenuItem {
     std::function<void()> onClick;
     std::vector<MenuItem> items;
     bool visible = true;
+    bool windowList = false; // a view lists the open child windows at the end of its items
 };
+
+// How a view lays out the open child windows of the main window.
+enum class Arrangement { Cascade, Tile };
 
 class Form {
   public:
@@ -84,6 +88,11 @@ class Form {
     MenuItem* findMenu(const std::string& name);
     // Tells the view that `menu` changed (captions, entries shown).
     void menuChanged();
+
+    // The keys of a desktop dialog: Enter presses the first enabled of the default buttons
+    // (or the button that has the focus), Escape the cancel button.
+    std::vector<CommandButton*> defaultButtons;
+    CommandButton* cancelButton = nullptr;
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     Control* find(const std::string& name, int index = -1) const;

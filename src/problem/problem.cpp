@@ -25,6 +25,7 @@ const std::vector<FormSchema>& problemSchema() {
          {"jsCom"},
          {"jzzhText", "gdOption(2)"},
          {}},
+        {"ndfrm", {"EText", "IText", "ydText"}, {}, {}, {}, {}},
         {"qdxblfrm",
          {"jtext(0)", "jtext(1)", "jtext(2)", "jtext(3)", "yText(0)", "yText(1)", "gtext(0)",
           "gtext(1)", "gtext(2)", "gtext(3)", "gtext(4)", "gtext(5)", "cltext(0)", "cltext(1)",

@@ -181,6 +181,19 @@ const std::map<std::string, Writer>& writers() {
                   s.results.push_back("|M|max=" + signedText(x.xblAbsMax[1]) + "Nm");
               }
           }}},
+        {"ndfrm",
+         {[](S& s, Form& f, A&, St&) {
+              s.inputs = {{"弹性模量E (GPa)", textOf(f, "EText")},
+                          {"惯性矩I (cm⁴)", textOf(f, "IText")},
+                          {"许用挠度[w] (mm)", textOf(f, "ydText")}};
+          },
+          [](S& s, Form& f, A& app, St&) {
+              click(app, f, "jsCom");
+              figure(s, f, "转角图", "zjPicture");
+              figure(s, f, "挠度图", "ndPicture");
+              for (int i = 0; i < 4; ++i)
+                  addShown(s.results, f, "Label2", i);
+          }}},
         {"qdxblfrm",
          {[](S& s, Form& f, A&, St&) {
               int shape = 0;

@@ -92,8 +92,9 @@ bool holdsInput(const FormInputs& inputs) {
         SharedState state;
         Application app(services);
         registerForms(app, state);
-        app.form(inputs.form);
-        it = fresh.emplace(inputs.form, captureProblem(app, state).forms.at(0)).first;
+        app.form(inputs.form); // its Load may open another form too
+        for (FormInputs& f : captureProblem(app, state).forms)
+            if (f.form == inputs.form) it = fresh.emplace(f.form, std::move(f)).first;
     }
     FormInputs opened = it->second;
     opened.shown = inputs.shown;

@@ -24,7 +24,8 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
       zcText(add<TextBox>("zcText", 3960, 1740, 975, 360)),
       Frame2(add<Frame>("Frame2", 6480, 360, 1575, 1215)),
       jsCom(add<CommandButton>("jsCom", 5760, 1675, 1455, 615)),
-      qdjhCom(add<CommandButton>("qdjhCom", 7200, 1680, 1455, 615)),
+      // At 7260, not 7200: clear of "绘扭矩图", which reaches to 7215.
+      qdjhCom(add<CommandButton>("qdjhCom", 7260, 1680, 1455, 615)),
       nzPicture(add<PictureBox>("nzPicture", 600, 2350, 8003, 4635)),
       outLabel(add<Label>("outLabel", 195, 15, 3000, 300, &nzPicture)),
       endcom(add<CommandButton>("endcom", 7680, 7080, 1095, 615)),
@@ -98,6 +99,8 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
     outLabel.transparent = true;
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    defaultButtons = {&jsCom};
+    cancelButton = &endcom;
     jzcom.onClick = [this] { jzcom_Click(); };
     glcom.onClick = [this] { glcom_Click(); };
     jbcom.onClick = [this] { jbcom_Click(); };
