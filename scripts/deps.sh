@@ -6,11 +6,14 @@ set -euo pipefail
 packages=(
   cmake make g++          # the build
   qt6-base-dev            # Qt 6 Widgets and QTest
+  qt6-svg-dev             # pictures and the report's diagrams rendered from our SVG
   fonts-arphic-uming      # stands in for "宋体"
   fonts-arphic-ukai       # stands in for "隶书"
   fonts-wqy-microhei      # the sans face of menus, title bars, message boxes and input boxes
   libgtest-dev            # unit and form tests
   libbenchmark-dev        # benchmarks
+  nlohmann-json3-dev      # problem files (JSON)
+  poppler-utils           # pdftotext: tests read the calculation report's text
   xvfb xauth              # a virtual display for machines without one
   locales                 # sources of the comma-decimal locale the tests make with localedef
   clang-16 libclang-rt-16-dev  # libFuzzer and the sanitizers of the fuzz preset (C++20 captures)

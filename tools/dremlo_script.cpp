@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/scripted_services.h"
 #include "shell/program.h"
+#include "shell/tavomdi.h"
 #include "state/shared_state.h"
 
 #include <charconv>
@@ -118,6 +119,10 @@ class Runner {
             tick(rest);
         else if (command == "show")
             show(rest);
+        else if (command == "save" || command == "open")
+            problemFile(command, rest);
+        else if (command == "export")
+            exportPicture(rest);
         else
             throw ScriptError{"unknown command: " + command};
         app_.collect();
@@ -156,6 +161,30 @@ class Runner {
         if (main && !entry) throw ScriptError{"unknown menu entry: " + item};
         if (!main || !main->visible()) return ignored(item);
         if (entry->onClick) entry->onClick();
+    }
+
+    // As the user choosing "保存" or "打开" and giving PATH in the file dialog.
+    void problemFile(const std::string& command, const std::string& path) {
+        if (path.empty()) throw ScriptError{command + " needs a path"};
+        auto* main = app_.loaded<tavomdi>();
+        if (!main || !main->visible()) return ignored(command);
+        ProblemSession& session = main->session();
+        if (command == "save")
+            session.saveTo(path);
+        else if (session.mayDiscard())
+            session.openFile(path);
+    }
+
+    void exportPicture(const std::string& rest) {
+        const auto [ref, path] = firstWord(rest);
+        Control* target = control(ref);
+        if (target && target->kind() != ControlKind::PictureBox)
+            throw ScriptError{"not a picture box: " + ref};
+        if (path.empty()) throw ScriptError{"export needs a path"};
+        auto* main = app_.loaded<tavomdi>();
+        if (!main || !target || !target->form().visible() || !target->shownInContainers())
+            return ignored(ref);
+        main->session().exportSvg(static_cast<PictureBox&>(*target), path);
     }
 
     void type(const std::string& rest) {

@@ -30,6 +30,9 @@ class wnfrm : public Form {
     // Lends the form's pictures to the calculators it opens linked, through the state's links;
     // the program does this once, when it registers its forms.
     static void lendPictures(Application& app, SharedState& state);
+    // The copies kept so far, for a problem file; a file's copies come back through keep….
+    const std::optional<DrawnTorsion>& drawnTorsion() const { return torsion_; }
+    const std::array<std::optional<DrawnBending>, 2>& drawnPlanes() const { return planes_; }
     // The worked solution of the last check's theory (the third before any) as things stand.
     Document solution() const;
 

@@ -66,6 +66,7 @@ void Application::retire(Form& form) {
 
 void Application::unload(Form& form) {
     if (loaded(form.name()) != &form || form.unloading_) return;
+    if (!form.Form_QueryUnload()) return;
     form.unloading_ = true;
     form.Form_Unload();
     if (form.kind() == FormKind::MdiParent) {

@@ -21,6 +21,7 @@ class ViewObserver {
     virtual void formLoaded(Form&) {}
     virtual void formChanged(Form&) {} // shown, hidden, moved, brought to front
     virtual void formUnloaded(Form&) {}
+    virtual void menuChanged(Form&) {}
     virtual void controlChanged(Control&, Prop) {}
     virtual void arrange(Arrangement) {}
 };

@@ -40,16 +40,24 @@ void Form::unload() {
     app_.unload(*this);
 }
 
-static const MenuItem* findIn(const std::vector<MenuItem>& items, const std::string& name) {
-    for (const auto& item : items) {
+template <class Items> static auto findIn(Items& items, const std::string& name) {
+    for (auto& item : items) {
         if (item.name == name) return &item;
-        if (const auto* found = findIn(item.items, name)) return found;
+        if (auto* found = findIn(item.items, name)) return found;
     }
-    return nullptr;
+    return static_cast<decltype(&items[0])>(nullptr);
 }
 
 const MenuItem* Form::findMenu(const std::string& name) const {
     return findIn(menu, name);
+}
+
+MenuItem* Form::findMenu(const std::string& name) {
+    return findIn(menu, name);
+}
+
+void Form::menuChanged() {
+    if (auto* observer = app_.observer(); observer && live_) observer->menuChanged(*this);
 }
 
 Control* Form::find(const std::string& name, int index) const {

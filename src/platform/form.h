@@ -28,6 +28,7 @@ struct MenuItem {
     std::string shortcut; // e.g. "Ctrl+Q"
     std::function<void()> onClick;
     std::vector<MenuItem> items;
+    bool visible = true;
     bool windowList = false; // a view lists the open child windows at the end of its items
 };
 
@@ -69,6 +70,8 @@ class Form {
 
     // Events of the form itself.
     virtual void Form_Load() {}
+    // Asked before an unload by the user or by code; false keeps the form.
+    virtual bool Form_QueryUnload() { return true; }
     virtual void Form_Unload() {}
     virtual void Form_Resize() {}
     std::function<void()> onClick; // a click on the form's background
@@ -82,6 +85,9 @@ class Form {
 
     std::vector<MenuItem> menu;
     const MenuItem* findMenu(const std::string& name) const;
+    MenuItem* findMenu(const std::string& name);
+    // Tells the view that `menu` changed (captions, entries shown).
+    void menuChanged();
 
     // The keys of a desktop dialog: Enter presses the first enabled of the default buttons
     // (or the button that has the focus), Escape the cancel button.

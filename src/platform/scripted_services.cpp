@@ -11,14 +11,37 @@ void ScriptedServices::msgBox(const std::string& prompt, int style, const std::s
     record("msgbox " + std::to_string(style) + " " + title + " | " + prompt);
 }
 
-std::string ScriptedServices::inputBox(const std::string& prompt, const std::string& title,
-                                       const std::string& defaultText) {
+std::string ScriptedServices::nextAnswer() {
     std::string reply;
     if (!answers_.empty()) {
         reply = answers_.front();
         answers_.pop_front();
     }
+    return reply;
+}
+
+std::string ScriptedServices::inputBox(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) {
+    const std::string reply = nextAnswer();
     record("inputbox " + title + " | " + prompt + " | " + defaultText + " -> " + reply);
+    return reply;
+}
+
+SaveAnswer ScriptedServices::askToSave(const std::string& prompt, const std::string& title) {
+    const std::string reply = nextAnswer();
+    const SaveAnswer answer = reply == "保存"     ? SaveAnswer::Save
+                              : reply == "不保存" ? SaveAnswer::Discard
+                                                  : SaveAnswer::Cancel;
+    record("question " + title + " | " + prompt + " -> " +
+           (answer == SaveAnswer::Save      ? "保存"
+            : answer == SaveAnswer::Discard ? "不保存"
+                                            : "取消"));
+    return answer;
+}
+
+std::string ScriptedServices::fileName(FileDialog, const std::string& title, const std::string&) {
+    const std::string reply = nextAnswer();
+    record("filedialog " + title + " -> " + reply);
     return reply;
 }
 

@@ -4,12 +4,17 @@
 // dialogs; tests and the scenario runner use ScriptedServices.
 
 #include <string>
+#include <vector>
 
 namespace dremlo {
 
 // Message box styles the forms use.
 inline constexpr int kMsgOk = 0;
 inline constexpr int kMsgRetryCancelQuestion = 4133; // system-modal, question icon
+
+// The answer to "保存/不保存/取消" before unsaved changes are replaced.
+enum class SaveAnswer { Save, Discard, Cancel };
+enum class FileDialog { Open, Save };
 
 struct ScreenSize {
     float width, height; // twips
@@ -27,6 +32,14 @@ class Services {
     virtual float random() = 0;
     // Ends the program: the application has closed every form.
     virtual void end() = 0;
+
+    // Problem files: the question before unsaved changes are lost, the file dialogs (the chosen
+    // path, empty when cancelled), and the recent files kept between runs.
+    virtual SaveAnswer askToSave(const std::string& prompt, const std::string& title) = 0;
+    virtual std::string fileName(FileDialog kind, const std::string& title,
+                                 const std::string& filter) = 0;
+    virtual std::vector<std::string> recentFiles() = 0;
+    virtual void setRecentFiles(const std::vector<std::string>& files) = 0;
 };
 
 // The classic linear congruential generator of 24-bit values, started from the same seed in

@@ -25,8 +25,10 @@ template <class F> static void plain(Application& app) {
     app.registerForm(F::kName, [](Application& a) { return std::make_unique<F>(a); });
 }
 
-void registerForms(Application& app, SharedState& state) {
-    withState<tavomdi>(app, state);
+void registerForms(Application& app, SharedState& state, Outputs* outputs) {
+    app.registerForm(tavomdi::kName, [&state, outputs](Application& a) {
+        return std::make_unique<tavomdi>(a, state, outputs);
+    });
     plain<aboutfrm>(app);
     plain<wellcome>(app);
     plain<endfrm>(app);

@@ -23,10 +23,14 @@ constexpr std::array<Route, 4> kRoutes{{
     {"wdmenu", "稳定计算", {"nznlfrm", "xblnlfrm", "wnfrm"}, "wdfrm"},
 }};
 
+constexpr std::array<const char*, ProblemSession::kRecentFiles> kRecentNames{
+    "recent1", "recent2", "recent3", "recent4", "recent5"};
+
 } // namespace
 
-tavomdi::tavomdi(Application& app, SharedState& state)
-    : Form(app, kName, "Vastrel", 11385, 9510, FormKind::MdiParent), state_(state) {
+tavomdi::tavomdi(Application& app, SharedState& state, Outputs* outputs)
+    : Form(app, kName, "Vastrel", 11385, 9510, FormKind::MdiParent), state_(state),
+      session_(app, state, outputs) {
     sizable = true;
     centred = true;
     backColor = kDarkShadow;
@@ -37,9 +41,31 @@ tavomdi::tavomdi(Application& app, SharedState& state)
         file.items.push_back({name, route.caption, "", [this, name] { openCalculator(name); }, {}});
     }
     file.items.push_back({"gg", "-", "", {}, {}});
+    auto add = [&file](const char* name, const char* caption, const char* shortcut,
+                       std::function<void()> onClick) {
+        file.items.push_back({name, caption, shortcut, std::move(onClick), {}});
+    };
+    add("newmenu", "新建", "Ctrl+N", [this] { session_.newProblem(); });
+    add("openmenu", "打开…", "Ctrl+O", [this] { session_.open(); });
+    add("savemenu", "保存", "Ctrl+S", [this] { session_.save(); });
+    add("saveasmenu", "另存为…", "Ctrl+Shift+S", [this] { session_.saveAs(); });
+    add("gg1", "-", "", {});
+    add("exportmenu", "导出图形…", "", [this] { session_.exportPictures(); });
+    add("reportmenu", "导出计算书…", "", [this] { session_.exportReport(); });
+    add("printmenu", "打印…", "Ctrl+P", [this] { session_.printReport(false); });
+    add("previewmenu", "打印预览", "", [this] { session_.printReport(true); });
+    add("gg2", "-", "", {});
+    for (std::size_t i = 0; i < ProblemSession::kRecentFiles; ++i)
+        add(kRecentNames[i], "", "", [this, i] { session_.openRecent(i); });
+    add("gg3", "-", "", {});
     // The access key is Q, shown underlined after the "_" of the caption "退出(_Q)".
-    file.items.push_back({"exit", "退出(_&Q)", "Ctrl+Q", [this] { unload(); }, {}});
+    add("exit", "退出(_&Q)", "Ctrl+Q", [this] { unload(); });
     menu.push_back(std::move(file));
+    session_.onRecentChanged = [this] {
+        showRecentFiles();
+        menuChanged();
+    };
+    showRecentFiles();
     // The open child windows, so that a dialog left behind another form can be found.
     MenuItem window{"windowmenu", "窗口(&W)", "", {}, {}};
     window.items.push_back(
@@ -63,6 +89,21 @@ void tavomdi::openCalculator(const std::string& menuName) {
         calculator.move(0, 0);
         return;
     }
+}
+
+// The recent files below the file commands, numbered, with their separator only when any.
+void tavomdi::showRecentFiles() {
+    const auto& recent = session_.recentFiles();
+    for (std::size_t i = 0; i < kRecentNames.size(); ++i) {
+        MenuItem& item = *findMenu(kRecentNames[i]);
+        item.visible = i < recent.size();
+        item.caption = item.visible ? "&" + std::to_string(i + 1) + " " + recent[i] : "";
+    }
+    findMenu("gg3")->visible = !recent.empty();
+}
+
+bool tavomdi::Form_QueryUnload() {
+    return session_.mayDiscard();
 }
 
 void tavomdi::Form_Unload() {

@@ -23,6 +23,7 @@ struct DrawnTorsion {
     double length = 0;          // shaft length, m
     std::vector<float> couples; // rows (torque N·m, position m)
     std::vector<float> dists;   // rows (intensity N·m/m, start m, length m)
+    bool operator==(const DrawnTorsion&) const = default;
 };
 
 // What one plane's bending-moment diagram was drawn from, reaction rows included.
@@ -32,6 +33,7 @@ struct DrawnBending {
     std::vector<float> points;  // rows (force N, position m)
     std::vector<float> dists;   // rows (intensity N/m, start m, length m)
     std::vector<float> couples; // rows (moment N·m, position m)
+    bool operator==(const DrawnBending&) const = default;
 };
 
 // A lent torque picture and its six labels, in the order of the calculator's own.

@@ -41,6 +41,8 @@ class LoadTable {
         return {cells_.data(), static_cast<std::size_t>(n) * static_cast<std::size_t>(columns_)};
     }
 
+    bool operator==(const LoadTable&) const = default;
+
     float& operator()(int row, int column) { return cells_[index(row, column)]; }
     float operator()(int row, int column) const { return cells_[index(row, column)]; }
 

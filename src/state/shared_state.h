@@ -24,6 +24,7 @@ struct nznlModule {
     // powers into nzCoupleTab; 0 before any.
     double nzSpeed = 0;
     float nzPowerFactor = 0;
+    bool operator==(const nznlModule&) const = default;
 };
 
 // A 2 x 2 table of extremes: row 1 the greatest (position, value), row 2 the least.
@@ -46,6 +47,7 @@ struct xblModule {
     std::array<float, 2> xblAbsMax{0, 0}; // largest |Q| in N, largest |M| in N·m
     float xblShearPlotMax = 0;
     float xblMomentPlotMax = 0;
+    bool operator==(const xblModule&) const = default;
 };
 
 struct SharedState {

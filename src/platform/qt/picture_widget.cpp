@@ -1,5 +1,9 @@
 #include "platform/qt/picture_widget.h"
 
+#include "platform/qt/qt_outputs.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
 
 #include <algorithm>
@@ -107,6 +111,19 @@ void PictureWidget::paintNewOps() {
         }
     }
     painted_ = ops.size();
+}
+
+void PictureWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (!box_) return;
+    QMenu menu(this);
+    // The form may close while the menu is open: look the picture up when an entry is chosen.
+    menu.addAction(QStringLiteral("导出图形…"), this, [this] {
+        if (box_) exportPicture(*box_, this);
+    });
+    menu.addAction(QStringLiteral("复制"), this, [this] {
+        if (box_) copyPicture(*box_);
+    });
+    menu.exec(event->globalPos());
 }
 
 void PictureWidget::paintEvent(QPaintEvent* event) {

@@ -29,6 +29,8 @@ class PictureWidget : public Clickable<QFrame> {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // "导出图形…" and "复制".
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:

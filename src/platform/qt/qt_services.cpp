@@ -4,9 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 
 #include <array>
 
@@ -87,6 +89,50 @@ ScreenSize QtServices::screen() {
     const QSize size = primary ? primary->geometry().size() : QSize(1280, 720);
     return {static_cast<float>(size.width()) * kTwipsPerPixel,
             static_cast<float>(size.height()) * kTwipsPerPixel};
+}
+
+SaveAnswer QtServices::askToSave(const std::string& prompt, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, toQString(title), toQString(prompt),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+std::string QtServices::fileName(FileDialog kind, const std::string& title,
+                                 const std::string& filter) {
+    QWidget* parent = QApplication::activeWindow();
+    const QString chosen =
+        kind == FileDialog::Open
+            ? QFileDialog::getOpenFileName(parent, toQString(title), {}, toQString(filter))
+            : QFileDialog::getSaveFileName(parent, toQString(title), {}, toQString(filter));
+    return chosen.toStdString();
+}
+
+// The recent files live in the user's settings of the program.
+std::vector<std::string> QtServices::recentFiles() {
+    std::vector<std::string> files;
+    for (const QString& file : QSettings().value(QStringLiteral("recentFiles")).toStringList())
+        files.push_back(file.toStdString());
+    return files;
+}
+
+void QtServices::setRecentFiles(const std::vector<std::string>& files) {
+    QStringList list;
+    for (const std::string& file : files)
+        list << toQString(file);
+    QSettings().setValue(QStringLiteral("recentFiles"), list);
 }
 
 void QtServices::end() {

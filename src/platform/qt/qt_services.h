@@ -14,6 +14,11 @@ class QtServices : public Services {
     ScreenSize screen() override;
     float random() override { return sequence_.next(); }
     void end() override;
+    SaveAnswer askToSave(const std::string& prompt, const std::string& title) override;
+    std::string fileName(FileDialog kind, const std::string& title,
+                         const std::string& filter) override;
+    std::vector<std::string> recentFiles() override;
+    void setRecentFiles(const std::vector<std::string>& files) override;
 
   private:
     RandomSequence sequence_;

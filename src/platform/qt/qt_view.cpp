@@ -207,6 +207,7 @@ template <class Menu, class Trigger, class WindowList>
 void addMenuItems(Menu* menu, const std::vector<MenuItem>& items, const Trigger& trigger,
                   const WindowList& windowList) {
     for (const MenuItem& item : items) {
+        if (!item.visible) continue;
         if (item.caption == "-") {
             menu->addSeparator();
         } else if (!item.items.empty() || item.windowList) {
@@ -408,18 +409,11 @@ void QtView::buildWindow(const FormRef& view) {
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         main->setCentralWidget(area);
-        addMenuItems(
-            main->menuBar(), form.menu,
-            [this, view](const std::function<void()>& f) {
-                userEvent(*view, [f] {
-                    if (f) f();
-                });
-            },
-            [this](QMenu* menu) { listWindows(menu); });
         view->window = main;
         view->client = area->viewport();
         view->mdiArea = area;
         mdiParent_ = view.get();
+        buildMenu(view);
     } else {
         auto* client = new FormClient;
         client->setAutoFillBackground(true);
@@ -475,6 +469,27 @@ void QtView::buildWindow(const FormRef& view) {
     view->window->setObjectName(toQString(form.name()));
     view->window->setWindowTitle(toQString(form.caption()));
     view->window->setWindowIcon(resourceIcon(form.icon));
+}
+
+void QtView::buildMenu(const FormRef& view) {
+    auto* main = static_cast<QMainWindow*>(view->window);
+    main->menuBar()->clear();
+    addMenuItems(
+        main->menuBar(), view->form->menu,
+        [this, view](const std::function<void()>& f) {
+            userEvent(*view, [f] {
+                if (f) f();
+            });
+        },
+        [this](QMenu* menu) { listWindows(menu); });
+}
+
+void QtView::menuChanged(Form& form) {
+    // The menu bar is rebuilt after the event that changed it: an entry may be running now.
+    const auto it = forms_.find(&form);
+    if (it == forms_.end() || !it->second->mdiArea) return;
+    QMetaObject::invokeMethod(
+        it->second->window, [this, view = it->second] { buildMenu(view); }, Qt::QueuedConnection);
 }
 
 void QtView::applyFormGeometry(FormView& view, bool initial) {

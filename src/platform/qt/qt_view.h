@@ -25,6 +25,7 @@ class QtView : public ViewObserver {
     void formLoaded(Form& form) override;
     void formChanged(Form& form) override;
     void formUnloaded(Form& form) override;
+    void menuChanged(Form& form) override;
     void controlChanged(Control& control, Prop prop) override;
     void arrange(Arrangement how) override;
 
@@ -50,6 +51,7 @@ class QtView : public ViewObserver {
     void orderTabs(FormView& view);
     void focusFirstInput(const FormView& view);
     void buildWindow(const FormRef& view);
+    void buildMenu(const FormRef& view);
     void applyFormGeometry(FormView& view, bool initial);
     void showForm(FormView& view);
     ControlView& ensureControl(const FormRef& view, Control& control);

@@ -1,0 +1,28 @@
+#pragma once
+// What leaves the program through Qt: a picture exported or copied, the calculation report
+// exported, printed or previewed.
+
+#include "shell/problem_session.h"
+
+#include <string>
+
+class QWidget;
+
+namespace dremlo {
+
+// The file dialog for one picture (PNG, PNG at twice the resolution, SVG, PDF) and the export.
+void exportPicture(const PictureBox& picture, QWidget* parent);
+// The picture (as image and as SVG) and its texts to the clipboard.
+void copyPicture(const PictureBox& picture);
+
+// Today's date as the report shows it.
+std::string reportDate();
+
+class QtOutputs : public Outputs {
+  public:
+    void exportPictures(const std::vector<const PictureBox*>& pictures) override;
+    void exportReport(const Problem& problem, const std::string& title) override;
+    void printReport(const Problem& problem, const std::string& title, bool preview) override;
+};
+
+} // namespace dremlo

@@ -1,0 +1,138 @@
+#include "platform/qt/report_document.h"
+
+#include "platform/picture_svg.h"
+#include "platform/qt/qt_support.h"
+#include "problem/problem_file.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextObjectInterface>
+
+namespace dremlo {
+namespace {
+
+constexpr int kSvgObject = QTextFormat::UserObject + 1;
+constexpr int kSvgData = QTextFormat::UserProperty + 1;
+
+// A diagram inside a text document, drawn from its SVG at whatever resolution the page has.
+class SvgObject : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+  public:
+    using QObject::QObject;
+    // The SVG's size is in pixels at 96 dpi; a page lays out in its own device's units.
+    QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
+        const QSizeF size = QSvgRenderer(format.property(kSvgData).toByteArray()).defaultSize();
+        const QPaintDevice* device = document->documentLayout()->paintDevice();
+        return device ? size * device->logicalDpiX() / 96.0 : size;
+    }
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                    const QTextFormat& format) override {
+        QSvgRenderer(format.property(kSvgData).toByteArray()).render(painter, rect);
+    }
+};
+
+QString errorText(const std::string& reason) {
+    return toQString(reason);
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report) {
+    auto document = std::make_unique<QTextDocument>();
+    auto* handler = new SvgObject(document.get());
+    document->documentLayout()->registerHandler(kSvgObject, handler);
+    document->setDefaultFont(toQFont({"宋体", 10.5f, false}));
+    document->setHtml(toQString(report.html(CalculationReport::Figures::References)));
+    // Each <img src="diagram:N"> becomes the figure's SVG object; found first, replaced
+    // from the last, so that no replacement moves a place still to be replaced.
+    const auto figures = report.figures();
+    std::vector<std::pair<int, std::size_t>> places; // position, figure
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+            if (!image.isValid() || !image.name().startsWith(QStringLiteral("diagram:"))) continue;
+            const auto index = image.name().mid(8).toULongLong();
+            if (index < figures.size()) places.emplace_back(it.fragment().position(), index);
+        }
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        QTextCharFormat object;
+        object.setObjectType(kSvgObject);
+        object.setProperty(kSvgData, QByteArray::fromStdString(pictureSvg(*figures[place->second])));
+        QTextCursor cursor(document.get());
+        cursor.setPosition(place->first);
+        cursor.setPosition(place->first + 1, QTextCursor::KeepAnchor); // an image is one character
+        cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
+    }
+    return document;
+}
+
+std::optional<QString> writeReport(const CalculationReport& report, const QString& path) {
+    const QString suffix = path.section('.', -1).toLower();
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) {
+        if (auto error = writeFileAtomically(path.toStdString(),
+                                             report.html(CalculationReport::Figures::InlineSvg)))
+            return errorText(*error);
+        return std::nullopt;
+    }
+    if (suffix != QLatin1String("pdf")) return QStringLiteral("计算书只能导出为PDF或HTML文件。");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(QStringLiteral("计算书 — ") + toQString(report.title()));
+        pdf.setCreator(QStringLiteral("Dremlo"));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        reportDocument(report)->print(&pdf);
+    }
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+QImage pictureImage(const PictureBox& picture, qreal scale) {
+    QSvgRenderer renderer(QByteArray::fromStdString(pictureSvg(picture)));
+    const QSizeF pixels = QSizeF(picture.width(), picture.height()) / kTwipsPerPixel * scale;
+    QImage image(pixels.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image); // crisp, as the picture box shows it
+    renderer.render(&painter);
+    return image;
+}
+
+std::optional<QString> writePicture(const PictureBox& picture, PictureFormat format,
+                                    const QString& path) {
+    if (format == PictureFormat::Svg) {
+        if (auto error = writeFileAtomically(path.toStdString(), pictureSvg(picture)))
+            return errorText(*error);
+        return std::nullopt;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (format == PictureFormat::Pdf) {
+        QSvgRenderer renderer(QByteArray::fromStdString(pictureSvg(picture)));
+        QPdfWriter pdf(&file);
+        pdf.setCreator(QStringLiteral("Dremlo"));
+        // One page the size of the picture, 96 pixels to the inch.
+        pdf.setPageSize(QPageSize(QSizeF(renderer.defaultSize()) * 72.0 / 96.0, QPageSize::Point));
+        pdf.setPageMargins({});
+        QPainter painter(&pdf);
+        renderer.render(&painter);
+    } else if (!pictureImage(picture, format == PictureFormat::Png2x ? 2 : 1).save(&file, "PNG")) {
+        return QStringLiteral("无法写入PNG图像。");
+    }
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace dremlo
+
+#include "report_document.moc"

@@ -1,0 +1,29 @@
+#pragma once
+// The calculation report and single pictures as Qt renders them: the report as a text
+// document whose diagrams are drawn as vectors from their SVG (PDF, printing, preview), and a
+// picture as PNG at the screen's or twice its resolution, SVG or PDF.
+
+#include "platform/picture_box.h"
+#include "shell/calc_report.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QTextDocument;
+
+namespace dremlo {
+
+std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report);
+
+// Writes the report as PDF or HTML by the path's extension; the reason on failure.
+std::optional<QString> writeReport(const CalculationReport& report, const QString& path);
+
+enum class PictureFormat { Png, Png2x, Svg, Pdf };
+QImage pictureImage(const PictureBox& picture, qreal scale);
+std::optional<QString> writePicture(const PictureBox& picture, PictureFormat format,
+                                    const QString& path);
+
+} // namespace dremlo

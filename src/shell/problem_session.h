@@ -1,0 +1,73 @@
+#pragma once
+// The problem the main window works on: its file, whether it has changed since it was last
+// saved or opened, the recent files, and the "文件" menu's commands for them.
+
+#include "platform/application.h"
+#include "platform/picture_box.h"
+#include "problem/problem.h"
+#include "state/shared_state.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace dremlo {
+
+// What leaves the program through the desktop's own means (the Qt front end): pictures, the
+// calculation report, printing. A headless run has none.
+class Outputs {
+  public:
+    virtual ~Outputs() = default;
+    virtual void exportPictures(const std::vector<const PictureBox*>& pictures) = 0;
+    // `title` names the problem: its file's name, or "未命名".
+    virtual void exportReport(const Problem& problem, const std::string& title) = 0;
+    virtual void printReport(const Problem& problem, const std::string& title, bool preview) = 0;
+};
+
+class ProblemSession {
+  public:
+    static constexpr std::size_t kRecentFiles = 5;
+
+    ProblemSession(Application& app, SharedState& state, Outputs* outputs);
+
+    // "新建", "打开…", a recent file, "保存", "另存为…".
+    void newProblem();
+    void open();
+    void openRecent(std::size_t index);
+    void save();
+    void saveAs();
+    // As the user giving `path` in the file dialog of "保存" or "打开"; true when done.
+    bool saveTo(const std::string& path);
+    bool openFile(const std::string& path);
+    // Asks "保存/不保存/取消" when there are unsaved changes; true when the caller may go on.
+    bool mayDiscard();
+
+    // "导出图形…", "导出计算书…", "打印…", "打印预览".
+    void exportPictures();
+    void exportReport();
+    void printReport(bool preview);
+    // Writes one picture as SVG to `path`; a failure is told in a message box.
+    bool exportSvg(const PictureBox& picture, const std::string& path);
+
+    Problem current() const;
+    // Whether anything the student entered differs from the file (or the empty problem).
+    bool modified() const;
+    const std::string& path() const { return path_; }
+    const std::vector<std::string>& recentFiles() const { return recent_; }
+    std::function<void()> onRecentChanged;
+
+  private:
+    void remember(const std::string& path);
+    void forget(const std::string& path);
+    void warn(const std::string& text);
+    std::string title() const;
+
+    Application& app_;
+    SharedState& state_;
+    std::string path_;
+    Problem baseline_;
+    std::vector<std::string> recent_;
+    Outputs* outputs_ = nullptr;
+};
+
+} // namespace dremlo

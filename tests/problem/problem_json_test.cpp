@@ -1,0 +1,195 @@
+#include "problem/problem_file.h"
+#include "problem/problem_json.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace dremlo {
+namespace {
+
+// A problem with every part filled in, values chosen to test the 32-bit texts.
+Problem fullProblem() {
+    Problem p;
+    p.forms.push_back({"nznlfrm", true, 0, 0, {{"jzText", "2"}, {"jbText", "0"}, {"zcText", "5.5"}},
+                       {{"typecombo", 0}, {"jmoption", 1}}, {{"jsCom", true}, {"qdjhCom", true}},
+                       {}, {}});
+    p.forms.push_back({"qdnlfrm", false, 4170.5f, 2235, {{"fdText", "2"}, {"jylText", "“40” & <60>"}},
+                       {}, {{"okCom", false}}, {}, {{"segRow", 2}, {"nextCount", 0}}});
+    p.forms.push_back({"xblnlfrm", true, 0, 0, {{"jzzhText", "1"}}, {{"gdOption", 2}, {"jmoption", 0}},
+                       {{"jsCom", true}}, {{"jzzhText", "3"}, {"gdOption(2)", "False"}}, {}});
+    auto& t = p.nznl;
+    t.nzCoupleTab.size(2);
+    t.nzCoupleTab(1, 1) = 0.1f;
+    t.nzCoupleTab(1, 2) = 3.4e38f;
+    t.nzCoupleTab(2, 1) = -1e-45f;
+    t.nzCoupleTab(2, 2) = 16777217.0f;
+    t.nzSegTab.size(1);
+    t.nzSegTab(1, 2) = 0.05f;
+    t.nzCoupleSet = true;
+    t.nzLinked = true;
+    auto& b = p.xbl;
+    b.xblLoadTab.size(3);
+    b.xblLoadTab(1, 1) = 1000;
+    b.xblLoadTab(2, 1) = -333.33334f;
+    b.xblLoadSet = true;
+    b.xblPlane = 1;
+    b.xblShearExt.size(2);
+    b.xblShearExt(1, 2) = 1.5f;
+    b.xblAbsMax = {2.5f, 7.125f};
+    b.xblMomentPlotMax = 49.999996f;
+    p.combined.torsion = DrawnTorsion{5.000000000000001, {100, 1}, {}};
+    p.combined.planes[1] = DrawnBending{Support::Overhanging, 6, {10, 1, -5, 0, -5, 6}, {}, {}};
+    return p;
+}
+
+TEST(ProblemJson, EveryPartReadsBackExactly) {
+    const Problem p = fullProblem();
+    const std::string text = problemToJson(p);
+    const ProblemRead read = problemFromJson(text);
+    ASSERT_TRUE(read.problem) << read.error;
+    EXPECT_EQ(*read.problem, p);
+    // 32-bit values are written as their shortest texts where those read back exactly.
+    EXPECT_NE(text.find("0.1,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"format\": \"dremlo-problem\""), std::string::npos);
+    EXPECT_EQ(problemToJson(*read.problem), text);
+}
+
+TEST(ProblemJson, EmptyProblemReadsBack) {
+    const ProblemRead read = problemFromJson(problemToJson(Problem{}));
+    ASSERT_TRUE(read.problem) << read.error;
+    EXPECT_EQ(*read.problem, Problem{});
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    if (at == std::string::npos) throw std::invalid_argument("fixture lacks " + from);
+    return text.replace(at, from.size(), to);
+}
+
+struct Broken {
+    const char* name;
+    std::function<std::string(const std::string& good)> make;
+    const char* says; // a part of the message
+};
+
+std::string rows(int count, const char* row) {
+    std::string out = "[";
+    for (int i = 0; i < count; ++i)
+        out += (i ? "," : "") + std::string(row);
+    return out + "]";
+}
+
+class RefusedFile : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(RefusedFile, IsRefusedWithItsReason) {
+    const std::string good = problemToJson(fullProblem());
+    const ProblemRead read = problemFromJson(GetParam().make(good));
+    EXPECT_FALSE(read.problem);
+    EXPECT_NE(read.error.find(GetParam().says), std::string::npos) << read.error;
+}
+
+const Broken kBroken[] = {
+    {"Empty", [](auto&) { return std::string(); }, "空"},
+    {"Blank", [](auto&) { return std::string(" \n\t"); }, "空"},
+    {"NotJson", [](auto&) { return std::string("题目: 梁"); }, "不是有效的JSON"},
+    {"Truncated", [](auto& g) { return g.substr(0, g.size() / 2); }, "不完整"},
+    {"TopLevelArray", [](auto&) { return std::string("[1, 2]"); }, "不是Dremlo的题目文件"},
+    {"OtherFormat",
+     [](auto& g) { return replaced(g, "dremlo-problem", "dremlo-settings"); },
+     "不是Dremlo的题目文件"},
+    {"NewerVersion",
+     [](auto& g) { return replaced(g, "\"version\": 1", "\"version\": 2"); }, "比本程序新"},
+    {"VersionText",
+     [](auto& g) { return replaced(g, "\"version\": 1", "\"version\": \"1\""); }, "版本号"},
+    {"TextNotString",
+     [](auto& g) { return replaced(g, "\"zcText\": \"5.5\"", "\"zcText\": 5.5"); },
+     "/forms/0/texts/zcText”应为文本"},
+    {"FlagNotBoolean",
+     [](auto& g) { return replaced(g, "\"nzCoupleSet\": true", "\"nzCoupleSet\": 1"); },
+     "/torsion/nzCoupleSet"},
+    {"CellBeyond32Bits",
+     [](auto& g) { return replaced(g, "1000.0,", "1e39,"); }, "32位"},
+    {"TableTooLong",
+     [](auto& g) {
+         return replaced(g, "\"nzDistTab\": []", "\"nzDistTab\": " + rows(1001, "[1,2,3]"));
+     },
+     "超过1000行"},
+    {"RowTooShort",
+     [](auto& g) { return replaced(g, "\"nzDistTab\": []", "\"nzDistTab\": [[1,2]]"); },
+     "应有3列"},
+    {"ChoiceOutOfRange",
+     [](auto& g) { return replaced(g, "\"gdOption\": 2", "\"gdOption\": 3"); }, "须在-1到2之间"},
+    {"CounterNegative",
+     [](auto& g) { return replaced(g, "\"segRow\": 2", "\"segRow\": -2"); }, "segRow"},
+    {"UnknownForm", [](auto& g) { return replaced(g, "\"qdnlfrm\"", "\"ndfrm2\""); }, "ndfrm2"},
+    {"UnknownControl",
+     [](auto& g) { return replaced(g, "\"jbText\": \"0\"", "\"jbTxt\": \"0\""); }, "jbTxt"},
+    {"FormTwice",
+     [](auto& g) { return replaced(g, "\"form\": \"qdnlfrm\"", "\"form\": \"nznlfrm\""); },
+     "两次"},
+    {"PlaneOutOfRange",
+     [](auto& g) { return replaced(g, "\"xblPlane\": 1", "\"xblPlane\": 2"); }, "xblPlane"},
+    {"MissingPart", [](auto& g) { return replaced(g, "\"combined\"", "\"combine\""); }, "combine"},
+    {"DeepNesting",
+     [](auto&) { return std::string(100000, '[') + std::string(100000, ']'); }, "嵌套"},
+    {"BadUtf8", [](auto& g) { return replaced(g, "5.5", "5\xff"); }, "不是有效的JSON"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Problem, RefusedFile, ::testing::ValuesIn(kBroken),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ProblemFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("dremlo-file-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            out.push_back(entry.path().filename().string());
+        return out;
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(ProblemFileTest, SavingTwiceLeavesOneCompleteFileAndNothingElse) {
+    const std::string path = (folder / "梁.dremlo").string();
+    Problem p = fullProblem();
+    ASSERT_FALSE(saveProblemFile(path, Problem{}));
+    ASSERT_FALSE(saveProblemFile(path, p));
+    EXPECT_EQ(names(), std::vector<std::string>{"梁.dremlo"});
+    const ProblemRead read = readProblemFile(path);
+    ASSERT_TRUE(read.problem) << read.error;
+    EXPECT_EQ(*read.problem, p);
+}
+
+TEST_F(ProblemFileTest, AFailedSaveKeepsTheTargetAndLeavesNoTemporaryFile) {
+    const auto missing = saveProblemFile((folder / "没有" / "a.dremlo").string(), Problem{});
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(*missing, "文件夹不存在。");
+    // A folder in the target's place: the rename fails after the temporary file was written.
+    std::filesystem::create_directory(folder / "b.dremlo");
+    std::ofstream(folder / "b.dremlo" / "inside") << "kept";
+    EXPECT_TRUE(saveProblemFile((folder / "b.dremlo").string(), fullProblem()));
+    EXPECT_EQ(names(), std::vector<std::string>{"b.dremlo"});
+    EXPECT_TRUE(std::filesystem::exists(folder / "b.dremlo" / "inside"));
+}
+
+TEST_F(ProblemFileTest, ReadingSaysWhatIsMissing) {
+    EXPECT_EQ(readProblemFile((folder / "none.dremlo").string()).error, "文件不存在。");
+    EXPECT_EQ(readProblemFile(folder.string()).error, "这是一个文件夹。");
+    std::ofstream(folder / "big.dremlo") << std::string(kMaxProblemBytes + 10, ' ');
+    EXPECT_NE(readProblemFile((folder / "big.dremlo").string()).error.find("太大"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace dremlo

@@ -1,0 +1,122 @@
+// What leaves the program through Qt: a picture in each format, and the report's document
+// with its diagrams as drawn objects rather than images.
+
+#include "platform/qt/qt_outputs.h"
+#include "platform/qt/report_document.h"
+#include "platform/scripted_services.h"
+#include "shell/calc_report.h"
+#include "shell/problem_forms.h"
+#include "shell/program.h"
+#include "torsion/nznlfrm.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace dremlo {
+namespace {
+
+class ExportTest : public ::testing::Test {
+  protected:
+    ExportTest() {
+        registerForms(app, state);
+        startProgram(app, false);
+        // A torque diagram: its frame, a curve and a label, as the press leaves them.
+        nznlfrm& calc = app.form<nznlfrm>();
+        calc.show();
+        calc.zcText.setText("4");
+        PictureBox& p = calc.nzPicture;
+        p.scale(0, 50, 150, -50);
+        p.line(5, 0, 145, 0, kRed);
+        for (int i = 0; i <= 100; ++i)
+            p.pset(5 + 1.4f * static_cast<float>(i), 30, kBlue);
+        calc.Label2(4).setCaption("300");
+        calc.Label2(4).setVisible(true);
+    }
+    PictureBox& picture() { return app.form<nznlfrm>().nzPicture; }
+
+    ScriptedServices services;
+    SharedState state;
+    Application app{services};
+    QTemporaryDir dir;
+};
+
+TEST_F(ExportTest, EachFormatIsWrittenAtItsSize) {
+    ASSERT_TRUE(dir.isValid());
+    const QString png = dir.filePath("t.png"), png2 = dir.filePath("t2.png"),
+                  svg = dir.filePath("t.svg"), pdf = dir.filePath("t.pdf");
+    EXPECT_FALSE(writePicture(picture(), PictureFormat::Png, png));
+    EXPECT_FALSE(writePicture(picture(), PictureFormat::Png2x, png2));
+    EXPECT_FALSE(writePicture(picture(), PictureFormat::Svg, svg));
+    EXPECT_FALSE(writePicture(picture(), PictureFormat::Pdf, pdf));
+    EXPECT_EQ(QImage(png).size(), QSize(534, 309)); // 8003 x 4635 twips
+    EXPECT_EQ(QImage(png2).size(), QSize(1067, 618));
+    // The curve is there: a point every 5 pixels, about 62 pixels from the top.
+    const QImage image(png);
+    int blue = 0;
+    for (int x = 190; x < 210; ++x)
+        for (int y = 55; y < 70; ++y)
+            blue += image.pixelColor(x, y) == QColor(Qt::blue);
+    EXPECT_GE(blue, 1);
+
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int paths = 0, texts = 0;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            (xml.name() == QLatin1String("path") ? paths : texts) +=
+                xml.name() == QLatin1String("path") || xml.name() == QLatin1String("text");
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(paths, 2);
+    EXPECT_EQ(texts, 1);
+    EXPECT_TRUE(QSvgRenderer(svg).isValid());
+
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.read(5) == "%PDF-");
+    // Nothing written where the folder does not exist, and the reason is given.
+    EXPECT_TRUE(writePicture(picture(), PictureFormat::Png, dir.filePath("no/t.png")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+}
+
+TEST_F(ExportTest, CopyGivesThePictureItsSvgAndItsTexts) {
+    copyPicture(picture());
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(1067, 618));
+    EXPECT_TRUE(data->data("image/svg+xml").startsWith("<?xml"));
+    EXPECT_EQ(data->text(), "300");
+}
+
+TEST_F(ExportTest, TheReportDrawsItsDiagramsAsObjects) {
+    // One couple of 300 N·m at 1 m, confirmed: the report's own press draws the diagram.
+    state.nznl.nzCoupleTab.size(1);
+    state.nznl.nzCoupleTab(1, 1) = 300;
+    state.nznl.nzCoupleTab(1, 2) = 1;
+    state.nznl.nzCoupleSet = true;
+    app.form<nznlfrm>().jzText.setText("1");
+    app.form<nznlfrm>().jsCom.setEnabled(true);
+    const CalculationReport report(captureProblem(app, state), "轴", "2026年1月1日");
+    ASSERT_EQ(report.figures().size(), 1u);
+    const auto document = reportDocument(report);
+    const QString text = document->toPlainText();
+    EXPECT_TRUE(text.contains("扭转内力计算"));
+    EXPECT_TRUE(text.contains("最大扭矩：300 N·m"));
+    EXPECT_EQ(text.count(QChar::ObjectReplacementCharacter), 1);
+    EXPECT_FALSE(text.contains("diagram:"));
+    EXPECT_FALSE(writeReport(report, dir.filePath("r.pdf")));
+    EXPECT_TRUE(writeReport(report, dir.filePath("r.txt")));
+}
+
+} // namespace
+} // namespace dremlo

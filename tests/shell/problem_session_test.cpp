@@ -1,0 +1,170 @@
+// The problem commands of the main window: opening refuses a broken file without touching
+// the open problem, and unsaved changes are asked about before they are lost.
+
+#include "app_fixture.h"
+#include "platform/picture_svg.h"
+#include "problem/problem_file.h"
+#include "shell/problem_forms.h"
+#include "shell/tavomdi.h"
+#include "torsion/load_dialogs.h"
+#include "torsion/nznlfrm.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace dremlo {
+namespace {
+
+class ProblemSessionTest : public AppFixture {
+  protected:
+    ProblemSessionTest() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("dremlo-session-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~ProblemSessionTest() override { std::filesystem::remove_all(folder); }
+
+    ProblemSession& session() { return app.form<tavomdi>().session(); }
+    std::string path(const char* name) const { return (folder / name).string(); }
+    void menu(const char* name) {
+        app.form<tavomdi>().findMenu(name)->onClick();
+        app.collect();
+    }
+    // A shaft of 4 m under one couple of 300 N·m at 1 m, drawn.
+    void torsionProblem() {
+        menu("nznlmenu");
+        nznlfrm& calc = app.form<nznlfrm>();
+        type(calc.zcText, "4");
+        type(calc.jzText, "1");
+        click(calc.jzcom);
+        type(app.form<jzlofrm>().szText, "300");
+        type(app.form<jzlofrm>().wzText, "1");
+        click(app.form<jzlofrm>().okCom);
+        click(calc.jsCom);
+    }
+    std::string lastLine() const { return services.log.empty() ? "" : services.log.back(); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(ProblemSessionTest, ABrokenFileIsRefusedAndTheOpenProblemStaysAsItWas) {
+    torsionProblem();
+    ASSERT_TRUE(session().saveTo(path("good.dremlo")));
+    std::string good;
+    std::getline(std::ifstream(path("good.dremlo")), good, '\0');
+    const Problem before = session().current();
+    const std::size_t points = app.form<nznlfrm>().nzPicture.displayList().size();
+    const std::string broken[] = {
+        "",
+        "not json",
+        good.substr(0, good.size() - 20),
+        std::string(good).replace(good.find("dremlo-problem"), 14, "other-format!!"),
+        std::string(good).replace(good.find("\"version\": 1"), 12, "\"version\": 9"),
+        std::string(good).replace(good.find("300.0"), 5, "4e100"),
+        std::string(good).replace(good.find("\"zcText\": \"4\""), 13, "\"zcText\": 4.0"),
+        std::string(200000, '{'),
+    };
+    for (const std::string& text : broken) {
+        std::ofstream(path("bad.dremlo"), std::ios::binary | std::ios::trunc) << text;
+        EXPECT_FALSE(session().openFile(path("bad.dremlo")));
+        EXPECT_NE(lastLine().find("msgbox 0 警告 | 无法打开题目文件“bad.dremlo”："),
+                  std::string::npos)
+            << lastLine();
+        EXPECT_EQ(session().current(), before) << text.substr(0, 40);
+        EXPECT_EQ(app.form<nznlfrm>().nzPicture.displayList().size(), points);
+    }
+    EXPECT_FALSE(session().openFile(path("missing.dremlo")));
+    EXPECT_EQ(session().path(), path("good.dremlo"));
+    EXPECT_FALSE(session().modified());
+}
+
+TEST_F(ProblemSessionTest, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
+    menu("nznlmenu");
+    menu("newmenu"); // an untouched calculator holds nothing to lose
+    EXPECT_TRUE(services.log.empty());
+    torsionProblem();
+    ASSERT_TRUE(session().modified());
+
+    menu("newmenu"); // no answer: cancelled
+    EXPECT_EQ(lastLine(), "question Dremlo | 当前题目已经修改，是否保存？ -> 取消");
+    EXPECT_TRUE(app.loaded<nznlfrm>());
+
+    services.answer("保存");
+    services.answer(path("shaft")); // the dialog's name gets the extension
+    menu("newmenu");
+    EXPECT_EQ(lastLine(), "filedialog 保存题目 -> " + path("shaft"));
+    EXPECT_TRUE(std::filesystem::exists(path("shaft.dremlo")));
+    EXPECT_FALSE(app.loaded<nznlfrm>());
+    EXPECT_TRUE(state.nznl == nznlModule{} && state.xbl == xblModule{});
+    EXPECT_EQ(session().recentFiles(), std::vector<std::string>{path("shaft.dremlo")});
+
+    services.answer(path("shaft.dremlo"));
+    menu("openmenu"); // nothing to lose: no question
+    ASSERT_TRUE(app.loaded<nznlfrm>());
+    EXPECT_EQ(app.form<nznlfrm>().zcText.text(), "4");
+    EXPECT_TRUE(state.nznl.nzCoupleSet);
+
+    type(app.form<nznlfrm>().zcText, "5");
+    services.answer("不保存");
+    app.form<tavomdi>().unload();
+    app.collect();
+    EXPECT_TRUE(app.loaded("endfrm"));
+    // What was discarded stays discarded: the file still says 4 m.
+    const ProblemRead read = readProblemFile(path("shaft.dremlo"));
+    ASSERT_TRUE(read.problem);
+    EXPECT_EQ(read.problem->forms.at(0).texts.at("zcText"), "4");
+}
+
+TEST_F(ProblemSessionTest, CancellingTheQuestionKeepsTheMainWindow) {
+    torsionProblem();
+    services.answer("取消");
+    app.form<tavomdi>().unload();
+    app.collect();
+    EXPECT_TRUE(app.loaded<tavomdi>());
+    EXPECT_FALSE(app.loaded("endfrm"));
+}
+
+TEST_F(ProblemSessionTest, RecentFilesKeepTheLastFiveNewestFirst) {
+    torsionProblem();
+    for (const char* name : {"1", "2", "3", "4", "5", "6", "2"})
+        ASSERT_TRUE(session().saveTo(path(name)));
+    const std::vector<std::string> expected{path("2.dremlo"), path("6.dremlo"), path("5.dremlo"),
+                                            path("4.dremlo"), path("3.dremlo")};
+    EXPECT_EQ(session().recentFiles(), expected);
+    EXPECT_EQ(services.recent, expected);
+    const MenuItem* first = app.form<tavomdi>().findMenu("recent1");
+    EXPECT_TRUE(first->visible);
+    EXPECT_EQ(first->caption, "&1 " + path("2.dremlo"));
+
+    std::filesystem::remove(path("6.dremlo"));
+    menu("recent2"); // gone: refused and forgotten
+    EXPECT_NE(lastLine().find("文件不存在"), std::string::npos);
+    EXPECT_EQ(session().recentFiles().size(), 4u);
+    EXPECT_FALSE(app.form<tavomdi>().findMenu("recent5")->visible);
+}
+
+TEST_F(ProblemSessionTest, SvgOfADiagramCarriesItsCurveFramesAndLabels) {
+    torsionProblem();
+    const PictureBox& picture = app.form<nznlfrm>().nzPicture;
+    const std::string svg = pictureSvg(picture);
+    EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
+    EXPECT_NE(svg.find("width=\"534\" height=\"309\""), std::string::npos); // 15 twips a pixel
+    // The curve's blue points in one path, the red axes as lines, the labels as texts.
+    std::size_t bluePaths = 0;
+    for (auto at = svg.find("<path fill=\"#0000FF\""); at != std::string::npos;
+         at = svg.find("<path fill=\"#0000FF\"", at + 1))
+        ++bluePaths;
+    EXPECT_EQ(bluePaths, 1u);
+    EXPECT_NE(svg.find("<path fill=\"none\" stroke=\"#FF0000\" d=\"M"), std::string::npos);
+    EXPECT_NE(svg.find(">300</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">Nm</text>"), std::string::npos);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+    EXPECT_TRUE(session().exportSvg(picture, path("torque.svg")));
+    EXPECT_FALSE(session().exportSvg(picture, path("none/torque.svg")));
+    EXPECT_EQ(lastLine(), "msgbox 0 警告 | 无法导出图形“torque.svg”：文件夹不存在。");
+}
+
+} // namespace
+} // namespace dremlo
