@@ -58,7 +58,7 @@ class Evaluator {
     SectionSums sums_;
 };
 
-// A label whose place is out of range is left off, as the points are.
+// Like the points, a label whose place is out of range is left off.
 void labelExtreme(PictureBox& picture, const Extreme& e, float y) {
     const float x = single(std::fabs(e.p) + 5);
     if (std::isfinite(x) && std::isfinite(y)) printAt(picture, x, y, signedText(e.value));
