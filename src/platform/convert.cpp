@@ -281,8 +281,10 @@ std::string exactTableText(const std::vector<std::vector<double>>& rows, std::si
     std::string text = std::to_string(rows.size()) + " x " + std::to_string(columns);
     for (const auto& row : rows) {
         text += '\n';
-        for (std::size_t c = 0; c < row.size(); ++c)
-            text += (c > 0 ? " " : "") + shortestText(row[c]);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c > 0) text += ' ';
+            text += shortestText(row[c]);
+        }
     }
     return text;
 }
