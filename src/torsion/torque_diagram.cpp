@@ -29,6 +29,7 @@ void drawTorqueCurve(const TorquePicture& target, const TorqueCurve& curve,
 
     // The samples' k, summed again exactly as when they were taken.
     double k = kFirstSample;
+    picture.reservePoints(curve.torques.size());
     for (float t : curve.torques) {
         picture.pset(static_cast<float>(5 + k), ordinate(t), kBlue);
         k += kSampleStep;
