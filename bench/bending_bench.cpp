@@ -182,10 +182,10 @@ void BM_BeamDiagramPressFloor(benchmark::State& st) {
     perItem(st, "per_section", sectionsPerPress(drawnSections(support), b));
 }
 
-#define DREMLO_BEAM_CASES(bm)                                                                     \
-    BENCHMARK(bm)                                                                                 \
-        ->ArgNames({"support", "loads"})                                                          \
-        ->ArgsProduct({{0, 1, 2}, {10, 100}})                                                     \
+#define DREMLO_BEAM_CASES(bm)                                                                      \
+    BENCHMARK(bm)                                                                                  \
+        ->ArgNames({"support", "loads"})                                                           \
+        ->ArgsProduct({{0, 1, 2}, {10, 100}})                                                      \
         ->Unit(benchmark::kMillisecond)
 DREMLO_BEAM_CASES(BM_BeamDiagramPress);
 DREMLO_BEAM_CASES(BM_BeamDiagramPressFloor);

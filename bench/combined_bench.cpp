@@ -47,8 +47,8 @@ struct CombinedShaft {
     explicit CombinedShaft(int loads) {
         Spread s;
         torsion = {kLength, pointRows(s, loads, 300), stretchRows(s, loads, 50)};
-        for (auto [plane, support] : {std::pair{&plane1, Support::LeftFixed},
-                                      std::pair{&plane2, Support::RightFixed}})
+        for (auto [plane, support] :
+             {std::pair{&plane1, Support::LeftFixed}, std::pair{&plane2, Support::RightFixed}})
             *plane = {support, kLength, pointRows(s, loads, 1000), stretchRows(s, loads, 200),
                       pointRows(s, loads, 100)};
     }

@@ -47,7 +47,8 @@ void BM_PictureRepaintFloor(benchmark::State& st) {
     const QPoint corner = drawn.widget.contentsRect().topLeft();
     std::vector<QPointF> pixels;
     for (const DrawOp& op : drawn.session.calc->nzPicture.displayList())
-        if (op.kind == DrawOp::Kind::Point) pixels.push_back(drawn.widget.toPixels(op.x1, op.y1) - corner);
+        if (op.kind == DrawOp::Kind::Point)
+            pixels.push_back(drawn.widget.toPixels(op.x1, op.y1) - corner);
     QImage image(drawn.widget.contentsRect().size(), QImage::Format_RGB32);
     for (auto _ : st) {
         QPainter painter(&image);

@@ -19,13 +19,6 @@ namespace {
 
 constexpr double kShaft = 5; // m, the diagram's shaft
 
-double samplesPerPress() {
-    double samples = 0;
-    for (double k = kFirstSample; k <= kLastSample; k += kSampleStep)
-        ++samples;
-    return samples;
-}
-
 // The torque at x: every couple left of x, each distributed couple over its part left of x.
 float bareTorque(std::span<const float> couples, std::span<const float> dists, float x) {
     float t = 0;
@@ -50,11 +43,11 @@ void BM_TorqueDiagramPress(benchmark::State& st) {
         benchmark::DoNotOptimize(session.calc->nzPicture.displayList().size());
     }
     if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
-    perItem(st, "per_section", samplesPerPress() + loads);
+    perItem(st, "per_section", static_cast<double>(kSampleCount) + loads);
 }
 
-// The same: the scale bound, the torque at every sample with its extremes, the point of each
-// sample written, and the torque beside every couple for its jump line.
+// The same: the scale bound, the torque at every sample with its extremes and where they are,
+// the point of each sample written, and the torque at every couple for its jump line.
 void BM_TorqueDiagramPressFloor(benchmark::State& st) {
     const int loads = static_cast<int>(st.range(0));
     const TorsionSession session(loads);
@@ -72,14 +65,18 @@ void BM_TorqueDiagramPressFloor(benchmark::State& st) {
             (bare.dists[j] >= 0 ? positive : negative) += bare.dists[j] * bare.dists[j + 2];
         const float bound = std::max(positive, std::fabs(negative));
 
+        const auto ordinate = [bound](float t) {
+            const float y = 40 * t / bound;
+            return std::isfinite(y) ? y : static_cast<float>(40.0 * t / bound);
+        };
         points.clear();
-        float largest = 0, smallest = 0;
+        ExtremeSample largest, smallest;
         for (double k = kFirstSample; k <= kLastSample; k += kSampleStep) {
             const float t =
                 bareTorque(bare.couples, bare.dists, static_cast<float>(kShaft * k / 100));
-            largest = std::max(largest, t);
-            smallest = std::min(smallest, t);
-            points.push_back({static_cast<float>(5 + k), 40 * t / bound});
+            if (t > largest.torque) largest = {static_cast<float>(k), t};
+            if (t < smallest.torque) smallest = {static_cast<float>(k), t};
+            points.push_back({static_cast<float>(5 + k), ordinate(t)});
         }
         jumps.clear();
         for (std::size_t i = 0; i + 1 < bare.couples.size(); i += 2)
@@ -90,10 +87,10 @@ void BM_TorqueDiagramPressFloor(benchmark::State& st) {
         benchmark::DoNotOptimize(smallest);
         benchmark::ClobberMemory();
     }
-    perItem(st, "per_section", samplesPerPress() + loads);
+    perItem(st, "per_section", static_cast<double>(kSampleCount) + loads);
 }
 
-#define DREMLO_TORQUE_CASES(bm)                                                                   \
+#define DREMLO_TORQUE_CASES(bm)                                                                    \
     BENCHMARK(bm)->ArgNames({"loads"})->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)
 DREMLO_TORQUE_CASES(BM_TorqueDiagramPress);
 DREMLO_TORQUE_CASES(BM_TorqueDiagramPressFloor);
@@ -123,8 +120,7 @@ void BM_FirstPress(benchmark::State& st) {
         benchmark::DoNotOptimize(calc.nzPicture.displayList().size());
 
         st.PauseTiming();
-        if (!session->services.log.empty())
-            st.SkipWithError(session->services.log.back().c_str());
+        if (!session->services.log.empty()) st.SkipWithError(session->services.log.back().c_str());
         session.reset();
         st.ResumeTiming();
     }
@@ -180,9 +176,10 @@ void BM_ShaftCheckFloor(benchmark::State& st) {
             const float end = start + shaft.segments[i];
             float largest = 0;
             for (double x = start; x <= end; x += kScanStep)
-                largest = std::max(
-                    largest, std::fabs(bareTorque(bare.couples, bare.dists, static_cast<float>(x))));
-            worst = std::max(worst, shearStress(largest, shaft.segments[i + 1], shaft.segments[i + 2]));
+                largest = std::max(largest, std::fabs(bareTorque(bare.couples, bare.dists,
+                                                                 static_cast<float>(x))));
+            worst =
+                std::max(worst, shearStress(largest, shaft.segments[i + 1], shaft.segments[i + 2]));
             start = end;
         }
         benchmark::DoNotOptimize(worst);
@@ -190,7 +187,7 @@ void BM_ShaftCheckFloor(benchmark::State& st) {
     perItem(st, "per_section", shaft.sections());
 }
 
-#define DREMLO_SHAFT_CASES(bm)                                                                    \
+#define DREMLO_SHAFT_CASES(bm)                                                                     \
     BENCHMARK(bm)->ArgNames({"length"})->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)
 DREMLO_SHAFT_CASES(BM_ShaftCheck);
 DREMLO_SHAFT_CASES(BM_ShaftCheckFloor);

@@ -40,8 +40,9 @@ DrawOp DisplayList::opAt(std::size_t runIndex, std::size_t index) const {
 
 DrawOp DisplayList::operator[](std::size_t index) const {
     if (index >= size_) throw std::out_of_range("display list item outside the list");
-    const auto after = std::upper_bound(runs_.begin(), runs_.end(), index,
-                                        [](std::size_t i, const StoredRun& r) { return i < r.start; });
+    const auto after =
+        std::upper_bound(runs_.begin(), runs_.end(), index,
+                         [](std::size_t i, const StoredRun& r) { return i < r.start; });
     return opAt(static_cast<std::size_t>(after - runs_.begin()) - 1, index);
 }
 
@@ -64,12 +65,23 @@ std::vector<DisplayList::Run> DisplayList::runsFrom(std::size_t from) const {
 void DisplayList::extend(DrawOp::Kind kind, Color color, std::size_t first) {
     if (runs_.empty() || runs_.back().kind != kind || runs_.back().color != color)
         runs_.push_back({kind, color, size_, first});
+    pointRun_ = kNoPointRun;
     ++size_;
 }
 
-void DisplayList::addPoint(float x, float y, Color color) {
-    extend(DrawOp::Kind::Point, color, points_.size());
-    points_.push_back({x, y});
+void DisplayList::openPointRun(Color color) {
+    runs_.push_back({DrawOp::Kind::Point, color, size_, points_.size()});
+    pointRun_ = color;
+}
+
+void DisplayList::addPoints(std::vector<Place>&& points, Color color) {
+    if (points.empty()) return;
+    if (color != pointRun_) openPointRun(color);
+    size_ += points.size();
+    if (points_.empty())
+        points_ = std::move(points);
+    else
+        points_.insert(points_.end(), points.begin(), points.end());
 }
 
 void DisplayList::addLine(float x1, float y1, float x2, float y2, Color color) {
@@ -94,6 +106,7 @@ void DisplayList::clear() {
     textPlaces_.clear();
     texts_.clear();
     size_ = 0;
+    pointRun_ = kNoPointRun;
 }
 
 void PictureBox::scale(float x1, float y1, float x2, float y2) {
@@ -123,8 +136,7 @@ void PictureBox::cls() {
     notify(Prop::Drawing);
 }
 
-void PictureBox::drawn() {
-    if (viewTold_) return;
+void PictureBox::tellView() {
     viewTold_ = true;
     notify(Prop::Drawing);
 }
@@ -136,11 +148,12 @@ void PictureBox::line(float x1, float y1, float x2, float y2, std::optional<Colo
     currentY = y2;
 }
 
-void PictureBox::pset(float x, float y, Color color) {
-    list_.addPoint(x, y, color);
+void PictureBox::psetPoints(std::vector<DisplayList::Place> points, Color color) {
+    if (points.empty()) return;
+    currentX = points.back().x;
+    currentY = points.back().y;
+    list_.addPoints(std::move(points), color);
     drawn();
-    currentX = x;
-    currentY = y;
 }
 
 void PictureBox::print(const std::string& text) {

@@ -80,7 +80,14 @@ class DisplayList {
     std::span<const Segment> lines(const Run& run) const { return slice(lines_, run); }
     std::span<const Place> textPlaces(const Run& run) const { return slice(textPlaces_, run); }
 
-    void addPoint(float x, float y, Color color);
+    // Inline, as a diagram adds its 100,000 points one by one.
+    void addPoint(float x, float y, Color color) {
+        if (color != pointRun_) openPointRun(color);
+        points_.push_back({x, y});
+        ++size_;
+    }
+    // Takes over the storage of `points` when the list holds no points yet.
+    void addPoints(std::vector<Place>&& points, Color color);
     void addLine(float x1, float y1, float x2, float y2, Color color);
     void addText(float x, float y, Color color, std::string text);
     // Room for `points` more points, so that a long diagram never moves the list it grows.
@@ -93,8 +100,9 @@ class DisplayList {
         Color color;
         std::size_t start, first;
     };
-    // Opens a run unless the last one is of this kind and colour.
+    // Counts a line or a text, in a new run unless the last one is of its kind and colour.
     void extend(DrawOp::Kind kind, Color color, std::size_t first);
+    void openPointRun(Color color);
     Run run(std::size_t index) const;
     DrawOp opAt(std::size_t run, std::size_t index) const;
     template <class T> static std::span<const T> slice(const std::vector<T>& items, const Run& r) {
@@ -102,6 +110,9 @@ class DisplayList {
     }
 
     std::vector<StoredRun> runs_;
+    // The colour of the last run while it is one of points; never a colour otherwise.
+    static constexpr std::uint32_t kNoPointRun = 0xFFFFFFFF;
+    std::uint32_t pointRun_ = kNoPointRun;
     std::vector<Place> points_;
     std::vector<Segment> lines_;
     std::vector<Place> textPlaces_;
@@ -122,7 +133,15 @@ class PictureBox : public Control {
     ScaleRect scaleRect() const;
     void cls();
     void line(float x1, float y1, float x2, float y2, std::optional<Color> color = {});
-    void pset(float x, float y, Color color);
+    void pset(float x, float y, Color color) {
+        list_.addPoint(x, y, color);
+        drawn();
+        currentX = x;
+        currentY = y;
+    }
+    // PSet of every point in turn, in one call: a diagram's curve of 100,000 points. Just after
+    // Cls the list keeps the vector itself, with no copy.
+    void psetPoints(std::vector<DisplayList::Place> points, Color color);
     // Writes at CurrentX/CurrentY, then moves to the start of the next line.
     void print(const std::string& text);
     float currentX = 0, currentY = 0;
@@ -138,7 +157,10 @@ class PictureBox : public Control {
     void viewCaughtUp() const { viewTold_ = false; }
 
   private:
-    void drawn();
+    void drawn() {
+        if (!viewTold_) tellView();
+    }
+    void tellView();
     std::optional<ScaleRect> scale_;
     DisplayList list_;
     std::uint64_t clears_ = 0;

@@ -252,14 +252,11 @@ void nznlfrm::allSections(double length) {
         return;
     }
     // The counts and tables cannot change during the press: read them once for all samples.
-    const TorqueLoads current = loads();
-    const TorqueCurve curve = sampleTorqueCurve(current, length);
+    const TorqueCurve curve = drawTorqueCurve(pictures, loads(), length, prmmax);
     nzExtTab(1, 1) = curve.largest.k;
     nzExtTab(1, 2) = curve.largest.torque;
     nzExtTab(2, 1) = curve.smallest.k;
     nzExtTab(2, 2) = curve.smallest.torque;
-    for (const TorquePicture& p : pictures)
-        drawTorqueCurve(p, curve, current, length, prmmax);
 }
 
 void nznlfrm::endcom_Click() {

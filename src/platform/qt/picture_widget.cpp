@@ -14,7 +14,7 @@ namespace {
 constexpr double kPixelLimit = 1e6;
 
 double clampPixel(double v) {
-    return std::clamp(v, -kPixelLimit, kPixelLimit);
+    return std::max(-kPixelLimit, std::min(v, kPixelLimit)); // no branch; NaN lands far off
 }
 
 bool finite(float x, float y) {
@@ -120,8 +120,9 @@ void PictureWidget::paintNewOps() {
             const auto places = list.textPlaces(run);
             for (std::size_t i = 0; i < places.size(); ++i)
                 if (finite(places[i].x, places[i].y))
-                    painter.drawText(toImage(places[i].x, places[i].y) + QPointF(0, ascent),
-                                     toQString(list.text(static_cast<std::uint32_t>(run.first + i))));
+                    painter.drawText(
+                        toImage(places[i].x, places[i].y) + QPointF(0, ascent),
+                        toQString(list.text(static_cast<std::uint32_t>(run.first + i))));
             break;
         }
         }
