@@ -5,6 +5,7 @@
 #include "sessions.h"
 #include "shell/tavomdi.h"
 #include "torsion/load_dialogs.h"
+#include "torsion/qdnlfrm.h"
 
 #include <malloc.h>
 
@@ -127,9 +128,8 @@ void BM_FirstPress(benchmark::State& st) {
 }
 BENCHMARK(BM_FirstPress)->Unit(benchmark::kMillisecond);
 
-// The stepped-shaft check: the largest torque of every segment, scanned every millimetre, and
-// the stress of each. Ten segments make up the shaft. It runs the kernel the check's form
-// runs, since the form takes no shaft longer than 100 m yet.
+// The stepped-shaft check's press: the largest torque of every segment, scanned every
+// millimetre, and the stress of each. Ten equal segments make up the shaft.
 struct Shaft {
     std::vector<float> segments; // rows (length m, outer diameter m, inner diameter m)
     explicit Shaft(double length) {
@@ -151,17 +151,22 @@ struct Shaft {
 };
 
 void BM_ShaftCheck(benchmark::State& st) {
-    const TorsionSession session(10);
-    const TorqueLoads loads = session.calc->loads();
+    TorsionSession session(10);
     const Shaft shaft(static_cast<double>(st.range(0)));
+    session.calc->qdjhCom.setEnabled(true);
+    session.calc->qdjhCom_Click();
+    auto& check = session.app.form<qdnlfrm>();
+    check.fdText.setText("10");
+    LoadTable& table = session.state.nznl.nzSegTab;
+    for (int i = 1; i <= 10; ++i)
+        for (int c = 1; c <= 3; ++c)
+            table(i, c) = shaft.segments[static_cast<std::size_t>(3 * (i - 1) + c - 1)];
+    check.jylText.setText("1000");
     for (auto _ : st) {
-        const std::vector<float> torques = segmentTorques(loads, shaft.segments);
-        std::vector<double> stresses;
-        for (std::size_t i = 0; i < torques.size(); ++i)
-            stresses.push_back(
-                shearStress(torques[i], shaft.segments[3 * i + 1], shaft.segments[3 * i + 2]));
-        benchmark::DoNotOptimize(largestValue(stresses));
+        check.jhCom_Click();
+        benchmark::DoNotOptimize(check.Label3(0).caption().data());
     }
+    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
     perItem(st, "per_section", shaft.sections());
 }
 

@@ -1,9 +1,8 @@
 #include "torsion/nznlfrm.h"
 
-#include "combined/wnfrm.h"
+#include "entry/count_box.h"
 #include "platform/application.h"
 #include "platform/convert.h"
-#include "shell/count_box.h"
 #include "torsion/load_dialogs.h"
 #include "torsion/qdnlfrm.h"
 
@@ -219,13 +218,10 @@ void nznlfrm::singleSection() {
 }
 
 std::optional<TorquePicture> nznlfrm::linkedPicture() {
-    if (!state_.nznl.nzLinked) return std::nullopt;
-    wnfrm& combined = app().form<wnfrm>();
-    std::array<Label*, 6> labels{};
-    for (int i = 0; i < 6; ++i)
-        labels[i] = &combined.Label2(i);
+    if (!state_.nznl.nzLinked || !state_.links.torquePicture) return std::nullopt;
+    const LentTorquePicture lent = state_.links.torquePicture();
     // Its labels are taller in its coordinates, so the largest torque's sits higher.
-    return TorquePicture{combined.nzPicture, labels, kWideDiagram, 12};
+    return TorquePicture{*lent.picture, lent.labels, kWideDiagram, 12};
 }
 
 void nznlfrm::allSections(double length) {
@@ -233,26 +229,27 @@ void nznlfrm::allSections(double length) {
     for (int i = 0; i < 6; ++i)
         labels[i] = &Label2(i);
     std::vector<TorquePicture> pictures{{nzPicture, labels, kTorsionDiagram, 7}};
-    if (auto linked = linkedPicture()) {
-        pictures.push_back(*linked);
-        // The combined form's strength checks evaluate the torque from a copy of the loads.
-        app().form<wnfrm>().keepTorsion(loads(), length);
-    }
+    const std::optional<TorquePicture> linked = linkedPicture();
+    if (linked) pictures.push_back(*linked);
     for (const TorquePicture& p : pictures)
         drawTorqueFrame(p, length);
 
+    // The counts and tables cannot change during the press: read them once for all samples.
+    const TorqueLoads current = loads();
     float prmmax = 0;
     prmjz(prmmax);
-    if (prmmax == 0) {
-        app().services().msgBox("没有输入载荷，无法绘制扭矩图！", kMsgOk, "警告");
+    if (prmmax == 0 || !std::isfinite(prmmax)) {
+        if (linked) state_.links.torsionDrawn(std::nullopt);
+        const bool none = current.couples.empty() && current.dists.empty();
+        app().services().msgBox(none          ? "没有输入载荷，无法绘制扭矩图！"
+                                : prmmax == 0 ? "载荷全部为零，无法绘制扭矩图！"
+                                              : "载荷数值超出范围，无法绘制扭矩图！",
+                                kMsgOk, "警告");
         return;
     }
-    if (!std::isfinite(prmmax)) {
-        app().services().msgBox("载荷数值超出范围，无法绘制扭矩图！", kMsgOk, "警告");
-        return;
-    }
-    // The counts and tables cannot change during the press: read them once for all samples.
-    const TorqueCurve curve = drawTorqueCurve(pictures, loads(), length, prmmax);
+    // The combined form's strength checks evaluate the torque from a copy of the loads.
+    if (linked) state_.links.torsionDrawn(drawnFrom(current, length));
+    const TorqueCurve curve = drawTorqueCurve(pictures, current, length, prmmax);
     nzExtTab(1, 1) = curve.largest.k;
     nzExtTab(1, 2) = curve.largest.torque;
     nzExtTab(2, 1) = curve.smallest.k;
@@ -260,7 +257,7 @@ void nznlfrm::allSections(double length) {
 }
 
 void nznlfrm::endcom_Click() {
-    if (state_.nznl.nzLinked) app().form<wnfrm>().show();
+    if (state_.nznl.nzLinked && state_.links.back) state_.links.back();
     app().unload("jzlofrm");
     unload();
 }

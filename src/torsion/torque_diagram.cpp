@@ -7,6 +7,12 @@
 
 namespace dremlo {
 
+DrawnTorsion drawnFrom(const TorqueLoads& loads, double length) {
+    return {length,
+            {loads.couples.begin(), loads.couples.end()},
+            {loads.dists.begin(), loads.dists.end()}};
+}
+
 void drawTorqueFrame(const TorquePicture& target, double length) {
     PictureBox& picture = target.picture;
     const ScaleRect& s = target.axes.scale;
@@ -17,6 +23,9 @@ void drawTorqueFrame(const TorquePicture& target, double length) {
     for (int i = 0; i < 4; ++i)
         target.labels[i]->setVisible(true);
     target.labels[2]->setCaption(plainText(length));
+    // The extremes are labelled again only when a curve is drawn.
+    target.labels[4]->setCaption("");
+    target.labels[5]->setCaption("");
 }
 
 TorqueCurve drawTorqueCurve(std::span<const TorquePicture> targets, const TorqueLoads& loads,
