@@ -2,6 +2,7 @@
 // each kind (forces, distributed loads, couples), beside its floor: the same sums over the
 // same sections in a bare loop.
 
+#include "bending/ndfrm.h"
 #include "sessions.h"
 
 #include <algorithm>
@@ -189,6 +190,48 @@ void BM_BeamDiagramPressFloor(benchmark::State& st) {
         ->Unit(benchmark::kMillisecond)
 DREMLO_BEAM_CASES(BM_BeamDiagramPress);
 DREMLO_BEAM_CASES(BM_BeamDiagramPressFloor);
+
+// Slope and deflection of the same beams: the exact analysis, both integrations and the
+// 10,000 sections of each picture, per press of "计算".
+void BM_DeflectionPress(benchmark::State& st) {
+    const int support = static_cast<int>(st.range(0)), loads = static_cast<int>(st.range(1));
+    BeamSession session(support, loads);
+    ndfrm& form = session.app.form<ndfrm>();
+    form.EText.setText("200");
+    form.IText.setText("1000");
+    form.ydText.setText("10");
+    for (auto _ : st) {
+        form.jsCom_Click();
+        benchmark::DoNotOptimize(form.ndPicture.displayList().size());
+    }
+    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+}
+BENCHMARK(BM_DeflectionPress)
+    ->ArgNames({"support", "loads"})
+    ->ArgsProduct({{0, 1, 2}, {10, 100}})
+    ->Unit(benchmark::kMillisecond);
+
+// The floor: the same arithmetic (analysis, integration, 2 x 10,000 evaluations) in a bare
+// loop, with no form read and nothing drawn.
+void BM_DeflectionPressFloor(benchmark::State& st) {
+    const int support = static_cast<int>(st.range(0)), loads = static_cast<int>(st.range(1));
+    BeamSession session(support, loads);
+    const auto beam = session.calc->currentBeam().model;
+    if (!beam) return st.SkipWithError("no beam");
+    for (auto _ : st) {
+        const auto r = beamDeflection(*beam, 2e6);
+        double sum = 0;
+        for (int i = 0; i < 10000; ++i) {
+            const double x = beam->length * i / 9999;
+            sum += r->slope(x) + r->deflection(x);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_DeflectionPressFloor)
+    ->ArgNames({"support", "loads"})
+    ->ArgsProduct({{0, 1, 2}, {10, 100}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dremlo::bench

@@ -139,8 +139,8 @@ CriticalSection examine(const ShaftDiagrams& diagrams, std::span<const CheckSect
     bool first = true;
     for (const CheckSection& s : sections) {
         const double stress = equivalentStress(theory, forcesAt(diagrams, s.x), modulus);
-        if (!std::isfinite(stress)) return {stress, s.position}; // loads beyond range
-        if (first || stress > worst.stress) worst = {stress, s.position};
+        if (!std::isfinite(stress)) return {stress, s.position, s.x}; // loads beyond range
+        if (first || stress > worst.stress) worst = {stress, s.position, s.x};
         first = false;
     }
     return worst;

@@ -22,6 +22,7 @@ class ViewObserver {
     virtual void formChanged(Form&) {} // shown, hidden, moved, brought to front
     virtual void formUnloaded(Form&) {}
     virtual void controlChanged(Control&, Prop) {}
+    virtual void arrange(Arrangement) {}
 };
 
 class Application {
@@ -52,6 +53,11 @@ class Application {
 
     // Closes every form and ends the program.
     void end();
+
+    // Lays out the main window's open child windows, where a view has them.
+    void arrange(Arrangement how) {
+        if (observer_) observer_->arrange(how);
+    }
     bool ended() const { return ended_; }
 
     // Destroys the instances unloaded during the last event; call between events, never

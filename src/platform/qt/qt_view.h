@@ -9,6 +9,8 @@
 #include <memory>
 #include <unordered_map>
 
+class QMenu;
+class QObject;
 class QWidget;
 
 namespace dremlo {
@@ -24,6 +26,7 @@ class QtView : public ViewObserver {
     void formChanged(Form& form) override;
     void formUnloaded(Form& form) override;
     void controlChanged(Control& control, Prop prop) override;
+    void arrange(Arrangement how) override;
 
     // The window showing a loaded form (main window, MDI sub-window or top-level screen) and
     // the widget of one of its controls; null when there is none.
@@ -40,6 +43,12 @@ class QtView : public ViewObserver {
     using FormRef = std::shared_ptr<FormView>;
 
     void userEvent(const FormView& view, const std::function<void()>& event);
+    bool closeRequested(const FormRef& view);
+    bool pressKey(const FormView& view, int key);
+    void listWindows(QMenu* menu);
+    void keepPosition(FormView& view);
+    void orderTabs(FormView& view);
+    void focusFirstInput(const FormView& view);
     void buildWindow(const FormRef& view);
     void applyFormGeometry(FormView& view, bool initial);
     void showForm(FormView& view);
@@ -58,6 +67,10 @@ class QtView : public ViewObserver {
     std::unordered_map<const Control*, ControlView*> controls_;
     FormView* mdiParent_ = nullptr;
     int depth_ = 0;
+    // Set once the application quits (QApplication::quit, the session ending): the windows
+    // then close without asking their forms.
+    bool quitting_ = false;
+    std::unique_ptr<QObject> quitWatch_;
 };
 
 } // namespace dremlo
