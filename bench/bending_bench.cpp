@@ -1,99 +1,195 @@
-// Cost of the beam calculator's all-sections press: one press per support type with 10 and
-// 100 loads of each kind (forces, distributed loads, couples), reported per evaluated section
-// beside the floor of the bare sampling loop.
+// The beam calculator's all-sections press, one per support type with 10 and 100 loads of
+// each kind (forces, distributed loads, couples), beside its floor: the same sums over the
+// same sections in a bare loop.
 
 #include "bending/ndfrm.h"
-#include "bending/xblnlfrm.h"
-#include "platform/application.h"
-#include "platform/convert.h"
-#include "platform/scripted_services.h"
-#include "shell/program.h"
+#include "sessions.h"
 
-#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
 
-#include <string>
-
+namespace dremlo::bench {
 namespace {
 
-using namespace dremlo;
-
-// Sections one press evaluates: the scan, the drawing pass, the end line and one per jump.
-double sectionsPerPress(int support, int loads) {
-    const int drawn = support == 2 ? 10000 : 10001;
-    const int pointRows = support == 2 ? loads + 2 : loads;
-    return 200 + drawn + 1 + pointRows + loads;
+// Sections one press evaluates: the scan, the drawing pass, the end section, one per jump.
+double sectionsPerPress(std::size_t drawn, const BeamLoads& loads) {
+    return 200.0 + static_cast<double>(drawn) + 1 + static_cast<double>(loads.points.size() / 2) +
+           static_cast<double>(loads.couples.size() / 2);
 }
 
-struct BeamSession {
-    ScriptedServices services;
-    SharedState state;
-    Application app{services};
-    xblnlfrm* calc = nullptr;
+// Drawing passes start just left or right of the end, as the press's do.
+double firstSection(int support) {
+    return support == 0 ? -1e-8 : support == 1 ? -1e-7 : 1e-8;
+}
 
-    BeamSession(int support, int loads) {
-        registerForms(app, state);
-        startProgram(app, false);
-        calc = &app.form<xblnlfrm>();
-        calc->show();
-        const std::string count = std::to_string(loads);
-        calc->jzzhText.setText(count);
-        calc->jbzhText.setText(count);
-        calc->jzlotext.setText(count);
-        calc->gdOption(support).click();
-        calc->zwsText.setText("1");
-        calc->jzdText.setText("4");
-        calc->ywsText.setText("1");
-        xblModule& x = state.xbl;
-        x.xblDistTab.size(loads);
-        x.xblCoupleTab.size(loads);
-        for (int i = 1; i <= loads; ++i) {
-            const float at = 5.0f * static_cast<float>(i) / static_cast<float>(loads + 1);
-            x.xblLoadTab(i, 1) = 100.0f * static_cast<float>(i);
-            x.xblLoadTab(i, 2) = at;
-            x.xblDistTab(i, 1) = 50;
-            x.xblDistTab(i, 2) = at / 2;
-            x.xblDistTab(i, 3) = 1;
-            x.xblCoupleTab(i, 1) = -20;
-            x.xblCoupleTab(i, 2) = at;
-        }
-        x.xblDistSet = x.xblCoupleSet = true;
-        calc->jsCom.setEnabled(true);
-    }
+float sum(float s, double term) {
+    return static_cast<float>(s + term);
+}
+
+struct Section {
+    float q = 0, m = 0;
 };
 
-void BM_AllSectionsPress(benchmark::State& st) {
+// Q and M from the loads right of x (a cantilever fixed at the left) or left of x.
+Section rightOf(const BeamLoads& b, float x) {
+    Section s;
+    for (std::size_t i = 0; i + 1 < b.points.size(); i += 2) {
+        const float p = b.points[i], at = b.points[i + 1];
+        if (x < at) {
+            s.q = sum(s.q, p);
+            s.m = sum(s.m, -(static_cast<double>(at) - x) * p);
+        }
+    }
+    for (std::size_t i = 0; i + 2 < b.dists.size(); i += 3) {
+        const double w = b.dists[i], c = b.dists[i + 1], len = b.dists[i + 2];
+        const auto end = static_cast<float>(c + len);
+        if (x > c && x <= end) {
+            const double rest = c + len - x;
+            s.q = sum(s.q, rest * w);
+            s.m = sum(s.m, -rest * rest * w / 2);
+        } else if (x <= end) {
+            s.q = sum(s.q, len * w);
+            s.m = sum(s.m, -(len / 2 + c - x) * len * w);
+        }
+    }
+    for (std::size_t i = 0; i + 1 < b.couples.size(); i += 2)
+        if (x < b.couples[i + 1]) s.m = sum(s.m, b.couples[i]);
+    return s;
+}
+
+Section leftOf(const BeamLoads& b, float x) {
+    Section s;
+    for (std::size_t i = 0; i + 1 < b.points.size(); i += 2) {
+        const float p = b.points[i], at = b.points[i + 1];
+        if (x > at) {
+            s.q = sum(s.q, -static_cast<double>(p));
+            s.m = sum(s.m, (static_cast<double>(at) - x) * p);
+        }
+    }
+    for (std::size_t i = 0; i + 2 < b.dists.size(); i += 3) {
+        const double w = b.dists[i], c = b.dists[i + 1], len = b.dists[i + 2];
+        const auto end = static_cast<float>(c + len);
+        if (end > x) {
+            if (x >= c) {
+                const double done = x - c;
+                s.q = sum(s.q, -done * w);
+                s.m = sum(s.m, -done * done * w / 2);
+            }
+        } else {
+            s.q = sum(s.q, -len * w);
+            s.m = sum(s.m, (len / 2 + c - x) * len * w);
+        }
+    }
+    for (std::size_t i = 0; i + 1 < b.couples.size(); i += 2)
+        if (x > b.couples[i + 1]) s.m = sum(s.m, -static_cast<double>(b.couples[i]));
+    return s;
+}
+
+// The loads one press sums, `pointRows` rows of forces: for the overhanging beam the two
+// reaction rows after the loads, which a first press stores.
+BeamLoads tableLoads(const BeamSession& session, int loads, int pointRows) {
+    const xblModule& x = session.state.xbl;
+    return {x.xblLoadTab.firstRows(pointRows), x.xblDistTab.firstRows(loads),
+            x.xblCoupleTab.firstRows(loads)};
+}
+
+BeamLoads pressLoads(BeamSession& session, int support, int loads) {
+    session.calc->jsCom_Click();
+    return tableLoads(session, loads, support == 2 ? loads + 2 : loads);
+}
+
+double beamLength(int support) {
+    return support == 2 ? 6 : 5;
+}
+
+std::size_t drawnSections(int support) {
+    std::size_t n = 0;
+    for (double p = firstSection(support); p <= 100; p += 0.01)
+        ++n;
+    return n;
+}
+
+void BM_BeamDiagramPress(benchmark::State& st) {
     const int support = static_cast<int>(st.range(0)), loads = static_cast<int>(st.range(1));
     BeamSession session(support, loads);
+    const BeamLoads summed = pressLoads(session, support, loads);
     for (auto _ : st) {
         session.calc->jsCom_Click();
         benchmark::DoNotOptimize(session.state.xbl.xblAbsMax);
     }
     if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
-    st.counters["per_section"] = benchmark::Counter(sectionsPerPress(support, loads),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    perItem(st, "per_section", sectionsPerPress(drawnSections(support), summed));
 }
-BENCHMARK(BM_AllSectionsPress)
-    ->ArgNames({"support", "loads"})
-    ->ArgsProduct({{0, 1, 2}, {10, 100}})
-    ->Unit(benchmark::kMillisecond);
 
-// The floor: the sampling loops of one press with nothing evaluated and nothing drawn.
-void BM_BareSamplingLoop(benchmark::State& st) {
-    const double length = 6;
+// The same: the reference load, the 200 sections of the scan with their extremes and plot
+// maxima, every section of the drawing pass with its extremes and its two points written, the
+// end section, and the section of every force and couple for its jump line.
+void BM_BeamDiagramPressFloor(benchmark::State& st) {
+    const int support = static_cast<int>(st.range(0)), loads = static_cast<int>(st.range(1));
+    BeamSession session(support, loads);
+    const BeamLoads b = pressLoads(session, support, loads);
+    const auto at = support == 0 ? rightOf : leftOf;
+    const double length = beamLength(support);
+    const BeamLoads given = tableLoads(session, loads, loads);
+    struct Point {
+        float x, y;
+    };
+    std::vector<Point> shear, moment;
+    std::vector<float> jumps;
     for (auto _ : st) {
-        float sum = 0;
-        for (double p = 0.1; p <= 100; p += 0.5)
-            sum += single(length * p / 100);
-        for (double p = 1e-8; p <= 100; p += 0.01)
-            sum += single(length * p / 100);
-        benchmark::DoNotOptimize(sum);
+        float ref = 1e-7f, upward = 0;
+        for (std::size_t i = 0; i + 1 < given.points.size(); i += 2)
+            (given.points[i] >= 0 ? ref : upward) += given.points[i];
+        for (std::size_t i = 0; i + 2 < given.dists.size(); i += 3)
+            (given.dists[i] >= 0 ? ref : upward) += given.dists[i] * given.dists[i + 2];
+        ref = static_cast<float>(std::max(ref, std::fabs(upward)) * 1.4);
+
+        float qMax = 0, mMax = 0, qHigh = 0, qLow = 0, mHigh = 0, mLow = 0;
+        for (double p = 0.1; p <= 100; p += 0.5) {
+            const Section s = at(b, static_cast<float>(length * p / 100));
+            qMax = std::max(qMax, static_cast<float>(std::fabs(s.q * 50.0 / ref)));
+            mMax = std::max(mMax, static_cast<float>(std::fabs(s.m * 50.0 / ref)));
+            qHigh = std::max(qHigh, s.q), qLow = std::min(qLow, s.q);
+            mHigh = std::max(mHigh, s.m), mLow = std::min(mLow, s.m);
+        }
+        const auto y = [ref](float v, float plotMax) {
+            return static_cast<float>(v * 50.0 / ref * 48 / (plotMax + 0.01));
+        };
+        shear.clear();
+        moment.clear();
+        for (double p = firstSection(support); p <= 100; p += 0.01) {
+            const Section s = at(b, static_cast<float>(length * p / 100));
+            qHigh = std::max(qHigh, s.q), qLow = std::min(qLow, s.q);
+            mHigh = std::max(mHigh, s.m), mLow = std::min(mLow, s.m);
+            const auto a = static_cast<float>(5 + p);
+            shear.push_back({a, y(s.q, qMax)});
+            moment.push_back({a, y(s.m, mMax)});
+        }
+        jumps.clear();
+        jumps.push_back(at(b, support == 0 ? 0.0f : static_cast<float>(length)).q);
+        for (std::size_t i = 0; i + 1 < b.points.size(); i += 2)
+            jumps.push_back(at(b, b.points[i + 1]).q);
+        for (std::size_t i = 0; i + 1 < b.couples.size(); i += 2)
+            jumps.push_back(at(b, b.couples[i + 1]).m);
+        benchmark::DoNotOptimize(shear.data());
+        benchmark::DoNotOptimize(moment.data());
+        benchmark::DoNotOptimize(jumps.data());
+        for (float v : {qHigh, qLow, mHigh, mLow})
+            benchmark::DoNotOptimize(v);
+        benchmark::ClobberMemory();
     }
-    st.counters["per_section"] =
-        benchmark::Counter(sectionsPerPress(2, 0), benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+    perItem(st, "per_section", sectionsPerPress(drawnSections(support), b));
 }
-BENCHMARK(BM_BareSamplingLoop)->Unit(benchmark::kMicrosecond);
+
+#define DREMLO_BEAM_CASES(bm)                                                                      \
+    BENCHMARK(bm)                                                                                  \
+        ->ArgNames({"support", "loads"})                                                           \
+        ->ArgsProduct({{0, 1, 2}, {10, 100}})                                                      \
+        ->Unit(benchmark::kMillisecond)
+DREMLO_BEAM_CASES(BM_BeamDiagramPress);
+DREMLO_BEAM_CASES(BM_BeamDiagramPressFloor);
 
 // Slope and deflection of the same beams: the exact analysis, both integrations and the
 // 10,000 sections of each picture, per press of "计算".
@@ -138,3 +234,4 @@ BENCHMARK(BM_DeflectionPressFloor)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace dremlo::bench

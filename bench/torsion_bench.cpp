@@ -1,74 +1,39 @@
-// Cost of the torsion calculator's torque-diagram press with 0, 1, 10 and 100 loads of each
-// kind (concentrated and distributed couples), and of one strength check of a 10 m and of a
-// 1000 m stepped shaft (the longest a check takes), reported per evaluated section beside the
-// floor of the same arithmetic as a bare loop.
+// The torsion calculator: the torque-diagram press with 1, 10 and 100 loads of each kind, the
+// first press of a fresh session, and the stepped-shaft check of a 10 m and a 1,000 m shaft,
+// each press beside its floor: the same sums over the same sections in a bare loop.
 
-#include "platform/application.h"
-#include "platform/scripted_services.h"
-#include "shell/program.h"
-#include "torsion/nznlfrm.h"
+#include "sessions.h"
+#include "shell/tavomdi.h"
+#include "torsion/load_dialogs.h"
 #include "torsion/qdnlfrm.h"
 
-#include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cmath>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+namespace dremlo::bench {
 namespace {
 
-using namespace dremlo;
+constexpr double kShaft = 5; // m, the diagram's shaft
 
-constexpr double kShaft = 5;  // m, the diagram's shaft
-constexpr int kSegments = 10; // the checked shaft: ten segments of a tenth of its length
-
-struct TorsionSession {
-    ScriptedServices services;
-    SharedState state;
-    Application app{services};
-    nznlfrm* calc = nullptr;
-
-    explicit TorsionSession(int loads) {
-        registerForms(app, state);
-        startProgram(app, false);
-        calc = &app.form<nznlfrm>();
-        calc->show();
-        const std::string count = std::to_string(loads);
-        calc->jzText.setText(count);
-        calc->jbText.setText(count);
-        nznlModule& t = state.nznl;
-        t.nzCoupleTab.size(loads);
-        t.nzDistTab.size(loads);
-        for (int i = 1; i <= loads; ++i) {
-            const float at = 5.0f * static_cast<float>(i) / static_cast<float>(loads + 1);
-            t.nzCoupleTab(i, 1) = i % 2 ? 300.0f : -200.0f;
-            t.nzCoupleTab(i, 2) = at;
-            t.nzDistTab(i, 1) = -40;
-            t.nzDistTab(i, 2) = at / 2;
-            t.nzDistTab(i, 3) = 1;
+// The torque at x: every couple left of x, each distributed couple over its part left of x.
+float bareTorque(std::span<const float> couples, std::span<const float> dists, float x) {
+    float t = 0;
+    for (std::size_t i = 0; i + 1 < couples.size(); i += 2)
+        if (x > couples[i + 1]) t += couples[i];
+    for (std::size_t j = 0; j + 2 < dists.size(); j += 3) {
+        const float q = dists[j], a = dists[j + 1], l = dists[j + 2];
+        if (a + l > x) {
+            if (x >= a) t += q * (x - a);
+        } else {
+            t += q * l;
         }
-        t.nzCoupleSet = t.nzDistSet = true;
-        calc->jsCom.setEnabled(true);
     }
-};
-
-double samplesPerPress() {
-    double samples = 0;
-    for (double k = kFirstSample; k <= kLastSample; k += kSampleStep)
-        ++samples;
-    return samples;
-}
-
-// Sections one press evaluates: every sample, and one more per couple for its jump line.
-// Without loads there is nothing to scale: the press only says so.
-double sectionsPerPress(int loads) {
-    return loads == 0 ? 0 : samplesPerPress() + loads;
-}
-
-void perSection(benchmark::State& st, double sections) {
-    if (sections > 0)
-        st.counters["per_section"] = benchmark::Counter(
-            sections, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    return t;
 }
 
 void BM_TorqueDiagramPress(benchmark::State& st) {
@@ -76,139 +41,161 @@ void BM_TorqueDiagramPress(benchmark::State& st) {
     TorsionSession session(loads);
     for (auto _ : st) {
         session.calc->jsCom_Click();
-        session.services.log.clear(); // the refusal of a press without loads
-        benchmark::DoNotOptimize(session.calc->nzPicture.displayList().data());
+        benchmark::DoNotOptimize(session.calc->nzPicture.displayList().size());
     }
-    perSection(st, sectionsPerPress(loads));
-}
-BENCHMARK(BM_TorqueDiagramPress)
-    ->ArgNames({"loads"})
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->Unit(benchmark::kMillisecond);
-
-// The floor: the same samples, sums and scaling into a list of points, with no form, no
-// table and no picture.
-struct Point {
-    float x, y;
-};
-
-float bareTorque(const std::vector<float>& couples, const std::vector<float>& dists, float x) {
-    float t = 0;
-    for (std::size_t i = 0; i < couples.size(); i += 2)
-        if (x > couples[i + 1]) t += couples[i];
-    for (std::size_t j = 0; j < dists.size(); j += 3) {
-        const float e = dists[j + 1] + dists[j + 2];
-        if (e > x) {
-            if (x >= dists[j + 1]) t += dists[j] * (x - dists[j + 1]);
-        } else {
-            t += dists[j] * dists[j + 2];
-        }
-    }
-    return t;
+    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+    perItem(st, "per_section", static_cast<double>(kSampleCount) + loads);
 }
 
-struct BareLoads {
-    std::vector<float> couples, dists;
-    explicit BareLoads(const TorsionSession& session) {
-        const nznlModule& t = session.state.nznl;
-        const auto c = t.nzCoupleTab.firstRows(t.nzCoupleTab.rows());
-        const auto d = t.nzDistTab.firstRows(t.nzDistTab.rows());
-        couples.assign(c.begin(), c.end());
-        dists.assign(d.begin(), d.end());
-    }
-};
-
-void BM_TorqueDiagramFloor(benchmark::State& st) {
+// The same: the scale bound, the torque at every sample with its extremes and where they are,
+// the point of each sample written, and the torque at every couple for its jump line.
+void BM_TorqueDiagramPressFloor(benchmark::State& st) {
     const int loads = static_cast<int>(st.range(0));
     const TorsionSession session(loads);
-    const BareLoads bare(session);
+    const TorqueLoads bare = session.calc->loads();
+    struct Point {
+        float x, y;
+    };
     std::vector<Point> points;
+    std::vector<float> jumps;
     for (auto _ : st) {
+        float positive = 0, negative = 0;
+        for (std::size_t i = 0; i + 1 < bare.couples.size(); i += 2)
+            (bare.couples[i] >= 0 ? positive : negative) += bare.couples[i];
+        for (std::size_t j = 0; j + 2 < bare.dists.size(); j += 3)
+            (bare.dists[j] >= 0 ? positive : negative) += bare.dists[j] * bare.dists[j + 2];
+        const float bound = std::max(positive, std::fabs(negative));
+
+        const auto ordinate = [bound](float t) {
+            const float y = 40 * t / bound;
+            return std::isfinite(y) ? y : static_cast<float>(40.0 * t / bound);
+        };
         points.clear();
+        ExtremeSample largest, smallest;
         for (double k = kFirstSample; k <= kLastSample; k += kSampleStep) {
             const float t =
                 bareTorque(bare.couples, bare.dists, static_cast<float>(kShaft * k / 100));
-            points.push_back({static_cast<float>(5 + k), 40 * t / 1000.0f});
+            if (t > largest.torque) largest = {static_cast<float>(k), t};
+            if (t < smallest.torque) smallest = {static_cast<float>(k), t};
+            points.push_back({static_cast<float>(5 + k), ordinate(t)});
         }
+        jumps.clear();
+        for (std::size_t i = 0; i + 1 < bare.couples.size(); i += 2)
+            jumps.push_back(bareTorque(bare.couples, bare.dists, bare.couples[i + 1]));
         benchmark::DoNotOptimize(points.data());
+        benchmark::DoNotOptimize(jumps.data());
+        benchmark::DoNotOptimize(largest);
+        benchmark::DoNotOptimize(smallest);
+        benchmark::ClobberMemory();
     }
-    perSection(st, samplesPerPress());
-}
-BENCHMARK(BM_TorqueDiagramFloor)
-    ->ArgNames({"loads"})
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->Unit(benchmark::kMillisecond);
-
-// Sections one check scans: every millimetre of every segment, both ends included.
-double sectionsPerCheck(float segment) {
-    double sections = 0;
-    float start = 0;
-    for (int i = 0; i < kSegments; ++i) {
-        const float end = start + segment;
-        for (double x = start; x <= end; x += kScanStep)
-            ++sections;
-        start = end;
-    }
-    return sections;
+    perItem(st, "per_section", static_cast<double>(kSampleCount) + loads);
 }
 
-void BM_ShaftStrengthCheck(benchmark::State& st) {
-    const auto segment = static_cast<float>(st.range(0)) / kSegments;
+#define DREMLO_TORQUE_CASES(bm)                                                                    \
+    BENCHMARK(bm)->ArgNames({"loads"})->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)
+DREMLO_TORQUE_CASES(BM_TorqueDiagramPress);
+DREMLO_TORQUE_CASES(BM_TorqueDiagramPressFloor);
+
+// A student's first press: the program just started and its memory handed back to the system,
+// then the torsion calculator opened from the menu, 10 couples entered in the load dialog and
+// the diagram drawn. Compare with BM_TorqueDiagramPress/loads:10.
+void BM_FirstPress(benchmark::State& st) {
+    constexpr int kLoads = 10;
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto session = std::make_unique<Session>();
+        malloc_trim(0);
+        st.ResumeTiming();
+
+        session->app.form<tavomdi>().findMenu("nznlmenu")->onClick();
+        auto& calc = session->app.form<nznlfrm>();
+        calc.jzText.setText(std::to_string(kLoads));
+        calc.jzcom.click();
+        auto& dialog = session->app.form<jzlofrm>();
+        for (int i = 1; i <= kLoads; ++i) {
+            dialog.szText.setText(i % 2 ? "300" : "-200");
+            dialog.wzText.setText(std::to_string(i * 5.0 / (kLoads + 1)));
+            (i < kLoads ? dialog.nextCom : dialog.okCom).click();
+        }
+        calc.jsCom.click();
+        benchmark::DoNotOptimize(calc.nzPicture.displayList().size());
+
+        st.PauseTiming();
+        if (!session->services.log.empty()) st.SkipWithError(session->services.log.back().c_str());
+        session.reset();
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstPress)->Unit(benchmark::kMillisecond);
+
+// The stepped-shaft check's press: the largest torque of every segment, scanned every
+// millimetre, and the stress of each. Ten equal segments make up the shaft.
+struct Shaft {
+    std::vector<float> segments; // rows (length m, outer diameter m, inner diameter m)
+    explicit Shaft(double length) {
+        for (int i = 1; i <= 10; ++i)
+            segments.insert(segments.end(), {static_cast<float>(length / 10),
+                                             0.05f + 0.001f * static_cast<float>(i), 0});
+    }
+    double sections() const {
+        double n = 0;
+        float start = 0;
+        for (std::size_t i = 0; i < segments.size(); i += 3) {
+            const float end = start + segments[i];
+            for (double x = start; x <= end; x += kScanStep)
+                ++n;
+            start = end;
+        }
+        return n;
+    }
+};
+
+void BM_ShaftCheck(benchmark::State& st) {
     TorsionSession session(10);
+    const Shaft shaft(static_cast<double>(st.range(0)));
     session.calc->qdjhCom.setEnabled(true);
     session.calc->qdjhCom_Click();
     auto& check = session.app.form<qdnlfrm>();
-    check.fdText.setText(std::to_string(kSegments));
-    LoadTable& segments = session.state.nznl.nzSegTab;
-    for (int i = 1; i <= kSegments; ++i) {
-        segments(i, 1) = segment;
-        segments(i, 2) = 0.05f + 0.001f * static_cast<float>(i);
-        segments(i, 3) = 0;
-    }
+    check.fdText.setText("10");
+    LoadTable& table = session.state.nznl.nzSegTab;
+    for (int i = 1; i <= 10; ++i)
+        for (int c = 1; c <= 3; ++c)
+            table(i, c) = shaft.segments[static_cast<std::size_t>(3 * (i - 1) + c - 1)];
     check.jylText.setText("1000");
     for (auto _ : st) {
         check.jhCom_Click();
         benchmark::DoNotOptimize(check.Label3(0).caption().data());
     }
     if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
-    perSection(st, sectionsPerCheck(segment));
+    perItem(st, "per_section", shaft.sections());
 }
-BENCHMARK(BM_ShaftStrengthCheck)
-    ->ArgNames({"metres"})
-    ->Arg(10)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond);
 
 void BM_ShaftCheckFloor(benchmark::State& st) {
-    const auto segment = static_cast<float>(st.range(0)) / kSegments;
     const TorsionSession session(10);
-    const BareLoads bare(session);
+    const TorqueLoads bare = session.calc->loads();
+    const Shaft shaft(static_cast<double>(st.range(0)));
     for (auto _ : st) {
         float start = 0;
-        for (int i = 0; i < kSegments; ++i) {
-            const float end = start + segment;
+        double worst = 0;
+        for (std::size_t i = 0; i < shaft.segments.size(); i += 3) {
+            const float end = start + shaft.segments[i];
             float largest = 0;
-            for (double x = start; x <= end; x += kScanStep) {
-                const float t =
-                    std::fabs(bareTorque(bare.couples, bare.dists, static_cast<float>(x)));
-                if (t > largest) largest = t;
-            }
-            benchmark::DoNotOptimize(largest);
+            for (double x = start; x <= end; x += kScanStep)
+                largest = std::max(largest, std::fabs(bareTorque(bare.couples, bare.dists,
+                                                                 static_cast<float>(x))));
+            worst =
+                std::max(worst, shearStress(largest, shaft.segments[i + 1], shaft.segments[i + 2]));
             start = end;
         }
+        benchmark::DoNotOptimize(worst);
     }
-    perSection(st, sectionsPerCheck(segment));
+    perItem(st, "per_section", shaft.sections());
 }
-BENCHMARK(BM_ShaftCheckFloor)
-    ->ArgNames({"metres"})
-    ->Arg(10)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond);
+
+#define DREMLO_SHAFT_CASES(bm)                                                                     \
+    BENCHMARK(bm)->ArgNames({"length"})->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)
+DREMLO_SHAFT_CASES(BM_ShaftCheck);
+DREMLO_SHAFT_CASES(BM_ShaftCheckFloor);
 
 } // namespace
+} // namespace dremlo::bench

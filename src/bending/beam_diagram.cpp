@@ -122,6 +122,12 @@ void drawDiagrams(const BeamDrawing& beam, DiagramRecords& r, DiagramPictures& p
     const Ordinate yQ{beam.refLoad, r.shearPlotMax}, yM{beam.refLoad, r.momentPlotMax};
     const std::vector<PictureBox*> shear{&pictures.shear};
 
+    // At most one point per section on every picture.
+    const auto sections = static_cast<std::size_t>((100 - how.firstP) / 0.01) + 2;
+    pictures.shear.reservePoints(sections);
+    for (PictureBox* picture : pictures.moment)
+        picture->reservePoints(sections);
+
     for (double p = how.firstP; p <= 100; p += 0.01) {
         const Section s = eval.atPercent(p);
         r.shear.update(single(p), s.q);

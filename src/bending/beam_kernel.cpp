@@ -28,12 +28,16 @@ MemberLoads memberLoads(const BeamLoads& loads) {
     return out;
 }
 
+// The sums run in locals and are written back once: the caller's accumulators may alias the
+// load rows, which would force a store and a reload of every term. The additions and their
+// order are those of one accumulator per sum, so every result keeps its bits.
 void addRightSums(const BeamLoads& loads, float x, float& q, float& m) {
+    float sq = q, sm = m;
     forEachRow<2>(loads.points, [&](const float* r) {
         const float p = r[0], at = r[1];
         if (x < at) {
-            add(q, p);
-            add(m, -(static_cast<double>(at) - x) * p);
+            add(sq, p);
+            add(sm, -(static_cast<double>(at) - x) * p);
         }
     });
     forEachRow<3>(loads.dists, [&](const float* r) {
@@ -41,24 +45,27 @@ void addRightSums(const BeamLoads& loads, float x, float& q, float& m) {
         const float end = static_cast<float>(c + len);
         if (x > c && x <= end) {
             const double rest = c + len - x;
-            add(q, rest * w);
-            add(m, -rest * rest * w / 2);
+            add(sq, rest * w);
+            add(sm, -rest * rest * w / 2);
         } else if (x <= end) { // so x <= c: the stretch lies wholly right of x
-            add(q, len * w);
-            add(m, -(len / 2 + c - x) * len * w);
+            add(sq, len * w);
+            add(sm, -(len / 2 + c - x) * len * w);
         }
     });
     forEachRow<2>(loads.couples, [&](const float* r) {
-        if (x < r[1]) add(m, r[0]);
+        if (x < r[1]) add(sm, r[0]);
     });
+    q = sq;
+    m = sm;
 }
 
 void addLeftSums(const BeamLoads& loads, float x, float& q, float& m) {
+    float sq = q, sm = m;
     forEachRow<2>(loads.points, [&](const float* r) {
         const float p = r[0], at = r[1];
         if (x > at) {
-            add(q, -static_cast<double>(p));
-            add(m, (static_cast<double>(at) - x) * p);
+            add(sq, -static_cast<double>(p));
+            add(sm, (static_cast<double>(at) - x) * p);
         }
     });
     forEachRow<3>(loads.dists, [&](const float* r) {
@@ -67,17 +74,19 @@ void addLeftSums(const BeamLoads& loads, float x, float& q, float& m) {
         if (end > x) {
             if (x >= c) {
                 const double done = x - c;
-                add(q, -done * w);
-                add(m, -done * done * w / 2);
+                add(sq, -done * w);
+                add(sm, -done * done * w / 2);
             }
         } else {
-            add(q, -len * w);
-            add(m, (len / 2 + c - x) * len * w);
+            add(sq, -len * w);
+            add(sm, (len / 2 + c - x) * len * w);
         }
     });
     forEachRow<2>(loads.couples, [&](const float* r) {
-        if (x > r[1]) add(m, -static_cast<double>(r[0]));
+        if (x > r[1]) add(sm, -static_cast<double>(r[0]));
     });
+    q = sq;
+    m = sm;
 }
 
 std::optional<Reactions> overhangReactions(const BeamLoads& loads, double a, double l) {

@@ -1,11 +1,15 @@
 #include "combined/strength_check.h"
 
+#include "combined/force_sweep.h"
+
 #include "platform/convert.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <span>
 
 namespace dremlo {
 namespace {
@@ -117,25 +121,76 @@ double sectionModulus(double outer, double inner) {
     return std::numbers::pi * outer * outer * outer / 32 * (1 - std::pow(inner / outer, 4));
 }
 
-double equivalentStress(Theory theory, const SectionForces& forces, double modulus) {
+namespace {
+
+double stressOf(Theory theory, double torque, double moment1, double moment2, double modulus) {
     // N·m to N·mm, so that N·mm over mm³ gives MPa.
-    const double m1 = forces.moment1 * 1000.0;
-    const double m2 = forces.moment2 * 1000.0;
-    const double t = forces.torque * 1000.0;
+    const double m1 = moment1 * 1000.0;
+    const double m2 = moment2 * 1000.0;
+    const double t = torque * 1000.0;
     const double twist = theory == Theory::Third ? t * t : 0.75 * t * t;
     return std::sqrt(m1 * m1 + m2 * m2 + twist) / modulus;
 }
 
-CriticalSection criticalSection(const ShaftDiagrams& diagrams, Theory theory, double modulus) {
+// The sections in order, each evaluated by the calculators' routines.
+CriticalSection examine(const ShaftDiagrams& diagrams, std::span<const CheckSection> sections,
+                        Theory theory, double modulus) {
     CriticalSection worst;
     bool first = true;
-    for (const CheckSection& s : checkSections(diagrams)) {
+    for (const CheckSection& s : sections) {
         const double stress = equivalentStress(theory, forcesAt(diagrams, s.x), modulus);
         if (!std::isfinite(stress)) return {stress, s.position, s.x}; // loads beyond range
         if (first || stress > worst.stress) worst = {stress, s.position, s.x};
         first = false;
     }
     return worst;
+}
+
+} // namespace
+
+double equivalentStress(Theory theory, const SectionForces& forces, double modulus) {
+    return stressOf(theory, forces.torque, forces.moment1, forces.moment2, modulus);
+}
+
+CriticalSection criticalSection(const ShaftDiagrams& diagrams, Theory theory, double modulus) {
+    const std::vector<CheckSection> sections = checkSections(diagrams);
+    std::vector<ForceSweep> sweeps; // torque, first plane, second plane; absent ones as none
+    std::array<int, 3> which{-1, -1, -1};
+    if (diagrams.torsion) {
+        which[0] = 0;
+        sweeps.emplace_back(*diagrams.torsion);
+    }
+    for (std::size_t plane = 0; plane < 2; ++plane)
+        if (const DrawnBending* b = diagrams.planes[plane]) {
+            which[plane + 1] = static_cast<int>(sweeps.size());
+            sweeps.emplace_back(*b);
+        }
+    const bool usable =
+        modulus > 0 && std::isfinite(modulus) &&
+        std::all_of(sweeps.begin(), sweeps.end(), [](const ForceSweep& s) { return s.usable(); });
+    if (!usable) return examine(diagrams, sections, theory, modulus);
+
+    // One sweep bounds the stress at every section; only the sections whose stress may reach
+    // the largest lower bound are evaluated by the routines, so the answer is theirs.
+    std::vector<double> highest(sections.size());
+    double reached = 0;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        std::array<double, 3> low{}, high{};
+        for (std::size_t f = 0; f < 3; ++f) {
+            if (which[f] < 0) continue;
+            const ForceSweep::Estimate e =
+                sweeps[static_cast<std::size_t>(which[f])].at(sections[i].x);
+            low[f] = std::max(0.0, std::fabs(e.value) - e.bound);
+            high[f] = std::fabs(e.value) + e.bound;
+        }
+        highest[i] = stressOf(theory, high[0], high[1], high[2], modulus) * (1 + 1e-12);
+        reached =
+            std::max(reached, stressOf(theory, low[0], low[1], low[2], modulus) * (1 - 1e-12));
+    }
+    std::vector<CheckSection> candidates;
+    for (std::size_t i = 0; i < sections.size(); ++i)
+        if (highest[i] >= reached) candidates.push_back(sections[i]);
+    return examine(diagrams, candidates, theory, modulus);
 }
 
 } // namespace dremlo

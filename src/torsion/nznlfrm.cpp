@@ -284,13 +284,11 @@ void nznlfrm::allSections(double length) {
     }
     // The combined form's strength checks evaluate the torque from a copy of the loads.
     if (linked) state_.links.torsionDrawn(drawnFrom(current, length));
-    const TorqueCurve curve = sampleTorqueCurve(current, length);
+    const TorqueCurve curve = drawTorqueCurve(pictures, current, length, prmmax);
     nzExtTab(1, 1) = curve.largest.k;
     nzExtTab(1, 2) = curve.largest.torque;
     nzExtTab(2, 1) = curve.smallest.k;
     nzExtTab(2, 2) = curve.smallest.torque;
-    for (const TorquePicture& p : pictures)
-        drawTorqueCurve(p, curve, current, length, prmmax);
 }
 
 void nznlfrm::endcom_Click() {

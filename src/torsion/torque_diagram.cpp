@@ -3,6 +3,7 @@
 #include "platform/convert.h"
 
 #include <cmath>
+#include <vector>
 
 namespace dremlo {
 
@@ -27,44 +28,52 @@ void drawTorqueFrame(const TorquePicture& target, double length) {
     target.labels[5]->setCaption("");
 }
 
-void drawTorqueCurve(const TorquePicture& target, const TorqueCurve& curve,
-                     const TorqueLoads& loads, double length, float prmmax) {
-    PictureBox& picture = target.picture;
+TorqueCurve drawTorqueCurve(std::span<const TorquePicture> targets, const TorqueLoads& loads,
+                            double length, float prmmax) {
     const auto ordinate = [prmmax](float torque) {
         const float y = 40 * torque / prmmax;
         // Near the top of the 32-bit range 40·T alone overflows although the quotient fits.
         return std::isfinite(y) ? y : static_cast<float>(40.0 * torque / prmmax);
     };
 
-    // The samples' k, summed again exactly as when they were taken.
-    double k = kFirstSample;
-    for (float t : curve.torques) {
-        picture.pset(static_cast<float>(5 + k), ordinate(t), kBlue);
-        k += kSampleStep;
+    // The points are gathered in a vector of their own and handed over at once: a loop of
+    // PSets would store and reload the picture's list at every sample.
+    std::vector<DisplayList::Place> points;
+    points.reserve(kSampleCount);
+    const TorqueCurve curve = sampleTorqueCurve(loads, length, [&](double k, float t) {
+        points.push_back({static_cast<float>(5 + k), ordinate(t)});
+    });
+
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const TorquePicture& target = targets[i];
+        PictureBox& picture = target.picture;
+        if (i + 1 < targets.size())
+            picture.psetPoints(points, kBlue);
+        else
+            picture.psetPoints(std::move(points), kBlue);
+        const auto mark = [&](Label& label, const ExtremeSample& extreme, float rise) {
+            label.move(static_cast<float>(extreme.k + 5.2), ordinate(extreme.torque) + rise);
+            label.setVisible(true);
+            label.setCaption(plainText(extreme.torque));
+        };
+        mark(*target.labels[4], curve.largest, target.maxLabelRise);
+        mark(*target.labels[5], curve.smallest, -2);
+
+        const auto end = static_cast<float>(5 + curve.kEnd);
+        picture.line(end, ordinate(curve.last), end, 0, kBlue);
+
+        // The points leave the steps at the couples open; a vertical line closes each of them.
+        const auto& c = loads.couples;
+        for (std::size_t i = 0; i + 1 < c.size(); i += 2) {
+            const float position = c[i + 1];
+            const auto a = static_cast<float>(100 * position / length + 5);
+            if (!std::isfinite(a)) continue; // a couple that lies infinitely far off the picture
+            float t = 0;
+            addTorqueAt(loads, position, t);
+            picture.line(a, ordinate(t), a, ordinate(t + c[i]), kBlue);
+        }
     }
-
-    const auto mark = [&](Label& label, const ExtremeSample& extreme, float rise) {
-        label.move(static_cast<float>(extreme.k + 5.2), ordinate(extreme.torque) + rise);
-        label.setVisible(true);
-        label.setCaption(plainText(extreme.torque));
-    };
-    mark(*target.labels[4], curve.largest, target.maxLabelRise);
-    mark(*target.labels[5], curve.smallest, -2);
-
-    const auto end = static_cast<float>(5 + curve.kEnd);
-    const float last = curve.torques.empty() ? 0 : curve.torques.back();
-    picture.line(end, ordinate(last), end, 0, kBlue);
-
-    // The points leave the steps at the couples open; a vertical line closes each of them.
-    const auto& c = loads.couples;
-    for (std::size_t i = 0; i + 1 < c.size(); i += 2) {
-        const float position = c[i + 1];
-        const auto a = static_cast<float>(100 * position / length + 5);
-        if (!std::isfinite(a)) continue; // a couple that lies infinitely far off the picture
-        float t = 0;
-        addTorqueAt(loads, position, t);
-        picture.line(a, ordinate(t), a, ordinate(t + c[i]), kBlue);
-    }
+    return curve;
 }
 
 } // namespace dremlo

@@ -8,6 +8,7 @@
 #include "torsion/torque_kernel.h"
 
 #include <array>
+#include <span>
 
 namespace dremlo {
 
@@ -29,9 +30,10 @@ DrawnTorsion drawnFrom(const TorqueLoads& loads, double length);
 // Clears the picture and draws the empty frame: scale, axes, ticks, the axis labels and L.
 void drawTorqueFrame(const TorquePicture& target, double length);
 
-// The sampled curve in blue, the extremes' labels, the closing line at the right end and the
-// jump at every concentrated couple. `prmmax` scales the torque to +-40 and must be positive.
-void drawTorqueCurve(const TorquePicture& target, const TorqueCurve& curve,
-                     const TorqueLoads& loads, double length, float prmmax);
+// Samples the torque and draws the curve in blue on every picture in the same pass, then the
+// extremes' labels, the closing line at the right end and the jump at every concentrated
+// couple. `prmmax` scales the torque to +-40 and must be positive. Returns the curve's extremes.
+TorqueCurve drawTorqueCurve(std::span<const TorquePicture> targets, const TorqueLoads& loads,
+                            double length, float prmmax);
 
 } // namespace dremlo

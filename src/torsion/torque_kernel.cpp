@@ -4,26 +4,6 @@
 
 namespace dremlo {
 
-void addTorqueAt(const TorqueLoads& loads, float x, float& prm) {
-    // The same additions in the same order, in a local that cannot alias the load rows, so
-    // that the sum stays in a register.
-    float sum = prm;
-    const auto& c = loads.couples;
-    for (std::size_t i = 0; i + 1 < c.size(); i += 2)
-        if (x > c[i + 1]) sum += c[i]; // a couple at x itself acts on the right-hand part
-    const auto& d = loads.dists;
-    for (std::size_t j = 0; j + 2 < d.size(); j += 3) {
-        const float q = d[j], a = d[j + 1], l = d[j + 2];
-        const float e = a + l;
-        if (e > x) {
-            if (x >= a) sum += q * (x - a);
-        } else {
-            sum += q * l;
-        }
-    }
-    prm = sum;
-}
-
 void addScaleBound(const TorqueLoads& loads, float& prmmax) {
     float positive = 0, negative = 0;
     const auto& c = loads.couples;
@@ -36,21 +16,6 @@ void addScaleBound(const TorqueLoads& loads, float& prmmax) {
     }
     prmmax += positive;
     if (std::fabs(negative) > prmmax) prmmax = std::fabs(negative);
-}
-
-TorqueCurve sampleTorqueCurve(const TorqueLoads& loads, double length) {
-    TorqueCurve curve;
-    curve.torques.reserve(static_cast<std::size_t>((kLastSample - kFirstSample) / kSampleStep) + 2);
-    double k = kFirstSample;
-    for (; k <= kLastSample; k += kSampleStep) {
-        float t = 0;
-        addTorqueAt(loads, static_cast<float>(length * k / 100), t);
-        curve.torques.push_back(t);
-        if (t > curve.largest.torque) curve.largest = {static_cast<float>(k), t};
-        if (t < curve.smallest.torque) curve.smallest = {static_cast<float>(k), t};
-    }
-    curve.kEnd = k;
-    return curve;
 }
 
 float largestTorqueOnSpan(const TorqueLoads& loads, float start, float end) {

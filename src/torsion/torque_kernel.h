@@ -23,8 +23,27 @@ struct TorqueLoads {
 ShaftModel shaftModel(const TorqueLoads& loads, double length);
 
 // Adds the internal torque at section x to `prm`: every couple strictly to the left of x,
-// each distributed couple over the part of its stretch left of x. 32-bit throughout.
-void addTorqueAt(const TorqueLoads& loads, float x, float& prm);
+// each distributed couple over the part of its stretch left of x. 32-bit throughout. Inline,
+// so that the loops of the diagram and the shaft check keep their state in registers.
+inline void addTorqueAt(const TorqueLoads& loads, float x, float& prm) {
+    // The same additions in the same order, in a local that cannot alias the load rows, so
+    // that the sum stays in a register.
+    float sum = prm;
+    const auto& c = loads.couples;
+    for (std::size_t i = 0; i + 1 < c.size(); i += 2)
+        if (x > c[i + 1]) sum += c[i]; // a couple at x itself acts on the right-hand part
+    const auto& d = loads.dists;
+    for (std::size_t j = 0; j + 2 < d.size(); j += 3) {
+        const float q = d[j], a = d[j + 1], l = d[j + 2];
+        const float e = a + l;
+        if (e > x) {
+            if (x >= a) sum += q * (x - a);
+        } else {
+            sum += q * l;
+        }
+    }
+    prm = sum;
+}
 
 // Adds the diagram's scale bound to `prmmax` (the caller passes 0): the larger of the sum
 // of the positive loads and the magnitude of the sum of the negative ones.
@@ -41,16 +60,40 @@ struct ExtremeSample {
     float torque = 0;
 };
 
+// How many samples a diagram takes, as the loop of sampleTorqueCurve counts them.
+constexpr std::size_t countSamples() {
+    std::size_t n = 0;
+    for (double k = kFirstSample; k <= kLastSample; k += kSampleStep)
+        ++n;
+    return n;
+}
+inline constexpr std::size_t kSampleCount = countSamples();
+
 struct TorqueCurve {
-    std::vector<float> torques; // one per sample, in sample order
-    ExtremeSample largest;      // never below 0: both extremes start at 0
-    ExtremeSample smallest;     // never above 0
-    double kEnd = 0;            // the sample parameter after the last sample, just above 100
+    ExtremeSample largest;  // never below 0: both extremes start at 0
+    ExtremeSample smallest; // never above 0
+    float last = 0;         // the torque of the last sample
+    double kEnd = 0;        // the sample parameter after the last sample, just above 100
 };
 
-// The torque at every sample of a shaft of length `length`; among equal extremes the first
-// sample wins.
-TorqueCurve sampleTorqueCurve(const TorqueLoads& loads, double length);
+// The torque at every sample of a shaft of length `length`, handed to `visit(k, torque)` in
+// sample order as it is taken, so that a diagram is drawn in the same pass. Among equal
+// extremes the first sample wins.
+template <class Visit>
+TorqueCurve sampleTorqueCurve(const TorqueLoads& loads, double length, Visit&& visit) {
+    TorqueCurve curve;
+    double k = kFirstSample;
+    for (; k <= kLastSample; k += kSampleStep) {
+        float t = 0;
+        addTorqueAt(loads, static_cast<float>(length * k / 100), t);
+        visit(k, t);
+        curve.last = t;
+        if (t > curve.largest.torque) curve.largest = {static_cast<float>(k), t};
+        if (t < curve.smallest.torque) curve.smallest = {static_cast<float>(k), t};
+    }
+    curve.kEnd = k;
+    return curve;
+}
 
 // Stepped-shaft check. A segment row holds (length m, outer diameter D m, inner diameter d m).
 inline constexpr float kPi = 3.1415925f;

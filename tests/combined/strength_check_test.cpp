@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 namespace dremlo {
 namespace {
@@ -108,6 +112,86 @@ TEST(StrengthCheck, SectionsCoverTheShaftAndBothSidesOfEveryLoad) {
         }
     EXPECT_TRUE(std::none_of(sections.begin(), sections.end(),
                              [](const CheckSection& s) { return s.x == 0.5f || s.x == 1; }));
+}
+
+// The check sweeps the sections with running sums and evaluates exactly only where the largest
+// stress may lie; its answer must be that of evaluating every section, to the bit. Random
+// shafts, many loads at shared positions, stretches of zero or negative length, members of
+// different lengths and plateaus of a lone torque try the bounds.
+CriticalSection everySection(const ShaftDiagrams& diagrams, Theory theory, double modulus) {
+    CriticalSection worst;
+    bool first = true;
+    for (const CheckSection& s : checkSections(diagrams)) {
+        const double stress = equivalentStress(theory, forcesAt(diagrams, s.x), modulus);
+        if (!std::isfinite(stress)) return {stress, s.position};
+        if (first || stress > worst.stress) worst = {stress, s.position};
+        first = false;
+    }
+    return worst;
+}
+
+class RandomShaft {
+  public:
+    explicit RandomShaft(unsigned seed) : random_(seed) {}
+    float value(float scale) {
+        return std::uniform_real_distribution<float>(-scale, scale)(random_);
+    }
+    // Positions on a grid now and then, so that loads share them.
+    float position(float length) {
+        const float x = std::uniform_real_distribution<float>(0, length)(random_);
+        return pick(3) == 0 ? std::round(x * 4) / 4 : x;
+    }
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    std::vector<float> rows(int n, float length, float scale) {
+        std::vector<float> out;
+        for (int i = 0; i < n; ++i)
+            out.insert(out.end(), {value(scale), position(length)});
+        return out;
+    }
+    std::vector<float> stretches(int n, float length, float scale) {
+        std::vector<float> out;
+        for (int i = 0; i < n; ++i) {
+            const float start = position(length);
+            const float stretch = pick(8) == 0   ? 0.0f
+                                  : pick(8) == 0 ? -value(1)
+                                                 : position(length / 2);
+            out.insert(out.end(), {value(scale), start, stretch});
+        }
+        return out;
+    }
+
+  private:
+    std::mt19937 random_;
+};
+
+TEST(StrengthCheck, SweepGivesTheAnswerOfEverySectionToTheBit) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        RandomShaft r(seed);
+        const int n = 1 + r.pick(seed % 4 == 0 ? 60 : 12);
+        const auto length = [&] {
+            return static_cast<float>(1 + r.pick(6)) + (r.pick(2) ? 0.5f : 0);
+        };
+        const DrawnTorsion torsion{length(), r.rows(n, 6, 1000), r.stretches(n, 6, 300)};
+        const Support supports[] = {Support::LeftFixed, Support::RightFixed, Support::Overhanging};
+        DrawnBending planes[2];
+        for (DrawnBending& b : planes)
+            b = {supports[r.pick(3)], length(), r.rows(n, 6, 2000), r.stretches(n, 6, 500),
+                 r.rows(n, 6, 300)};
+        const int shape = r.pick(4); // all three, torsion alone, one plane alone, no torsion
+        const ShaftDiagrams diagrams{
+            shape == 3 ? nullptr : &torsion,
+            {shape == 1 ? nullptr : &planes[0], shape == 1 || shape == 2 ? nullptr : &planes[1]}};
+        for (Theory theory : {Theory::Third, Theory::Fourth}) {
+            const double modulus = sectionModulus(40 + r.pick(30), r.pick(20));
+            const CriticalSection swept = criticalSection(diagrams, theory, modulus);
+            const CriticalSection every = everySection(diagrams, theory, modulus);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(swept.stress),
+                      std::bit_cast<std::uint64_t>(every.stress))
+                << "seed " << seed << ": " << swept.stress << " against " << every.stress;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(swept.x), std::bit_cast<std::uint32_t>(every.x))
+                << "seed " << seed;
+        }
+    }
 }
 
 TEST(StrengthCheck, LoadsBeyondRangeGiveNoFiniteAnswer) {

@@ -23,12 +23,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace dremlo {
 namespace {
@@ -372,6 +377,69 @@ TEST_F(QtViewTest, QuittingTheApplicationClosesItsWindows) {
     EXPECT_TRUE(main->close());
     settle();
     EXPECT_EQ(app.loaded("endfrm"), nullptr);
+}
+
+// The picture painted the plain way, one item after another with its own pen: what the
+// widget's paint, with its runs of points in one call, must match pixel for pixel.
+QImage paintedItemByItem(const PictureBox& box, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(toQColor(box.backColor()));
+    QPainter painter(&image);
+    painter.setFont(toQFont(box.font()));
+    const int ascent = painter.fontMetrics().ascent();
+    const ScaleRect s = box.scaleRect();
+    const auto at = [&](float x, float y) {
+        const double w = s.x2 - s.x1, h = s.y2 - s.y1;
+        return QPointF(std::clamp((x - s.x1) * size.width() / w, -1e6, 1e6),
+                       std::clamp((y - s.y1) * size.height() / h, -1e6, 1e6));
+    };
+    for (const DrawOp& op : box.displayList()) {
+        if (!std::isfinite(op.x1) || !std::isfinite(op.y1) || !std::isfinite(op.x2) ||
+            !std::isfinite(op.y2))
+            continue;
+        painter.setPen(QPen(toQColor(op.color), 0));
+        if (op.kind == DrawOp::Kind::Line) painter.drawLine(at(op.x1, op.y1), at(op.x2, op.y2));
+        if (op.kind == DrawOp::Kind::Point) painter.drawPoint(at(op.x1, op.y1));
+        if (op.kind == DrawOp::Kind::Text)
+            painter.drawText(at(op.x1, op.y1) + QPointF(0, ascent), toQString(box.textOf(op)));
+    }
+    return image;
+}
+
+TEST_F(QtViewTest, PictureBoxPaintsTheSamePixelsAsItemByItem) {
+    nznlfrm& torsion = openTorsion();
+    auto* picture = dynamic_cast<PictureWidget*>(view.widget(torsion.nzPicture));
+    ASSERT_NE(picture, nullptr);
+    state.nznl.nzCoupleTab.size(3);
+    for (int i = 1; i <= 3; ++i) {
+        state.nznl.nzCoupleTab(i, 1) = i == 2 ? -700.0f : 400.0f;
+        state.nznl.nzCoupleTab(i, 2) = 1.25f * static_cast<float>(i);
+    }
+    state.nznl.nzCoupleSet = true;
+    torsion.jzText.setText("3");
+    torsion.jsCom_Click();
+    PictureBox& box = torsion.nzPicture;
+    const QRect area = picture->contentsRect();
+    // The picture alone, without the labels it holds.
+    const auto shown = [&] {
+        QImage all(picture->size(), QImage::Format_RGB32);
+        picture->render(&all, {}, {}, QWidget::DrawWindowBackground);
+        return all.copy(area);
+    };
+    EXPECT_EQ(shown(), paintedItemByItem(box, area.size()));
+
+    // Drawn after a paint, in runs broken by colour, with points off the picture and out of
+    // range: painted on top of what is there.
+    for (int i = 0; i < 300; ++i)
+        box.pset(10 + 0.4f * static_cast<float>(i), 20 - 0.1f * static_cast<float>(i),
+                 i % 50 < 25 ? kRed : kBlue);
+    box.pset(std::numeric_limits<float>::infinity(), 0, kRed);
+    box.pset(1e30f, -1e30f, kRed);
+    box.line(20, -30, 120, 30, kDarkBlue);
+    box.currentX = 60;
+    box.currentY = -20;
+    box.print("T=1");
+    EXPECT_EQ(shown(), paintedItemByItem(box, area.size()));
 }
 
 } // namespace

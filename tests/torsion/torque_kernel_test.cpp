@@ -73,10 +73,13 @@ TEST(TorqueKernel, ScaleBoundIsTheLargerOfPositiveAndNegativeSums) {
 
 TEST(TorqueKernel, SampledCurveOfACoupleOnAFiveMetreShaft) {
     const Loads loads{{1000, 2}, {}};
-    const TorqueCurve curve = sampleTorqueCurve(loads.view(), 5);
+    std::vector<float> torques;
+    const TorqueCurve curve =
+        sampleTorqueCurve(loads.view(), 5, [&](double, float t) { torques.push_back(t); });
     // k runs from 0.01 in steps of 0.001; the rounding of the 64-bit sum ends it one step
     // short of 100.
-    EXPECT_EQ(curve.torques.size(), 99990u);
+    EXPECT_EQ(torques.size(), 99990u);
+    EXPECT_EQ(kSampleCount, 99990u);
     EXPECT_GT(curve.kEnd, 100);
     EXPECT_LT(curve.kEnd, 100 + kSampleStep / 2);
     EXPECT_EQ(curve.largest.torque, 1000);
@@ -84,11 +87,12 @@ TEST(TorqueKernel, SampledCurveOfACoupleOnAFiveMetreShaft) {
     EXPECT_LT(curve.largest.k, 40.0015f);
     EXPECT_EQ(curve.smallest.torque, 0);
     EXPECT_EQ(curve.smallest.k, 0);
-    EXPECT_EQ(curve.torques.front(), 0);
-    EXPECT_EQ(curve.torques.back(), 1000);
+    EXPECT_EQ(torques.front(), 0);
+    EXPECT_EQ(torques.back(), 1000);
+    EXPECT_EQ(curve.last, 1000);
 
     const Loads negative{{-500, 1, 200, 3}, {}};
-    const TorqueCurve down = sampleTorqueCurve(negative.view(), 5);
+    const TorqueCurve down = sampleTorqueCurve(negative.view(), 5, [](double, float) {});
     EXPECT_EQ(down.smallest.torque, -500);
     EXPECT_GT(down.smallest.k, 20);
     EXPECT_LT(down.smallest.k, 20.0015f);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace dremlo {
 namespace {
@@ -16,13 +18,29 @@ namespace {
 constexpr double kPixelLimit = 1e6;
 
 double clampPixel(double v) {
-    return std::clamp(v, -kPixelLimit, kPixelLimit);
+    return std::max(-kPixelLimit, std::min(v, kPixelLimit)); // no branch; NaN lands far off
 }
 
-bool finite(const DrawOp& op) {
-    return std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
-           std::isfinite(op.y2);
+bool finite(float x, float y) {
+    return std::isfinite(x) && std::isfinite(y);
 }
+
+// User coordinates to pixels of the image. A paint sets it up once for all its items.
+class PixelMap {
+  public:
+    PixelMap(const ScaleRect& s, const QRect& area)
+        : x1_(s.x1), y1_(s.y1), width_(area.width()), height_(area.height()), w_(s.x2 - s.x1),
+          h_(s.y2 - s.y1) {}
+    QPointF operator()(float x, float y) const {
+        if (w_ == 0 || h_ == 0) return {-kPixelLimit, -kPixelLimit};
+        return {clampPixel((x - x1_) * width_ / w_), clampPixel((y - y1_) * height_ / h_)};
+    }
+
+  private:
+    float x1_, y1_;
+    int width_, height_;
+    double w_, h_;
+};
 
 } // namespace
 
@@ -32,7 +50,7 @@ PictureWidget::PictureWidget(const PictureBox& box, QWidget* parent)
 }
 
 void PictureWidget::drawingChanged() {
-    // One update per batch of drawing calls; a loop of PSet notifies for every point.
+    // One update however often it is asked for before the next paint.
     if (updatePending_) return;
     updatePending_ = true;
     update();
@@ -43,17 +61,9 @@ void PictureWidget::backgroundChanged() {
     drawingChanged();
 }
 
-QPointF PictureWidget::toImage(float x, float y) const {
-    const ScaleRect s = box_->scaleRect();
-    const QRect area = contentsRect();
-    const double w = s.x2 - s.x1, h = s.y2 - s.y1;
-    if (w == 0 || h == 0) return {-kPixelLimit, -kPixelLimit};
-    return {clampPixel((x - s.x1) * area.width() / w), clampPixel((y - s.y1) * area.height() / h)};
-}
-
 QPointF PictureWidget::toPixels(float x, float y) const {
     if (!box_) return {};
-    return toImage(x, y) + contentsRect().topLeft();
+    return PixelMap(box_->scaleRect(), contentsRect())(x, y) + contentsRect().topLeft();
 }
 
 QRect PictureWidget::childRect(const Control& child) const {
@@ -83,34 +93,45 @@ void PictureWidget::paintNewOps() {
         clears_ = box_->clearCount();
         restart_ = false;
     }
-    const auto& ops = box_->displayList();
-    if (painted_ >= ops.size()) return;
+    const DisplayList& list = box_->displayList();
+    if (painted_ >= list.size()) return;
+    const PixelMap toImage(box_->scaleRect(), contentsRect());
     QPainter painter(&image_);
     painter.setFont(toQFont(box_->font()));
     const int ascent = painter.fontMetrics().ascent();
-    QColor current;
-    for (std::size_t i = painted_; i < ops.size(); ++i) {
-        const DrawOp& op = ops[i];
-        if (!finite(op)) continue;
-        const QColor color = toQColor(op.color);
-        if (color != current) {
-            painter.setPen(QPen(color, 1)); // one logical pixel: two device pixels at 200 %
-            current = color;
+    std::optional<Color> pen;
+    std::vector<QPointF> pixels;
+    for (const DisplayList::Run& run : list.runsFrom(painted_)) {
+        if (run.color != pen) {
+            painter.setPen(QPen(toQColor(run.color), 1));
+            pen = run.color;
         }
-        const QPointF from = toImage(op.x1, op.y1);
-        switch (op.kind) {
-        case DrawOp::Kind::Line:
-            painter.drawLine(from, toImage(op.x2, op.y2));
-            break;
+        switch (run.kind) {
         case DrawOp::Kind::Point:
-            painter.drawPoint(from);
+            // The run's points in one call: the painter sets up its pen once, not per point.
+            pixels.clear();
+            pixels.reserve(run.count);
+            for (const auto& p : list.points(run))
+                if (finite(p.x, p.y)) pixels.push_back(toImage(p.x, p.y));
+            painter.drawPoints(pixels.data(), static_cast<int>(pixels.size()));
             break;
-        case DrawOp::Kind::Text:
-            painter.drawText(from + QPointF(0, ascent), toQString(box_->textOf(op)));
+        case DrawOp::Kind::Line:
+            for (const auto& l : list.lines(run))
+                if (finite(l.x1, l.y1) && finite(l.x2, l.y2))
+                    painter.drawLine(toImage(l.x1, l.y1), toImage(l.x2, l.y2));
             break;
+        case DrawOp::Kind::Text: {
+            const auto places = list.textPlaces(run);
+            for (std::size_t i = 0; i < places.size(); ++i)
+                if (finite(places[i].x, places[i].y))
+                    painter.drawText(
+                        toImage(places[i].x, places[i].y) + QPointF(0, ascent),
+                        toQString(list.text(static_cast<std::uint32_t>(run.first + i))));
+            break;
+        }
         }
     }
-    painted_ = ops.size();
+    painted_ = list.size();
 }
 
 void PictureWidget::contextMenuEvent(QContextMenuEvent* event) {
@@ -131,6 +152,7 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
     updatePending_ = false;
     if (!box_) return;
     paintNewOps();
+    box_->viewCaughtUp();
     QPainter(this).drawImage(contentsRect().topLeft(), image_);
 }
 

@@ -34,7 +34,6 @@ class PictureWidget : public Clickable<QFrame> {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    QPointF toImage(float x, float y) const;
     void paintNewOps();
 
     const PictureBox* box_;
