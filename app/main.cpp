@@ -9,15 +9,87 @@
 #include "state/shared_state.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QSettings>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: dremlo [OPTION]...
+Dremlo, a calculator for teaching mechanics of materials.
+
+  --lang zh|en   show the program in Chinese (zh) or English (en); without it, in the
+                 language last chosen in its 语言/Language menu, else in the system's
+  -h, --help     print this help and exit
+  -v, --version  print the name and version and exit
+)";
+
+struct CommandLine {
+    std::optional<dremlo::Language> language;
+    bool help = false;
+    bool version = false;
+    std::string error; // what makes the command line unusable
+};
+
+CommandLine parseCommandLine(int argc, char* argv[]) {
+    CommandLine line;
+    for (int i = 1; i < argc && line.error.empty(); ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            line.help = true;
+        } else if (arg == "-v" || arg == "--version") {
+            line.version = true;
+        } else if (arg == "--lang") {
+            line.language = i + 1 < argc ? dremlo::languageOfCode(argv[++i]) : std::nullopt;
+            if (!line.language) line.error = "--lang takes zh or en";
+        } else {
+            line.error = "unknown argument: " + std::string(arg);
+        }
+    }
+    return line;
+}
+
+// The language chosen in the program's menu, kept between runs.
+constexpr const char* kLanguageKey = "language";
+
+std::optional<dremlo::Language> savedLanguage() {
+    return dremlo::languageOfCode(QSettings().value(kLanguageKey).toString().toStdString());
+}
+
+void saveLanguage(dremlo::Language language) {
+    QSettings().setValue(kLanguageKey, language == dremlo::Language::Chinese ? "zh" : "en");
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before Qt looks for a display, so that they work anywhere.
+    const CommandLine line = parseCommandLine(argc, argv);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "dremlo: %s\nTry 'dremlo --help'.\n", line.error.c_str());
+        return 2;
+    }
+    if (line.help) std::fputs(kUsage, stdout);
+    if (line.version) std::printf("Dremlo %s\n", DREMLO_VERSION);
+    if (line.help || line.version) return 0;
+
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dremlo"));
+    QApplication::setOrganizationName(QStringLiteral("Dremlo"));
+    QApplication::setApplicationVersion(QStringLiteral(DREMLO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("dremlo"));
 
     dremlo::QtServices services;
+    services.language = line.language.value_or(savedLanguage().value_or(
+        dremlo::languageOfLocale(QLocale::system().name().toStdString())));
     dremlo::SharedState state;
     dremlo::Application app(services);
     dremlo::QtView view(app);
+    view.languageChosen = saveLanguage;
     QApplication::setWindowIcon(dremlo::resourceIcon("icons/dremlo.png"));
     dremlo::registerForms(app, state);
     dremlo::startProgram(app, true);

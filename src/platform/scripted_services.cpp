@@ -8,7 +8,8 @@ void ScriptedServices::record(const std::string& line) {
 }
 
 void ScriptedServices::msgBox(const std::string& prompt, int style, const std::string& title) {
-    record("msgbox " + std::to_string(style) + " " + title + " | " + prompt);
+    record("msgbox " + std::to_string(style) + " " + translate(title, language) + " | " +
+           translate(prompt, language));
 }
 
 std::string ScriptedServices::inputBox(const std::string& prompt, const std::string& title,
@@ -18,7 +19,8 @@ std::string ScriptedServices::inputBox(const std::string& prompt, const std::str
         reply = answers_.front();
         answers_.pop_front();
     }
-    record("inputbox " + title + " | " + prompt + " | " + defaultText + " -> " + reply);
+    record("inputbox " + translate(title, language) + " | " + translate(prompt, language) + " | " +
+           translate(defaultText, language) + " -> " + reply);
     return reply;
 }
 

@@ -39,6 +39,12 @@ tavomdi::tavomdi(Application& app, SharedState& state)
     file.items.push_back({"gg", "-", "", {}, {}});
     file.items.push_back({"exit", "退出(&_Q)", "Ctrl+Q", [this] { unload(); }, {}});
     menu.push_back(std::move(file));
+    // Named in both languages, so that a student finds it whichever one is showing.
+    menu.push_back({"langmenu", "语言/&Language", "",
+                    {},
+                    {{"zhmenu", "中文", "", [this] { this->app().setLanguage(Language::Chinese); }, {}},
+                     {"enmenu", "English", "", [this] { this->app().setLanguage(Language::English); },
+                      {}}}});
     menu.push_back({"about", "关于", "", [this] { this->app().form(aboutfrm::kName).show(); }, {}});
 }
 

@@ -22,8 +22,8 @@ bool finite(const DrawOp& op) {
 
 } // namespace
 
-PictureWidget::PictureWidget(const PictureBox& box, QWidget* parent)
-    : Clickable<QFrame>(parent), box_(&box) {
+PictureWidget::PictureWidget(const PictureBox& box, const Language& language, QWidget* parent)
+    : Clickable<QFrame>(parent), box_(&box), language_(language) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 }
 
@@ -102,7 +102,7 @@ void PictureWidget::paintNewOps() {
             painter.drawPoint(from);
             break;
         case DrawOp::Kind::Text:
-            painter.drawText(from + QPointF(0, ascent), toQString(box_->textOf(op)));
+            painter.drawText(from + QPointF(0, ascent), toQString(translate(box_->textOf(op), language_)));
             break;
         }
     }

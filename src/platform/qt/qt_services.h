@@ -4,6 +4,8 @@
 
 #include "platform/services.h"
 
+#include <QString>
+
 namespace dremlo {
 
 class QtServices : public Services {
@@ -16,6 +18,7 @@ class QtServices : public Services {
     void end() override;
 
   private:
+    QString shown(const std::string& text) const; // in the program's language
     RandomSequence sequence_;
 };
 

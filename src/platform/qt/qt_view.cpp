@@ -64,17 +64,18 @@ QString wrapAtBlanks(const QString& text, const QFont& font, int width) {
     return lines.join('\n');
 }
 
-template <class Menu, class Trigger>
-void addMenuItems(Menu* menu, const std::vector<MenuItem>& items, const Trigger& trigger) {
+template <class Menu, class Shown, class Trigger>
+void addMenuItems(Menu* menu, const std::vector<MenuItem>& items, const Shown& shown,
+                  const Trigger& trigger) {
     for (const MenuItem& item : items) {
         if (item.caption == "-") {
             menu->addSeparator();
         } else if (!item.items.empty()) {
-            QMenu* sub = menu->addMenu(toQString(item.caption));
+            QMenu* sub = menu->addMenu(shown(item.caption));
             sub->setObjectName(toQString(item.name));
-            addMenuItems(sub, item.items, trigger);
+            addMenuItems(sub, item.items, shown, trigger);
         } else {
-            QAction* action = menu->addAction(toQString(item.caption));
+            QAction* action = menu->addAction(shown(item.caption));
             action->setObjectName(toQString(item.name));
             if (!item.shortcut.empty()) action->setShortcut(QKeySequence(toQString(item.shortcut)));
             QObject::connect(action, &QAction::triggered, action,
@@ -177,15 +178,11 @@ void QtView::buildWindow(const FormRef& view) {
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         main->setCentralWidget(area);
-        addMenuItems(main->menuBar(), form.menu, [this, view](const std::function<void()>& f) {
-            userEvent(*view, [f] {
-                if (f) f();
-            });
-        });
         view->window = main;
         view->client = area->viewport();
         view->mdiArea = area;
         mdiParent_ = view.get();
+        buildMenu(view);
     } else {
         auto* client = new FormClient;
         client->setAutoFillBackground(true);
@@ -222,8 +219,19 @@ void QtView::buildWindow(const FormRef& view) {
         }
     }
     view->window->setObjectName(toQString(form.name()));
-    view->window->setWindowTitle(toQString(form.caption()));
+    view->window->setWindowTitle(shown(form.caption()));
     view->window->setWindowIcon(resourceIcon(form.icon));
+}
+
+void QtView::buildMenu(const FormRef& view) {
+    QMenuBar* bar = static_cast<QMainWindow*>(view->window)->menuBar();
+    bar->clear();
+    const auto shownText = [this](const std::string& text) { return shown(text); };
+    addMenuItems(bar, view->form->menu, shownText, [this, view](const std::function<void()>& f) {
+        userEvent(*view, [f] {
+            if (f) f();
+        });
+    });
 }
 
 void QtView::applyFormGeometry(FormView& view, bool initial) {
@@ -285,6 +293,23 @@ void QtView::formChanged(Form& form) {
         view.window->hide();
     else if (view.window->isHidden() || !moved)
         showForm(view);
+}
+
+QString QtView::shown(const std::string& text) const {
+    return toQString(translate(text, app_.services().language));
+}
+
+void QtView::languageChanged() {
+    for (const auto& [form, view] : forms_) {
+        view->window->setWindowTitle(shown(form->caption()));
+        if (view->mdiArea) buildMenu(view);
+        for (const auto& control : view->controls) {
+            applyAll(*control);
+            if (control->control->kind() == ControlKind::PictureBox)
+                static_cast<PictureWidget*>(control->widget)->backgroundChanged();
+        }
+    }
+    if (languageChosen) languageChosen(app_.services().language);
 }
 
 void QtView::formUnloaded(Form& form) {
@@ -397,7 +422,8 @@ QWidget* QtView::createWidget(const FormRef& view, Control& control, QWidget* pa
     case ControlKind::Frame:
         return clicks(new Clickable<QGroupBox>(parent));
     case ControlKind::PictureBox:
-        return clicks(new PictureWidget(static_cast<PictureBox&>(control), parent));
+        return clicks(new PictureWidget(static_cast<PictureBox&>(control),
+                                        app_.services().language, parent));
     case ControlKind::Timer:
         break;
     }
@@ -436,9 +462,12 @@ void QtView::apply(ControlView& cv, Prop prop) {
         break;
     case Prop::Text:
         if (c.kind() == ControlKind::TextBox) {
+            // What the student typed is there already; a text of the program's own is shown
+            // in the student's language.
             auto* edit = static_cast<QLineEdit*>(w);
-            const QString text = toQString(static_cast<TextBox&>(c).text());
-            if (edit->text() != text) edit->setText(text);
+            const std::string& text = static_cast<TextBox&>(c).text();
+            if (edit->text() != toQString(text) && edit->text() != shown(text))
+                edit->setText(shown(text));
         }
         break;
     case Prop::Enabled:
@@ -469,7 +498,7 @@ void QtView::apply(ControlView& cv, Prop prop) {
             const auto& list = static_cast<ComboBox&>(c);
             QStringList items;
             for (const auto& item : list.items)
-                items << toQString(item);
+                items << shown(item);
             QStringList shown;
             for (int i = 0; i < combo->count(); ++i)
                 shown << combo->itemText(i);
@@ -494,7 +523,7 @@ void QtView::apply(ControlView& cv, Prop prop) {
 
 void QtView::applyCaption(ControlView& cv) {
     const Control& c = *cv.control;
-    const QString caption = toQString(c.caption());
+    const QString caption = shown(c.caption());
     switch (c.kind()) {
     case ControlKind::Label:
         static_cast<QLabel*>(cv.widget)->setText(caption);

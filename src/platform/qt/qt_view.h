@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
+class QString;
 class QWidget;
 
 namespace dremlo {
@@ -24,6 +25,10 @@ class QtView : public ViewObserver {
     void formChanged(Form& form) override;
     void formUnloaded(Form& form) override;
     void controlChanged(Control& control, Prop prop) override;
+    void languageChanged() override;
+
+    // Called after the student chose a language in the program, to remember it.
+    std::function<void(Language)> languageChosen;
 
     // The window showing a loaded form (main window, MDI sub-window or top-level screen) and
     // the widget of one of its controls; null when there is none.
@@ -40,7 +45,9 @@ class QtView : public ViewObserver {
     using FormRef = std::shared_ptr<FormView>;
 
     void userEvent(const FormView& view, const std::function<void()>& event);
+    QString shown(const std::string& text) const; // in the language the student reads
     void buildWindow(const FormRef& view);
+    void buildMenu(const FormRef& view);
     void applyFormGeometry(FormView& view, bool initial);
     void showForm(FormView& view);
     ControlView& ensureControl(const FormRef& view, Control& control);
