@@ -9,11 +9,16 @@ namespace {
 std::pair<char32_t, std::size_t> decode(std::string_view text, std::size_t i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
-    const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
+    const std::size_t length = lead >> 5 == 0x6    ? 2
+                               : lead >> 4 == 0xE  ? 3
+                               : lead >> 3 == 0x1E ? 4
+                                                   : 1;
     if (length == 1 || i + length > text.size()) return {lead, 1};
     char32_t code = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k)
+    for (std::size_t k = 1; k < length; ++k) {
+        if (byte(i + k) >> 6 != 0x2) return {lead, 1};
         code = (code << 6) | (byte(i + k) & 0x3F);
+    }
     return {code, length};
 }
 
