@@ -11,6 +11,10 @@ packages=(
   libgtest-dev            # unit and form tests
   libbenchmark-dev        # benchmarks
   xvfb xauth              # a virtual display for machines without one
+  librsvg2-bin            # renders the launcher icons from their SVG
+  desktop-file-utils      # validates the desktop entry
+  appstream               # validates the AppStream metainfo
+  dpkg-dev file           # the .deb: dependencies of the program's libraries
 )
 
 missing=()
