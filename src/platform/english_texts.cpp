@@ -61,9 +61,9 @@ constexpr CatalogueEntry kEntries[] = {
      " rows: this row was not saved. Open the dialog again to enter it!"},
     {"输入的数值太大，本行没有保存！", "The value is too large: this row was not saved!"},
     {"数值：", "Value:"},
-    {"位置：", "Position:"},
+    {"位置：", "Pos.:"},
     {"起始位置：", "Start:"},
-    {"长度：", "Length:"},
+    {"长度：", "Len.:"},
 
     // Torsion calculator and its dialogs.
     {"扭转内力计算", "Internal torque"},
@@ -110,8 +110,8 @@ constexpr CatalogueEntry kEntries[] = {
     {"米", "m"},
     {"剪切弹性模量G：", "Shear modulus G:"},
     {"轴长：", "Length:"},
-    {"外径：", "Outer dia.:"},
-    {"内径：", "Inner dia.:"},
+    {"外径：", "Outer:"},
+    {"内径：", "Inner:"},
     {"最大剪应力", "Max shear stress "},
     {"最大扭转角", "Max twist "},
     {"为：", ":"},
