@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
 cmake --preset release
-cmake --build --preset release -j "$(nproc)"
+cmake --build --preset release -j "$(nproc)" --target dremlo dremlo-script dremlo_data
 rm -f build/release/dremlo_*.deb
 (cd build/release && cpack -G DEB)
 
