@@ -114,6 +114,15 @@ void drawMomentFrame(PictureBox& picture) {
     drawFrame(picture, "Nm", 0.5f);
 }
 
+DrawnBending drawnFrom(const BeamDrawing& beam) {
+    const BeamLoads& l = beam.loads;
+    return {beam.support,
+            beam.length,
+            {l.points.begin(), l.points.end()},
+            {l.dists.begin(), l.dists.end()},
+            {l.couples.begin(), l.couples.end()}};
+}
+
 DiagramRecords scanBeam(const BeamDrawing& beam) {
     const Evaluator eval(beam);
     DiagramRecords r;

@@ -5,12 +5,11 @@
 
 #include "bending/beam_kernel.h"
 #include "platform/picture_box.h"
+#include "state/links.h"
 
 #include <vector>
 
 namespace dremlo {
-
-enum class Support { LeftFixed, RightFixed, Overhanging };
 
 // The routine that evaluates a section: a cantilever is evaluated from its free end, the
 // overhanging beam from the left with its reactions among the loads.
@@ -40,6 +39,9 @@ void drawMomentFrame(PictureBox& picture);
 
 // The scan pass: 200 sections that find the extremes and the plot maxima.
 DiagramRecords scanBeam(const BeamDrawing& beam);
+
+// A copy of what the diagrams are drawn from, for a form that evaluates them later.
+DrawnBending drawnFrom(const BeamDrawing& beam);
 
 // The drawing pass (about 10,000 points on every picture), the extreme labels, the line at
 // the end section and the jumps at the loads and couples; the extremes of `records` are

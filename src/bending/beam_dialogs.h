@@ -2,7 +2,7 @@
 // The beam calculator's load-entry dialogs: concentrated loads, distributed loads and
 // concentrated couples.
 
-#include "shell/row_entry_dialog.h"
+#include "entry/row_entry_dialog.h"
 #include "state/shared_state.h"
 
 namespace dremlo {

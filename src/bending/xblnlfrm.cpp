@@ -1,10 +1,9 @@
 #include "bending/xblnlfrm.h"
 
-#include "combined/wnfrm.h"
+#include "entry/count_box.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/diagram.h"
-#include "shell/count_box.h"
 
 #include <charconv>
 #include <cmath>
@@ -233,7 +232,7 @@ void xblnlfrm::Command1_Click() {
 }
 
 void xblnlfrm::endcom_Click() {
-    if (state_.xbl.xblLinked) app().form<wnfrm>().show();
+    if (state_.xbl.xblLinked && state_.links.back) state_.links.back();
     unload();
 }
 
@@ -338,8 +337,8 @@ void xblnlfrm::singleSection(Support support) {
 
 PictureBox* xblnlfrm::linkedPicture() {
     const xblModule& x = state_.xbl;
-    if (!x.xblLinked) return nullptr;
-    return &app().form<wnfrm>().wjpicture(x.xblPlane);
+    if (!x.xblLinked || !state_.links.momentPicture) return nullptr;
+    return state_.links.momentPicture(x.xblPlane);
 }
 
 void xblnlfrm::drawAllSections(Support support) {
@@ -370,7 +369,7 @@ void xblnlfrm::drawAllSections(Support support) {
         support == Support::LeftFixed ? countOf(jzzhText) : leadingValue(jzzhText.tag());
     const BeamDrawing beam{support, length, sumLoads(pointRows), refLoad};
     // The combined form's strength checks evaluate the moments from a copy of the loads.
-    if (linked) app().form<wnfrm>().keepBending(state_.xbl.xblPlane, beam);
+    if (linked) state_.links.bendingDrawn(state_.xbl.xblPlane, drawnFrom(beam));
     DiagramRecords records = scanBeam(beam);
     if (!std::isfinite(refLoad) || !std::isfinite(records.shearPlotMax) ||
         !std::isfinite(records.momentPlotMax)) {

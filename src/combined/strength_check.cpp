@@ -14,8 +14,11 @@ namespace {
 // distributed load is met within a ten-thousandth of the shaft.
 constexpr int kSteps = 10000;
 
-std::vector<float> copyOf(std::span<const float> cells) {
-    return {cells.begin(), cells.end()};
+TorqueLoads loadsOf(const DrawnTorsion& t) {
+    return {t.couples, t.dists};
+}
+BeamLoads loadsOf(const DrawnBending& b) {
+    return {b.points, b.dists, b.couples};
 }
 
 bool onMember(float x, double length) {
@@ -61,25 +64,16 @@ std::vector<double> memberEnds(const ShaftDiagrams& diagrams) {
 
 } // namespace
 
-DrawnTorsion copyTorsion(const TorqueLoads& loads, double length) {
-    return {length, copyOf(loads.couples), copyOf(loads.dists)};
-}
-
-DrawnBending copyBending(const BeamDrawing& beam) {
-    return {beam.support, beam.length, copyOf(beam.loads.points), copyOf(beam.loads.dists),
-            copyOf(beam.loads.couples)};
-}
-
 SectionForces forcesAt(const ShaftDiagrams& diagrams, float x) {
     SectionForces f;
     if (const DrawnTorsion* t = diagrams.torsion; t && onMember(x, t->length))
-        addTorqueAt(t->loads(), x, f.torque);
+        addTorqueAt(loadsOf(*t), x, f.torque);
     float* moments[] = {&f.moment1, &f.moment2};
     for (int plane = 0; plane < 2; ++plane) {
         const DrawnBending* b = diagrams.planes[plane];
         if (!b || !onMember(x, b->length)) continue;
         float shear = 0;
-        sectionSums(b->support)(b->loads(), x, shear, *moments[plane]);
+        sectionSums(b->support)(loadsOf(*b), x, shear, *moments[plane]);
     }
     return f;
 }

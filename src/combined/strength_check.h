@@ -3,6 +3,7 @@
 // fourth strength theory, over copies of the loads its three diagrams were drawn from.
 
 #include "bending/beam_diagram.h"
+#include "state/links.h"
 #include "torsion/torque_kernel.h"
 
 #include <array>
@@ -10,27 +11,6 @@
 #include <vector>
 
 namespace dremlo {
-
-// What the torque diagram was drawn from, copied: the calculator's tables change later.
-struct DrawnTorsion {
-    double length = 0;          // shaft length, m
-    std::vector<float> couples; // rows (torque N·m, position m)
-    std::vector<float> dists;   // rows (intensity N·m/m, start m, length m)
-    TorqueLoads loads() const { return {couples, dists}; }
-};
-
-// What one plane's bending-moment diagram was drawn from, reaction rows included.
-struct DrawnBending {
-    Support support = Support::LeftFixed;
-    double length = 0;          // drawn length of the beam, m
-    std::vector<float> points;  // rows (force N, position m)
-    std::vector<float> dists;   // rows (intensity N/m, start m, length m)
-    std::vector<float> couples; // rows (moment N·m, position m)
-    BeamLoads loads() const { return {points, dists, couples}; }
-};
-
-DrawnTorsion copyTorsion(const TorqueLoads& loads, double length);
-DrawnBending copyBending(const BeamDrawing& beam);
 
 // The diagrams drawn so far; a missing one counts as zero everywhere.
 struct ShaftDiagrams {

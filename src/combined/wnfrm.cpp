@@ -117,12 +117,31 @@ void wnfrm::linkBeam(std::int16_t plane) {
     beam.move(0, 0);
 }
 
-void wnfrm::keepTorsion(const TorqueLoads& loads, double length) {
-    torsion_ = copyTorsion(loads, length);
+void wnfrm::keepTorsion(const DrawnTorsion& drawn) {
+    torsion_ = drawn;
 }
 
-void wnfrm::keepBending(int plane, const BeamDrawing& beam) {
-    if (plane == 0 || plane == 1) planes_[static_cast<std::size_t>(plane)] = copyBending(beam);
+void wnfrm::keepBending(int plane, const DrawnBending& drawn) {
+    if (plane == 0 || plane == 1) planes_[static_cast<std::size_t>(plane)] = drawn;
+}
+
+// The links reach the form through the application, not through one instance: a linked
+// calculator outlives an unload of this form, and its next draw loads a fresh one.
+void wnfrm::lendPictures(Application& a, SharedState& state) {
+    CombinedLinks& links = state.links;
+    links.torquePicture = [&a] {
+        wnfrm& f = a.form<wnfrm>();
+        LentTorquePicture lent{&f.nzPicture, {}};
+        for (int i = 0; i < 6; ++i)
+            lent.labels[static_cast<std::size_t>(i)] = &f.Label2(i);
+        return lent;
+    };
+    links.momentPicture = [&a](std::int16_t plane) { return &a.form<wnfrm>().wjpicture(plane); };
+    links.torsionDrawn = [&a](const DrawnTorsion& d) { a.form<wnfrm>().keepTorsion(d); };
+    links.bendingDrawn = [&a](std::int16_t plane, const DrawnBending& d) {
+        a.form<wnfrm>().keepBending(plane, d);
+    };
+    links.back = [&a] { a.form<wnfrm>().show(); };
 }
 
 void wnfrm::warn(const char* text) const {

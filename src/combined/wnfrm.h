@@ -20,10 +20,14 @@ class wnfrm : public Form {
 
     void Command1_Click(int index);
 
-    // Called by a linked all-sections draw with what it draws from: the torque diagram's
-    // loads and shaft length, or one plane's beam (plane 0 or 1, as xblPlane).
-    void keepTorsion(const TorqueLoads& loads, double length);
-    void keepBending(int plane, const BeamDrawing& beam);
+    // What a linked all-sections draw drew from: the torque diagram, or one plane's beam
+    // (plane 0 or 1, as xblPlane).
+    void keepTorsion(const DrawnTorsion& drawn);
+    void keepBending(int plane, const DrawnBending& drawn);
+
+    // Lends the form's pictures to the calculators it opens linked, through the state's links;
+    // the program does this once, when it registers its forms.
+    static void lendPictures(Application& app, SharedState& state);
 
     ControlArray<CommandButton> Command1;
     Frame& Frame1;

@@ -27,6 +27,7 @@ void registerForms(Application& app, SharedState& state) {
     plain<wellcome>(app);
     plain<endfrm>(app);
     withState<wnfrm>(app, state);
+    wnfrm::lendPictures(app, state);
     withState<nznlfrm>(app, state);
     withState<jzlofrm>(app, state);
     withState<jblofrm>(app, state);

@@ -3,6 +3,7 @@
 // modes. They exist once per run of the program (one SharedState per Application) and all
 // start empty, False or 0.
 
+#include "state/links.h"
 #include "state/load_table.h"
 
 #include <array>
@@ -46,6 +47,7 @@ struct xblModule {
 struct SharedState {
     nznlModule nznl;
     xblModule xbl;
+    CombinedLinks links; // meaningful while nzLinked or xblLinked is set
 };
 
 } // namespace dremlo

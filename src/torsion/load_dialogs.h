@@ -2,7 +2,7 @@
 // The torsion calculator's load-entry dialogs: concentrated couples, distributed couples and
 // transmitted powers, which "确定" converts into concentrated couples.
 
-#include "shell/row_entry_dialog.h"
+#include "entry/row_entry_dialog.h"
 #include "state/shared_state.h"
 
 namespace dremlo {

@@ -1,9 +1,8 @@
 #include "torsion/nznlfrm.h"
 
-#include "combined/wnfrm.h"
+#include "entry/count_box.h"
 #include "platform/application.h"
 #include "platform/convert.h"
-#include "shell/count_box.h"
 #include "torsion/load_dialogs.h"
 #include "torsion/qdnlfrm.h"
 
@@ -219,13 +218,10 @@ void nznlfrm::singleSection() {
 }
 
 std::optional<TorquePicture> nznlfrm::linkedPicture() {
-    if (!state_.nznl.nzLinked) return std::nullopt;
-    wnfrm& combined = app().form<wnfrm>();
-    std::array<Label*, 6> labels{};
-    for (int i = 0; i < 6; ++i)
-        labels[i] = &combined.Label2(i);
+    if (!state_.nznl.nzLinked || !state_.links.torquePicture) return std::nullopt;
+    const LentTorquePicture lent = state_.links.torquePicture();
     // Its labels are taller in its coordinates, so the largest torque's sits higher.
-    return TorquePicture{combined.nzPicture, labels, kWideDiagram, 12};
+    return TorquePicture{*lent.picture, lent.labels, kWideDiagram, 12};
 }
 
 void nznlfrm::allSections(double length) {
@@ -236,7 +232,7 @@ void nznlfrm::allSections(double length) {
     if (auto linked = linkedPicture()) {
         pictures.push_back(*linked);
         // The combined form's strength checks evaluate the torque from a copy of the loads.
-        app().form<wnfrm>().keepTorsion(loads(), length);
+        state_.links.torsionDrawn(drawnFrom(loads(), length));
     }
     for (const TorquePicture& p : pictures)
         drawTorqueFrame(p, length);
@@ -263,7 +259,7 @@ void nznlfrm::allSections(double length) {
 }
 
 void nznlfrm::endcom_Click() {
-    if (state_.nznl.nzLinked) app().form<wnfrm>().show();
+    if (state_.nznl.nzLinked && state_.links.back) state_.links.back();
     app().unload("jzlofrm");
     unload();
 }

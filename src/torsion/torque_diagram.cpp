@@ -6,6 +6,12 @@
 
 namespace dremlo {
 
+DrawnTorsion drawnFrom(const TorqueLoads& loads, double length) {
+    return {length,
+            {loads.couples.begin(), loads.couples.end()},
+            {loads.dists.begin(), loads.dists.end()}};
+}
+
 void drawTorqueFrame(const TorquePicture& target, double length) {
     PictureBox& picture = target.picture;
     const ScaleRect& s = target.axes.scale;

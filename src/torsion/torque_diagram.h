@@ -4,6 +4,7 @@
 
 #include "platform/control.h"
 #include "platform/diagram.h"
+#include "state/links.h"
 #include "torsion/torque_kernel.h"
 
 #include <array>
@@ -21,6 +22,9 @@ struct TorquePicture {
     DiagramAxes axes;
     float maxLabelRise;
 };
+
+// A copy of what the diagram is drawn from, for a form that evaluates it later.
+DrawnTorsion drawnFrom(const TorqueLoads& loads, double length);
 
 // Clears the picture and draws the empty frame: scale, axes, ticks, the axis labels and L.
 void drawTorqueFrame(const TorquePicture& target, double length);

@@ -45,9 +45,9 @@ class Combined : public AppFixture {
         std::vector<float> couples{3000, 0.5f, -3000, 1.5f};
         std::vector<float> tip{1000, 2};
         std::vector<float> middle{500, 1};
-        form().keepTorsion({couples, {}}, 2);
-        form().keepBending(0, {Support::LeftFixed, 2, {tip, {}, {}}, 1400});
-        form().keepBending(1, {Support::LeftFixed, 2, {middle, {}, {}}, 700});
+        form().keepTorsion(drawnFrom(TorqueLoads{couples, {}}, 2));
+        form().keepBending(0, drawnFrom(BeamDrawing{Support::LeftFixed, 2, {tip, {}, {}}, 1400}));
+        form().keepBending(1, drawnFrom(BeamDrawing{Support::LeftFixed, 2, {middle, {}, {}}, 700}));
         // The calculators' tables change afterwards; the form keeps what was drawn.
         couples.assign(couples.size(), 0);
         tip.assign(tip.size(), 0);

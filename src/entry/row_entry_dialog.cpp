@@ -1,4 +1,4 @@
-#include "shell/row_entry_dialog.h"
+#include "entry/row_entry_dialog.h"
 
 #include "platform/application.h"
 #include "platform/convert.h"

@@ -1,4 +1,4 @@
-#include "shell/count_box.h"
+#include "entry/count_box.h"
 
 #include "platform/convert.h"
 

@@ -1,0 +1,53 @@
+#pragma once
+// The links through which the combined form lends its pictures to the calculators it opens
+// linked: such a calculator draws its diagram into the lent picture as well and reports what
+// the diagram was drawn from. The combined form installs them; no calculator knows which form
+// lends the pictures.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace dremlo {
+
+class Label;
+class PictureBox;
+
+// How a beam is supported, in the order of the beam calculator's support options.
+enum class Support { LeftFixed, RightFixed, Overhanging };
+
+// What a torque diagram was drawn from, copied: the calculator's tables change later.
+struct DrawnTorsion {
+    double length = 0;          // shaft length, m
+    std::vector<float> couples; // rows (torque N·m, position m)
+    std::vector<float> dists;   // rows (intensity N·m/m, start m, length m)
+};
+
+// What one plane's bending-moment diagram was drawn from, reaction rows included.
+struct DrawnBending {
+    Support support = Support::LeftFixed;
+    double length = 0;          // drawn length of the beam, m
+    std::vector<float> points;  // rows (force N, position m)
+    std::vector<float> dists;   // rows (intensity N/m, start m, length m)
+    std::vector<float> couples; // rows (moment N·m, position m)
+};
+
+// A lent torque picture and its six labels, in the order of the calculator's own.
+struct LentTorquePicture {
+    PictureBox* picture = nullptr;
+    std::array<Label*, 6> labels{};
+};
+
+struct CombinedLinks {
+    // The lent pictures; asking loads the lending form if it is not loaded.
+    std::function<LentTorquePicture()> torquePicture;
+    std::function<PictureBox*(std::int16_t plane)> momentPicture;
+    // A linked draw tells what its diagram was drawn from.
+    std::function<void(const DrawnTorsion&)> torsionDrawn;
+    std::function<void(std::int16_t plane, const DrawnBending&)> bendingDrawn;
+    // A linked calculator's exit brings the lending form back.
+    std::function<void()> back;
+};
+
+} // namespace dremlo
