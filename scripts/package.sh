@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
-cmake --preset release
+cmake --preset release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON # CPack builds nothing more
 cmake --build --preset release -j "$(nproc)" --target dremlo dremlo-script dremlo_data
 rm -f build/release/dremlo_*.deb
 (cd build/release && cpack -G DEB)

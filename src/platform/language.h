@@ -15,7 +15,8 @@ enum class Language { Chinese, English };
 
 // "zh" or "en"; nullopt for any other code.
 std::optional<Language> languageOfCode(std::string_view code);
-// A locale name such as "zh_CN.UTF-8" or "en_GB": Chinese for "zh", English for any other.
+// A locale name such as "zh_CN.UTF-8" or "en_GB": Chinese for "zh" and for no locale at all
+// ("C", "POSIX", ""), English for any other.
 Language languageOfLocale(std::string_view locale);
 
 // The text as a student reading `language` sees it. In English the whole text is looked up

@@ -43,9 +43,9 @@ TEST(Language, FollowsLanguageCodesAndLocales) {
     EXPECT_EQ(languageOfCode("en"), Language::English);
     EXPECT_EQ(languageOfCode("fr"), std::nullopt);
     EXPECT_EQ(languageOfCode(""), std::nullopt);
-    for (const char* zh : {"zh_CN.UTF-8", "zh_TW", "zh"})
+    for (const char* zh : {"zh_CN.UTF-8", "zh_TW", "zh", "C", "C.UTF-8", "POSIX", ""})
         EXPECT_EQ(languageOfLocale(zh), Language::Chinese) << zh;
-    for (const char* other : {"en_US.UTF-8", "de_DE", "C", "", "POSIX"})
+    for (const char* other : {"en_US.UTF-8", "de_DE", "en", "Chinese"})
         EXPECT_EQ(languageOfLocale(other), Language::English) << other;
 }
 
