@@ -76,8 +76,9 @@ std::vector<std::string> splitDots(const std::string& ref) {
 
 std::string tableText(const std::string& name, const LoadTable& table) {
     if (table.empty()) return name + " = empty";
-    std::string out =
-        name + " = " + std::to_string(table.rows()) + " x " + std::to_string(table.columns());
+    // Appended piece by piece: a chain of + here draws a false -Wrestrict from release builds.
+    std::string out = name;
+    out += " = " + std::to_string(table.rows()) + " x " + std::to_string(table.columns());
     for (int r = 1; r <= table.rows(); ++r) {
         out += "\n";
         for (int c = 1; c <= table.columns(); ++c)
