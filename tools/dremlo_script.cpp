@@ -76,13 +76,15 @@ std::vector<std::string> splitDots(const std::string& ref) {
 
 std::string tableText(const std::string& name, const LoadTable& table) {
     if (table.empty()) return name + " = empty";
-    // Appended piece by piece: a chain of + here draws a false -Wrestrict from release builds.
-    std::string out = name;
-    out += " = " + std::to_string(table.rows()) + " x " + std::to_string(table.columns());
+    std::string out =
+        name + " = " + std::to_string(table.rows()) + " x " + std::to_string(table.columns());
     for (int r = 1; r <= table.rows(); ++r) {
         out += "\n";
-        for (int c = 1; c <= table.columns(); ++c)
-            out += (c > 1 ? " " : "") + shortest(table(r, c));
+        // Appended piece by piece: "" + text draws a false -Wrestrict from release builds.
+        for (int c = 1; c <= table.columns(); ++c) {
+            if (c > 1) out += ' ';
+            out += shortest(table(r, c));
+        }
     }
     return out;
 }
