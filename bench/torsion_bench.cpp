@@ -1,6 +1,7 @@
 // Cost of the torsion calculator's torque-diagram press with 0, 1, 10 and 100 loads of each
-// kind (concentrated and distributed couples), and of one strength check of a 10 m stepped
-// shaft, reported per evaluated section beside the floor of the same arithmetic as a bare loop.
+// kind (concentrated and distributed couples), and of one strength check of a 10 m and of a
+// 1000 m stepped shaft (the longest a check takes), reported per evaluated section beside the
+// floor of the same arithmetic as a bare loop.
 
 #include "platform/application.h"
 #include "platform/scripted_services.h"
@@ -18,9 +19,8 @@ namespace {
 
 using namespace dremlo;
 
-constexpr double kShaft = 5;     // m, the diagram's shaft
-constexpr int kSegments = 10;    // the checked shaft: ten segments of 1 m
-constexpr double kSegment = 1.0; // m
+constexpr double kShaft = 5;  // m, the diagram's shaft
+constexpr int kSegments = 10; // the checked shaft: ten segments of a tenth of its length
 
 struct TorsionSession {
     ScriptedServices services;
@@ -146,11 +146,11 @@ BENCHMARK(BM_TorqueDiagramFloor)
     ->Unit(benchmark::kMillisecond);
 
 // Sections one check scans: every millimetre of every segment, both ends included.
-double sectionsPerCheck() {
+double sectionsPerCheck(float segment) {
     double sections = 0;
     float start = 0;
     for (int i = 0; i < kSegments; ++i) {
-        const float end = start + static_cast<float>(kSegment);
+        const float end = start + segment;
         for (double x = start; x <= end; x += kScanStep)
             ++sections;
         start = end;
@@ -159,6 +159,7 @@ double sectionsPerCheck() {
 }
 
 void BM_ShaftStrengthCheck(benchmark::State& st) {
+    const auto segment = static_cast<float>(st.range(0)) / kSegments;
     TorsionSession session(10);
     session.calc->qdjhCom.setEnabled(true);
     session.calc->qdjhCom_Click();
@@ -166,7 +167,7 @@ void BM_ShaftStrengthCheck(benchmark::State& st) {
     check.fdText.setText(std::to_string(kSegments));
     LoadTable& segments = session.state.nznl.nzSegTab;
     for (int i = 1; i <= kSegments; ++i) {
-        segments(i, 1) = static_cast<float>(kSegment);
+        segments(i, 1) = segment;
         segments(i, 2) = 0.05f + 0.001f * static_cast<float>(i);
         segments(i, 3) = 0;
     }
@@ -176,17 +177,22 @@ void BM_ShaftStrengthCheck(benchmark::State& st) {
         benchmark::DoNotOptimize(check.Label3(0).caption().data());
     }
     if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
-    perSection(st, sectionsPerCheck());
+    perSection(st, sectionsPerCheck(segment));
 }
-BENCHMARK(BM_ShaftStrengthCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShaftStrengthCheck)
+    ->ArgNames({"metres"})
+    ->Arg(10)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ShaftCheckFloor(benchmark::State& st) {
+    const auto segment = static_cast<float>(st.range(0)) / kSegments;
     const TorsionSession session(10);
     const BareLoads bare(session);
     for (auto _ : st) {
         float start = 0;
         for (int i = 0; i < kSegments; ++i) {
-            const float end = start + static_cast<float>(kSegment);
+            const float end = start + segment;
             float largest = 0;
             for (double x = start; x <= end; x += kScanStep) {
                 const float t =
@@ -197,8 +203,12 @@ void BM_ShaftCheckFloor(benchmark::State& st) {
             start = end;
         }
     }
-    perSection(st, sectionsPerCheck());
+    perSection(st, sectionsPerCheck(segment));
 }
-BENCHMARK(BM_ShaftCheckFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShaftCheckFloor)
+    ->ArgNames({"metres"})
+    ->Arg(10)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

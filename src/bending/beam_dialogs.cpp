@@ -60,10 +60,8 @@ jzzhfrm::jzzhfrm(Application& app, SharedState& state)
           app, state, kName, "集中载荷", "N", [](xblnlfrm& f) -> TextBox& { return f.jzzhText; },
           state.xbl.xblLoadTab, state.xbl.xblLoadSet) {}
 
-std::optional<double> jzzhfrm::rowsToSize() {
-    if (!calculator().gdOption(2).value()) return RowEntryDialog::rowsToSize();
-    if (auto n = strictNumber(countText())) return roundHalfEven(*n + 2);
-    return std::nullopt;
+int jzzhfrm::extraRows() {
+    return calculator().gdOption(2).value() ? 2 : 0;
 }
 
 jzlfrm::jzlfrm(Application& app, SharedState& state)

@@ -55,7 +55,7 @@ class jzzhfrm : public PointLoadDialog {
 
   protected:
     // The beam with overhangs keeps two more rows for its support reactions.
-    std::optional<double> rowsToSize() override;
+    int extraRows() override;
 };
 
 class jzlfrm : public PointLoadDialog {

@@ -119,6 +119,13 @@ void qdxblfrm::Form_Load() {
 void qdxblfrm::Option1_Click(int) {
     for (int i = 0; i < 3; ++i)
         Frame2(i).setVisible(Option1(i).value());
+    hideResults(); // they belong to the other shape
+}
+
+void qdxblfrm::hideResults() {
+    for (auto* results : {&Label3, &Label4, &Label5})
+        for (auto [i, label] : *results)
+            label->setVisible(false);
 }
 
 void qdxblfrm::jhCom_Click() {
@@ -128,6 +135,9 @@ void qdxblfrm::jhCom_Click() {
     if (shape == 3) return;
 
     const xblModule& beam = state_.xbl;
+    // The moments exist only once the beam's diagrams have been drawn.
+    if (!beam.xblMomentExt.hasRow(2))
+        return warn("请先在弯曲计算中选择“全部截面”绘内力图，再作强度校核。");
     const double shear = beam.xblAbsMax[0];
     const double moment = beam.xblAbsMax[1];
     auto value = [](ControlArray<TextBox>& boxes, int i) { return leadingValue(boxes(i).text()); };
@@ -146,9 +156,6 @@ void qdxblfrm::jhCom_Click() {
         if (d == 0) results.push_back({kShear, section::circleShear(shear, D), 2});
         missing = "请输入截面参数：D⁴－d⁴不能为0。";
     } else {
-        // The greatest and least moments exist only once the beam's diagrams have been drawn.
-        if (!beam.xblMomentExt.hasRow(2))
-            return warn("请先在弯曲计算中选择“全部截面”绘内力图，再作强度校核。");
         const section::ThreeRectangles s{value(gtext, 0), value(gtext, 1), value(gtext, 2),
                                          value(gtext, 3), value(gtext, 4), value(gtext, 5)};
         const float negatedLeast = -beam.xblMomentExt(2, 2);
@@ -166,6 +173,7 @@ void qdxblfrm::jhCom_Click() {
         if (!r.stress) return warn(missing);
         if (!std::isfinite(*r.stress)) return warn("计算结果超出范围，请检查截面参数。");
     }
+    hideResults(); // a column this check does not fill keeps nothing of an earlier one
     for (std::size_t i = 0; i < results.size(); ++i)
         show(static_cast<int>(i), results[i]);
 }

@@ -42,6 +42,7 @@ class qdxblfrm : public Form {
         int allowable; // index into cltext
     };
     void show(int column, const Result& result);
+    void hideResults();
     void warn(const std::string& prompt);
 
     SharedState& state_;

@@ -295,9 +295,9 @@ void xblnlfrm::jsCom_Click() {
 bool xblnlfrm::computeReactions() {
     LoadTable& table = state_.xbl.xblLoadTab;
     const double t = roundHalfEven(leadingValue(jzzhText.tag())); // nP + 2
-    // The reactions go into the two rows after the loads; a table sized for another count has
-    // loads there, or no such rows.
-    if (t < 2 || table.rows() != t) {
+    // The reactions go into the two rows after the loads. A table sized for a larger count
+    // has loads there that no sum reads; one sized for a smaller count has no such rows.
+    if (t < 2 || table.rows() < t) {
         warn("集中载荷表与载荷个数不符，请重新输入集中载荷！");
         return false;
     }
@@ -368,14 +368,15 @@ void xblnlfrm::drawAllSections(Support support) {
     const double pointRows =
         support == Support::LeftFixed ? countOf(jzzhText) : leadingValue(jzzhText.tag());
     const BeamDrawing beam{support, length, sumLoads(pointRows), refLoad};
-    // The combined form's strength checks evaluate the moments from a copy of the loads.
-    if (linked) state_.links.bendingDrawn(state_.xbl.xblPlane, drawnFrom(beam));
     DiagramRecords records = scanBeam(beam);
     if (!std::isfinite(refLoad) || !std::isfinite(records.shearPlotMax) ||
         !std::isfinite(records.momentPlotMax)) {
+        if (linked) state_.links.bendingDrawn(state_.xbl.xblPlane, std::nullopt);
         warn("载荷数值超出计算范围！");
         return;
     }
+    // The combined form's strength checks evaluate the moments from a copy of the loads.
+    if (linked) state_.links.bendingDrawn(state_.xbl.xblPlane, drawnFrom(beam));
     drawDiagrams(beam, records, pictures);
 
     xblModule& x = state_.xbl;

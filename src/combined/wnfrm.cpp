@@ -24,6 +24,8 @@ wnfrm::wnfrm(Application& app, SharedState& state)
         Command1.add(button);
     }
     Frame1.setCaption("相关参数");
+    for (TextBox* box : {&Text1, &Text2, &Text3})
+        box->onChange = [this] { clearVerdict(); };
 
     struct FrameLabel {
         const char* name;
@@ -117,12 +119,20 @@ void wnfrm::linkBeam(std::int16_t plane) {
     beam.move(0, 0);
 }
 
-void wnfrm::keepTorsion(const DrawnTorsion& drawn) {
-    torsion_ = drawn;
+void wnfrm::keepTorsion(std::optional<DrawnTorsion> drawn) {
+    torsion_ = std::move(drawn);
+    clearVerdict();
 }
 
-void wnfrm::keepBending(int plane, const DrawnBending& drawn) {
-    if (plane == 0 || plane == 1) planes_[static_cast<std::size_t>(plane)] = drawn;
+void wnfrm::keepBending(int plane, std::optional<DrawnBending> drawn) {
+    if (plane == 0 || plane == 1) planes_[static_cast<std::size_t>(plane)] = std::move(drawn);
+    clearVerdict();
+}
+
+// A verdict stands only for the diagrams and the shaft it was computed from.
+void wnfrm::clearVerdict() {
+    for (auto [i, label] : xdLabel)
+        label->setCaption("");
 }
 
 // The links reach the form through the application, not through one instance: a linked
@@ -137,9 +147,11 @@ void wnfrm::lendPictures(Application& a, SharedState& state) {
         return lent;
     };
     links.momentPicture = [&a](std::int16_t plane) { return &a.form<wnfrm>().wjpicture(plane); };
-    links.torsionDrawn = [&a](const DrawnTorsion& d) { a.form<wnfrm>().keepTorsion(d); };
-    links.bendingDrawn = [&a](std::int16_t plane, const DrawnBending& d) {
-        a.form<wnfrm>().keepBending(plane, d);
+    links.torsionDrawn = [&a](std::optional<DrawnTorsion> d) {
+        a.form<wnfrm>().keepTorsion(std::move(d));
+    };
+    links.bendingDrawn = [&a](std::int16_t plane, std::optional<DrawnBending> d) {
+        a.form<wnfrm>().keepBending(plane, std::move(d));
     };
     links.back = [&a] { a.form<wnfrm>().show(); };
 }

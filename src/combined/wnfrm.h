@@ -22,8 +22,9 @@ class wnfrm : public Form {
 
     // What a linked all-sections draw drew from: the torque diagram, or one plane's beam
     // (plane 0 or 1, as xblPlane).
-    void keepTorsion(const DrawnTorsion& drawn);
-    void keepBending(int plane, const DrawnBending& drawn);
+    // A draw that drew no diagram leaves nothing.
+    void keepTorsion(std::optional<DrawnTorsion> drawn);
+    void keepBending(int plane, std::optional<DrawnBending> drawn);
 
     // Lends the form's pictures to the calculators it opens linked, through the state's links;
     // the program does this once, when it registers its forms.
@@ -47,6 +48,7 @@ class wnfrm : public Form {
     void linkBeam(std::int16_t plane);
     void strengthCheck(Theory theory);
     void warn(const char* text) const;
+    void clearVerdict();
 
     SharedState& state_;
     std::optional<DrawnTorsion> torsion_;

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/convert.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dremlo {
@@ -37,19 +38,18 @@ CommandButton& RowEntryDialog::addButton(const char* name, const char* caption, 
     return button;
 }
 
-std::optional<double> RowEntryDialog::rowsToSize() {
-    if (auto n = strictNumber(countText())) return roundHalfEven(*n);
-    return std::nullopt;
-}
-
 void RowEntryDialog::Form_Load() {
     rowCounter_ = 0;
-    const auto rows = rowsToSize();
-    table().size(rows.value_or(0));
+    // The table gets the count, a whole number rounded, and the extra rows.
+    const int extra = extraRows();
+    const auto count = strictNumber(countText());
+    table().size(count ? roundHalfEven(*count + extra) : 0);
     if (table().empty()) {
-        // Nothing can be entered into a table of no rows: say so and close again.
-        app().services().msgBox("请先输入载荷个数（1到" + std::to_string(LoadTable::kMaxRows) +
-                                    "之间的整数）！",
+        // Nothing can be entered into a table of no rows: say so, with the counts that fit
+        // the table, and close again.
+        const int least = std::max(1 - extra, 0), most = LoadTable::kMaxRows - extra;
+        app().services().msgBox("请先输入载荷个数（" + std::to_string(least) + "到" +
+                                    std::to_string(most) + "之间的整数）！",
                                 kMsgOk, "警告");
         unload();
         return;

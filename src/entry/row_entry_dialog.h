@@ -41,8 +41,8 @@ class RowEntryDialog : public Form {
 
     // The text of the calculator's count box, read afresh at every step.
     virtual std::string countText() = 0;
-    // Rows the table gets when the dialog opens: the count as a whole number, rounded.
-    virtual std::optional<double> rowsToSize();
+    // Rows the table keeps beyond the loads (the beam with overhangs: its two reactions).
+    virtual int extraRows() { return 0; }
     // "确定" after the flag is set: enable the calculator's buttons.
     virtual void confirmed() = 0;
     // What "确定" stores; false keeps the dialog open and changes nothing.

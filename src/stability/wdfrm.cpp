@@ -113,6 +113,12 @@ void wdfrm::zmlxCombo_Click() {
     if (shape.second) Label1(9).setCaption(dimensionCaption(shape.second));
     Label1(9).setVisible(shape.second != nullptr);
     zmText2.setVisible(shape.second != nullptr);
+    clearResults(); // they belong to the other shape
+}
+
+void wdfrm::clearResults() {
+    for (auto [i, label] : Label2)
+        label->setCaption("");
 }
 
 void wdfrm::Command1_Click() {
@@ -176,7 +182,9 @@ void wdfrm::endcom_Click() {
     unload();
 }
 
+// A refused calculation shows no results: those shown were for other input.
 void wdfrm::warn(const std::string& prompt) {
+    clearResults();
     app().services().msgBox(prompt, kMsgOk, "警告");
 }
 

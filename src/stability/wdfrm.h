@@ -44,6 +44,7 @@ class wdfrm : public Form {
 
   private:
     void warn(const std::string& prompt);
+    void clearResults();
 };
 
 } // namespace dremlo

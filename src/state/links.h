@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace dremlo {
@@ -43,9 +44,9 @@ struct CombinedLinks {
     // The lent pictures; asking loads the lending form if it is not loaded.
     std::function<LentTorquePicture()> torquePicture;
     std::function<PictureBox*(std::int16_t plane)> momentPicture;
-    // A linked draw tells what its diagram was drawn from.
-    std::function<void(const DrawnTorsion&)> torsionDrawn;
-    std::function<void(std::int16_t plane, const DrawnBending&)> bendingDrawn;
+    // A linked draw tells what its diagram was drawn from, or nothing when it drew no diagram.
+    std::function<void(std::optional<DrawnTorsion>)> torsionDrawn;
+    std::function<void(std::int16_t plane, std::optional<DrawnBending>)> bendingDrawn;
     // A linked calculator's exit brings the lending form back.
     std::function<void()> back;
 };

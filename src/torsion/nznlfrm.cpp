@@ -229,26 +229,26 @@ void nznlfrm::allSections(double length) {
     for (int i = 0; i < 6; ++i)
         labels[i] = &Label2(i);
     std::vector<TorquePicture> pictures{{nzPicture, labels, kTorsionDiagram, 7}};
-    if (auto linked = linkedPicture()) {
-        pictures.push_back(*linked);
-        // The combined form's strength checks evaluate the torque from a copy of the loads.
-        state_.links.torsionDrawn(drawnFrom(loads(), length));
-    }
+    const std::optional<TorquePicture> linked = linkedPicture();
+    if (linked) pictures.push_back(*linked);
     for (const TorquePicture& p : pictures)
         drawTorqueFrame(p, length);
 
-    float prmmax = 0;
-    prmjz(prmmax);
-    if (prmmax == 0) {
-        app().services().msgBox("没有输入载荷，无法绘制扭矩图！", kMsgOk, "警告");
-        return;
-    }
-    if (!std::isfinite(prmmax)) {
-        app().services().msgBox("载荷数值超出范围，无法绘制扭矩图！", kMsgOk, "警告");
-        return;
-    }
     // The counts and tables cannot change during the press: read them once for all samples.
     const TorqueLoads current = loads();
+    float prmmax = 0;
+    prmjz(prmmax);
+    if (prmmax == 0 || !std::isfinite(prmmax)) {
+        if (linked) state_.links.torsionDrawn(std::nullopt);
+        const bool none = current.couples.empty() && current.dists.empty();
+        app().services().msgBox(none          ? "没有输入载荷，无法绘制扭矩图！"
+                                : prmmax == 0 ? "载荷全部为零，无法绘制扭矩图！"
+                                              : "载荷数值超出范围，无法绘制扭矩图！",
+                                kMsgOk, "警告");
+        return;
+    }
+    // The combined form's strength checks evaluate the torque from a copy of the loads.
+    if (linked) state_.links.torsionDrawn(drawnFrom(current, length));
     const TorqueCurve curve = sampleTorqueCurve(current, length);
     nzExtTab(1, 1) = curve.largest.k;
     nzExtTab(1, 2) = curve.largest.torque;

@@ -12,8 +12,14 @@ namespace dremlo {
 namespace {
 
 // The scan evaluates the torque every millimetre: beyond this total length a check would take
-// too long to wait for, and no exercise has such a shaft.
-constexpr double kMaxShaftLength = 100;
+// too long to wait for, and no course sets such a shaft.
+constexpr double kMaxShaftLength = 1000;
+
+// What to say of a value that must be positive: an empty box reads 0 and was not filled in,
+// a negative value was.
+std::string notPositive(const std::string& name, double value, const char* consequence) {
+    return name + (value < 0 ? "必须大于0，" : "没有输入（须大于0），") + consequence;
+}
 
 } // namespace
 
@@ -120,10 +126,11 @@ void qdnlfrm::fdText_Change() {
     LoadTable& table = state_.nznl.nzSegTab;
     const double v = leadingValue(fdText.text());
     if (v != 0) {
-        // A new count starts a new entry sequence from the first segment.
+        // A new count starts a new entry sequence from the first segment; a count that is not
+        // whole is refused as the message says.
         segRow = 0;
         nextCount = 0;
-        table.size(integerPart(v));
+        table.size(v == integerPart(v) ? v : 0);
         okCom.setEnabled(!table.empty());
         if (table.empty())
             warn("阶梯轴的分段数须为1到" + std::to_string(LoadTable::kMaxRows) + "之间的整数！");
@@ -188,7 +195,7 @@ void qdnlfrm::jhCom_Click() {
 void qdnlfrm::gdjhcom_Click() {
     const double modulus = leadingValue(txmlText.text());
     if (!(modulus > 0)) {
-        warn("剪切弹性模量G没有输入（须大于0），无法进行刚度校核！");
+        warn(notPositive("剪切弹性模量G", modulus, "无法进行刚度校核！"));
         return;
     }
     runCheck({1, "最大扭转角θmax为：", "度/米", &nzjText, "许用扭转角[θ]", 1.0 / 4,
@@ -198,6 +205,13 @@ void qdnlfrm::gdjhcom_Click() {
 }
 
 void qdnlfrm::runCheck(const Check& check) {
+    // The calculator's loads as they stand; a closed calculator holds none.
+    const nznlfrm* torsion = app().loaded<nznlfrm>();
+    const TorqueLoads loads = torsion ? torsion->loads() : TorqueLoads{};
+    if (loads.couples.empty() && loads.dists.empty()) {
+        warn("扭转内力计算中没有载荷，无法校核！");
+        return;
+    }
     const auto segments = state_.nznl.nzSegTab.firstRows(leadingValue(fdText.text()));
     if (segments.empty()) {
         warn("没有阶梯轴的分段参数，请输入分段数及各段参数！");
@@ -217,8 +231,6 @@ void qdnlfrm::runCheck(const Check& check) {
         return;
     }
 
-    // The calculator's loads as they stand; it is created afresh (no loads) if it was closed.
-    const TorqueLoads loads = app().form<nznlfrm>().loads();
     const std::vector<float> torques = segmentTorques(loads, segments);
     std::vector<double> values;
     for (std::size_t i = 0; i < torques.size(); ++i)
@@ -243,7 +255,7 @@ void qdnlfrm::runCheck(const Check& check) {
     }
     Label4(k).setCaption("不安全!");
     if (!(allowed > 0)) {
-        warn(std::string(check.allowedName) + "没有输入（须大于0），无法重新设计直径！");
+        warn(notPositive(check.allowedName, allowed, "无法重新设计直径！"));
         return;
     }
     const float outer = segments[3 * static_cast<std::size_t>(worst.segment - 1) + 1];

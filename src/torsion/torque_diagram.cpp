@@ -22,6 +22,9 @@ void drawTorqueFrame(const TorquePicture& target, double length) {
     for (int i = 0; i < 4; ++i)
         target.labels[i]->setVisible(true);
     target.labels[2]->setCaption(plainText(length));
+    // The extremes are labelled again only when a curve is drawn.
+    target.labels[4]->setCaption("");
+    target.labels[5]->setCaption("");
 }
 
 void drawTorqueCurve(const TorquePicture& target, const TorqueCurve& curve,

@@ -92,7 +92,9 @@ double twistRate(float torque, float outer, float inner, double modulus) {
 Critical largestValue(std::span<const double> values) {
     Critical critical;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] > critical.value) {
+        // Compared as stored and shown: a value just above its 32-bit rounding must not beat
+        // the same value of an earlier segment.
+        if (static_cast<float>(values[i]) > critical.value) {
             critical.value = static_cast<float>(values[i]);
             critical.segment = static_cast<int>(i) + 1;
         }

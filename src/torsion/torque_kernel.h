@@ -68,7 +68,7 @@ struct Critical {
     float value = 0; // the largest value, 32-bit
     int segment = 0; // 1-based; 0 when no value is above 0
 };
-// The largest of the values; the first of equal ones.
+// The largest of the values as 32-bit values; the first of equal ones.
 Critical largestValue(std::span<const double> values);
 
 // The outer diameter that brings `value` down to `allowed`: D (value / allowed)^exponent.

@@ -122,15 +122,33 @@ TEST_F(BeamPress, ReactionsThatCannotBeComputedLeaveEverythingAsItWas) {
     type(calc().jzdText, "0");
     expectRefused("简支段长没有输入，无法计算支座反力！");
     type(calc().jzdText, "4");
-    // The count no longer matches the rows entered: the reaction rows would overwrite a load.
-    type(calc().jzzhText, "0");
-    expectRefused("集中载荷表与载荷个数不符，请重新输入集中载荷！");
-    // The table discarded with "取消".
+    // The table discarded with "取消": no rows for the reactions.
     type(calc().jzzhText, "1");
     click(calc().jbcom);
     click(app.form<jzzhfrm>().cancelcom);
     drawAll();
     EXPECT_EQ(lastMessage(), "msgbox 0 警告 | 集中载荷表与载荷个数不符，请重新输入集中载荷！");
+}
+
+// A count lowered after the loads were entered: the reactions go into the two rows after the
+// loads it still counts, and the rows beyond are not read.
+TEST_F(BeamPress, ALoweredCountPutsTheReactionsAfterTheLoadsItKeeps) {
+    type(calc().jzzhText, "2");
+    overhanging("1", "4", "1");
+    forces({{"1000", "3"}, {"2000", "2"}});
+    type(calc().jzzhText, "1");
+    drawAll();
+    const LoadTable& t = state.xbl.xblLoadTab;
+    ASSERT_EQ(t.rows(), 4);
+    EXPECT_EQ((std::vector<float>{t(2, 1), t(2, 2), t(3, 1), t(3, 2)}),
+              (std::vector<float>{-500, 1, -500, 5}));
+    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<float, 2>{500, 1000}));
+
+    type(calc().jzzhText, "0");
+    drawAll();
+    EXPECT_EQ((std::vector<float>{t(1, 2), t(2, 2)}), (std::vector<float>{1, 5}));
+    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<float, 2>{0, 0}));
+    EXPECT_TRUE(services.log.empty());
 }
 
 TEST_F(BeamPress, ReactionsTakeOnlyTheLoadsTheDiagramTakes) {

@@ -20,7 +20,7 @@ class QdxblfrmTest : public AppFixture {
         state.xbl.xblMomentExt(1, 2) = greatest;
         state.xbl.xblMomentExt(2, 2) = least;
     }
-    void fill(ControlArray<TextBox>& boxes, std::initializer_list<const char*> texts) {
+    void fill(ControlArray<TextBox>& boxes, const std::vector<const char*>& texts) {
         int i = 0;
         for (const char* text : texts)
             type(boxes(i++), text);
@@ -68,11 +68,11 @@ TEST_F(QdxblfrmTest, BoxSection) {
     EXPECT_EQ(column(0), (Column{"最大正应力σmax为：", " 15MPa", "安全!"})); // equal is safe
     EXPECT_EQ(column(1), (Column{"最大剪应力τmax为：", " 1.5MPa", "不安全!"}));
 
-    // A hollow box has no shear result: the right column keeps what it showed.
+    // A hollow box has no shear result: the right column goes with the solid box's.
     fill(form().jtext, {"100", "80", "200", "180"});
     click(form().jhCom);
     EXPECT_EQ(column(0), (Column{"最大正应力σmax为：", " 35.9884836852207MPa", "不安全!"}));
-    EXPECT_EQ(column(1), (Column{"最大剪应力τmax为：", " 1.5MPa", "不安全!"}));
+    EXPECT_EQ(column(1), Column{"hidden"});
     EXPECT_TRUE(services.log.empty());
 }
 
@@ -105,30 +105,35 @@ TEST_F(QdxblfrmTest, ThreeRectangleSections) {
     EXPECT_EQ(column(0), (Column{"最大拉应力σ+max为：", " 53.7330316742081MPa", "不安全!"}));
     EXPECT_EQ(column(1), (Column{"最大压应力σ-max为：", " 32.2398190045249MPa", "不安全!"}));
 
-    // Back to the box: a hollow one leaves the right column as the T check left it, a solid
-    // one gives both titles back.
+    // Back to the box: the T's results go with the switch, a hollow box shows one column, a
+    // solid one both.
+    click(form().Option1(0));
+    EXPECT_EQ(column(0), Column{"hidden"});
+    EXPECT_EQ(column(1), Column{"hidden"});
     fill(form().jtext, {"100", "80", "200", "180"});
-    check(0);
+    click(form().jhCom);
     EXPECT_EQ(column(0)[0], "最大正应力σmax为：");
-    EXPECT_EQ(column(1), (Column{"最大压应力σ-max为：", " 32.2398190045249MPa", "不安全!"}));
+    EXPECT_EQ(column(1), Column{"hidden"});
     type(form().jtext(1), "0");
     click(form().jhCom);
     EXPECT_EQ(column(1)[0], "最大剪应力τmax为：");
 }
 
+// Every check needs the moments of a beam drawn for all sections: before that it gives no
+// verdict.
 TEST_F(QdxblfrmTest, BeforeAnyBeamCalculation) {
-    // The box and ring read the zeros of the records.
     fill(form().jtext, {"100", "0", "200", "0"});
-    check(0);
-    EXPECT_EQ(column(0), (Column{"最大正应力σmax为：", " 0MPa", "安全!"}));
-
-    // The three-rectangle check needs the greatest and least moments, which only a draw makes.
+    fill(form().yText, {"100", "0"});
     fill(form().gtext, {"100", "20", "10", "160", "100", "20"});
-    check(2);
-    EXPECT_EQ(services.log,
-              std::vector<std::string>{
-                  "msgbox 0 警告 | 请先在弯曲计算中选择“全部截面”绘内力图，再作强度校核。"});
-    EXPECT_EQ(column(0), (Column{"最大正应力σmax为：", " 0MPa", "安全!"}));
+    for (int shape : {0, 1, 2}) {
+        services.log.clear();
+        check(shape);
+        EXPECT_EQ(services.log,
+                  std::vector<std::string>{
+                      "msgbox 0 警告 | 请先在弯曲计算中选择“全部截面”绘内力图，再作强度校核。"})
+            << shape;
+        EXPECT_EQ(column(0), Column{"hidden"}) << shape;
+    }
 }
 
 // Sections the formulas cannot divide by: a warning, and every label as it was.
@@ -147,18 +152,20 @@ TEST_F(QdxblfrmTest, SectionsWithoutStiffnessWarnAndChangeNothing) {
         {2, {"100", "0", "100", "0", "100", "0"}, "请输入截面参数：截面面积和惯性矩Iz不能为0。"},
         {0, {"1e-310", "0", "1", "0"}, "计算结果超出范围，请检查截面参数。"},
     };
+    const std::vector<const char*> usable[] = {
+        {"100", "0", "200", "0"}, {"100", "0"}, {"100", "20", "10", "160", "100", "20"}};
     beamDrawn(20000, 10000, 10000, -5000);
-    fill(form().jtext, {"100", "0", "200", "0"});
-    check(0);
-    const Column left = column(0), right = column(1);
     for (const Case& c : cases) {
         qdxblfrm& f = form();
         ControlArray<TextBox>& boxes = c.shape == 0 ? f.jtext : c.shape == 1 ? f.yText : f.gtext;
+        fill(boxes, usable[c.shape]);
+        check(c.shape);
+        const Column left = column(0), right = column(1);
         int i = 0;
         for (const char* text : c.dimensions)
             type(boxes(i++), text);
         services.log.clear();
-        check(c.shape);
+        click(f.jhCom);
         EXPECT_EQ(services.log,
                   std::vector<std::string>{std::string("msgbox 0 警告 | ") + c.prompt})
             << c.shape << " " << c.dimensions[0];

@@ -162,6 +162,36 @@ TEST_F(CombinedDrawing, EachLinkedDrawRedrawsOnlyItsOwnPicture) {
                                                    "位于x=0m", "安全!"}));
 }
 
+// A verdict stands only for what it was computed from: a new D, d or [σ] or a linked redraw
+// empties it, and a redraw that draws no diagram leaves nothing of it to check.
+TEST_F(CombinedDrawing, AVerdictGoesWithWhatItWasComputedFrom) {
+    const std::vector<std::string> none{"", "", ""};
+    drawTorsion("300");
+    inputs("100", "", "110");
+    press(3);
+    EXPECT_EQ(results()[2], "安全!");
+    for (TextBox* box : {&form().Text1, &form().Text2, &form().Text3}) {
+        press(3);
+        type(*box, box->text() + "0");
+        EXPECT_EQ(results(), none) << box->ref();
+    }
+    inputs("100", "", "110");
+    press(4);
+    EXPECT_EQ(form().Label2(4).caption(), "300");
+    drawTorsion("0"); // all loads zero: the torsion calculator draws no curve
+    EXPECT_EQ(services.log.back(), "msgbox 0 警告 | 载荷全部为零，无法绘制扭矩图！");
+    EXPECT_EQ(results(), none);
+    EXPECT_EQ(form().Label2(4).caption(), "");
+    EXPECT_EQ(form().Label2(5).caption(), "");
+    press(3);
+    EXPECT_EQ(services.log.back(), "msgbox 0 警告 | 还没有绘制扭矩图或弯矩图！");
+
+    drawTorsion("300");
+    press(3);
+    drawPlane(0, "1000");
+    EXPECT_EQ(results(), none);
+}
+
 TEST_F(Combined, LeavingLosesThePicturesAndWhatTheyWereDrawnFrom) {
     keepHandShaft();
     form().nzPicture.line(0, 0, 10, 10);
@@ -216,10 +246,10 @@ TEST_F(Combined, SaysWhatIsMissingAndKeepsTheLastResult) {
         {"50", "", "0", "许用应力[σ]没有输入或不是正数！"},
         {"1e-320", "", "160", "数值超出范围，无法校核！"},
     };
-    form().xdLabel(1).setCaption("位于x=1m");
     for (const Case& c : cases) {
         for (int button : {3, 4}) {
             inputs(c.outer, c.inner, c.allowed);
+            form().xdLabel(1).setCaption("位于x=1m");
             press(button);
             ASSERT_EQ(services.log.size(), 1u) << c.message;
             EXPECT_EQ(services.log[0], std::string("msgbox 0 警告 | ") + c.message);

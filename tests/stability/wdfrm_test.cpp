@@ -103,8 +103,9 @@ TEST_F(WdfrmTest, SlendernessExactlyAtTheLimitTakesEuler) {
     EXPECT_EQ(form().Label2(3).caption(), "Pcr= 248049.611414629N"); // not the line's 241273
 }
 
-// Inputs the calculation cannot use: a warning naming the box, and the last results stay.
-TEST_F(WdfrmTest, UnusableInputsWarnAndKeepTheResults) {
+// Inputs the calculation cannot use: a warning naming the box, and the results shown go (they
+// were for other inputs); the stored section stays.
+TEST_F(WdfrmTest, UnusableInputsWarnAndEmptyTheResults) {
     struct Case {
         const char* box;
         const char* text;
@@ -127,21 +128,27 @@ TEST_F(WdfrmTest, UnusableInputsWarnAndKeepTheResults) {
     steel();
     rod(0, 0, "1", "0.02", "0.04");
     click(form().Command1);
-    const std::vector<std::string> before = results();
     const float lambda = form().slenderness;
     for (const Case& c : cases) {
         auto& box = static_cast<TextBox&>(*form().find(c.box));
         const std::string good = box.text();
+        click(form().Command1);
+        ASSERT_NE(results()[0], "");
         type(box, c.text);
         services.log.clear();
         click(form().Command1);
         EXPECT_EQ(services.log,
                   std::vector<std::string>{std::string("msgbox 0 警告 | ") + c.prompt})
             << box.name() << " = " << c.text;
-        EXPECT_EQ(results(), before);
+        EXPECT_EQ(results(), std::vector<std::string>(4)) << box.name() << " = " << c.text;
         EXPECT_EQ(form().slenderness, lambda);
         type(box, good);
     }
+
+    // Another section shape: the results of the last one go.
+    click(form().Command1);
+    form().zmlxCombo.setListIndex(2);
+    EXPECT_EQ(results(), std::vector<std::string>(4));
 }
 
 TEST_F(WdfrmTest, HollowCircleOfZeroOuterDiameterIsRefused) {

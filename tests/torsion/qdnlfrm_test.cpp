@@ -100,16 +100,20 @@ TEST_F(ShaftCheck, SegmentsAreEnteredInSequence) {
     click(check().jhCom);
     EXPECT_EQ(check().Label5(0).caption(), "位于阶梯轴第3段");
     EXPECT_EQ(check().Label4(0).caption(), "安全!");
+}
 
-    // A count that is not whole enters and checks its whole part.
-    type(check().fdText, "2.5");
-    EXPECT_EQ(state.nznl.nzSegTab.rows(), 2);
-    EXPECT_TRUE(check().okCom.enabled());
-    segment("1", "0.02", "0", check().nextCom);
-    EXPECT_FALSE(check().nextCom.enabled());
-    segment("1", "0.03", "0", check().okCom);
-    click(check().jhCom);
-    EXPECT_EQ(check().Label5(0).caption(), "位于阶梯轴第1段");
+// Two segments of D = 0.05 m under the same torque: the stresses are equal as shown, and the
+// first segment is reported, although the 64-bit value lies just above its 32-bit rounding.
+TEST_F(ShaftCheck, EqualStressesReportTheFirstSegment) {
+    type(check().fdText, "2");
+    segment("1", "0.05", "0", check().nextCom);
+    segment("1", "0.05", "0", check().okCom);
+    for (CommandButton* press : {&check().jhCom, &check().gdjhcom}) {
+        type(check().txmlText, "80");
+        click(*press);
+        const int k = press == &check().jhCom ? 0 : 1;
+        EXPECT_EQ(check().Label5(k).caption(), "位于阶梯轴第1段") << k;
+    }
 }
 
 TEST_F(ShaftCheck, CancelDiscardsTheSegments) {
@@ -146,7 +150,24 @@ TEST_F(ShaftCheck, WhatCannotBeCheckedIsSaid) {
 
     reopen();
     segment("1e10", "0.05", "0", check().okCom);
-    expectRefused(check().jhCom, "阶梯轴总长超过100m，无法校核！");
+    expectRefused(check().jhCom, "阶梯轴总长超过1000m，无法校核！");
+
+    reopen();
+    oneSegment();
+    type(check().txmlText, "-80");
+    expectRefused(check().gdjhcom, "剪切弹性模量G必须大于0，无法进行刚度校核！");
+}
+
+// A 1000 m shaft, the longest a check takes: ten segments of 100 m.
+TEST_F(ShaftCheck, AThousandMetreShaftIsChecked) {
+    type(check().fdText, "10");
+    for (int i = 0; i < 9; ++i)
+        segment("100", "0.05", "0", check().nextCom);
+    segment("100", "0.04", "0", check().okCom);
+    type(check().jylText, "100");
+    click(check().jhCom);
+    EXPECT_TRUE(services.log.empty()) << lastMessage();
+    EXPECT_EQ(check().Label5(0).caption(), "位于阶梯轴第10段");
 }
 
 TEST_F(ShaftCheck, NoAllowedValueGivesTheVerdictButNoRedesign) {
@@ -159,12 +180,11 @@ TEST_F(ShaftCheck, NoAllowedValueGivesTheVerdictButNoRedesign) {
     type(check().nzjText, "-1");
     click(check().gdjhcom);
     EXPECT_EQ(check().Label4(1).caption(), "不安全!");
-    EXPECT_EQ(lastMessage(),
-              "msgbox 0 警告 | 许用扭转角[θ]没有输入（须大于0），无法重新设计直径！");
+    EXPECT_EQ(lastMessage(), "msgbox 0 警告 | 许用扭转角[θ]必须大于0，无法重新设计直径！");
 }
 
 TEST_F(ShaftCheck, CountsThatCannotSizeTheTableAreRefused) {
-    for (const char* count : {"0.5", "-2", "1001"}) {
+    for (const char* count : {"0.5", "-2", "1001", "2.5"}) {
         type(check().fdText, "2");
         type(check().fdText, count);
         EXPECT_EQ(lastMessage(), "msgbox 0 警告 | 阶梯轴的分段数须为1到1000之间的整数！") << count;
@@ -173,15 +193,15 @@ TEST_F(ShaftCheck, CountsThatCannotSizeTheTableAreRefused) {
     }
 }
 
-TEST_F(ShaftCheck, AClosedCalculatorComesBackWithoutLoads) {
+// Without loads there is nothing to check: a closed calculator holds none, nor one whose counts
+// are 0.
+TEST_F(ShaftCheck, NoLoadsLeaveNothingToCheck) {
     oneSegment();
+    type(calc().jzText, "0");
+    expectRefused(check().jhCom, "扭转内力计算中没有载荷，无法校核！");
     click(calc().endcom);
+    expectRefused(check().jhCom, "扭转内力计算中没有载荷，无法校核！");
     EXPECT_EQ(app.loaded("nznlfrm"), nullptr);
-    click(check().jhCom);
-    EXPECT_EQ(check().Label3(0).caption(), "最大剪应力τmax为： 0MPa");
-    EXPECT_EQ(check().Label5(0).caption(), "位于阶梯轴第0段");
-    EXPECT_EQ(check().Label4(0).caption(), "安全!");
-    EXPECT_FALSE(app.loaded("nznlfrm")->visible());
 }
 
 } // namespace

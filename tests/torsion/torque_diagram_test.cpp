@@ -112,9 +112,13 @@ TEST_F(TorqueDiagram, JumpsCloseEveryCoupleFromTheTorqueLeftOfIt) {
 }
 
 TEST_F(TorqueDiagram, WhatCannotBeDrawnIsSaid) {
-    enterCouples({{"0", "1"}});
+    calc().jsCom.setEnabled(true); // as after a dialog confirmed and its count lowered to 0
+    type(calc().jzText, "0");
     click(calc().jsCom);
     EXPECT_EQ(lastMessage(), "msgbox 0 警告 | 没有输入载荷，无法绘制扭矩图！");
+    enterCouples({{"0", "1"}});
+    click(calc().jsCom);
+    EXPECT_EQ(lastMessage(), "msgbox 0 警告 | 载荷全部为零，无法绘制扭矩图！");
     EXPECT_EQ(calc().nzPicture.displayList().size(), 29u); // the empty frame only
 
     type(calc().zcText, "abc");

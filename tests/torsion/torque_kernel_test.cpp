@@ -134,7 +134,8 @@ TEST(TorqueKernel, LargestValueTakesTheFirstOfEqualOnes) {
         float value;
         int segment;
     } const cases[] = {
-        {{1, 3, 3, 2}, 3, 2}, {{}, 0, 0}, {{0, 0}, 0, 0}, {{-1, -2}, 0, 0}, {{0.5}, 0.5f, 1},
+        {{1, 3, 3, 2}, 3, 2},  {{}, 0, 0}, {{0, 0}, 0, 0}, {{-1, -2}, 0, 0}, {{0.5}, 0.5f, 1},
+        {{0.7, 0.7}, 0.7f, 1}, // 0.7 lies above its 32-bit value: equal all the same
     };
     for (const auto& c : cases) {
         const Critical critical = largestValue(c.values);
