@@ -84,8 +84,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("dremlo"));
 
     dremlo::QtServices services;
-    services.language = line.language.value_or(savedLanguage().value_or(
-        dremlo::languageOfLocale(QLocale::system().name().toStdString())));
+    services.language = line.language.value_or(
+        savedLanguage().value_or(dremlo::languageOfLocale(QLocale::system().name().toStdString())));
     dremlo::SharedState state;
     dremlo::Application app(services);
     dremlo::QtView view(app);

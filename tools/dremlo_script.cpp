@@ -262,9 +262,7 @@ class Runner {
     }
 
     // A text as the student reads it, in the language the program speaks now.
-    std::string shown(const std::string& text) const {
-        return translate(text, services_.language);
-    }
+    std::string shown(const std::string& text) const { return translate(text, services_.language); }
 
     std::string formProperty(const Form& form, const std::string& property) {
         if (property == "Caption") return form.caption();

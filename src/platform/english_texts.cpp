@@ -5,10 +5,8 @@
 
 #include "platform/language.h"
 
-
 namespace dremlo {
 namespace {
-
 
 // clang-format off
 constexpr CatalogueEntry kEntries[] = {

@@ -64,8 +64,8 @@ std::optional<Language> languageOfCode(std::string_view code) {
 
 Language languageOfLocale(std::string_view locale) {
     // A machine with no locale set asks for nothing: it keeps the program's own language.
-    const bool unset = locale.empty() || locale == "C" || locale.starts_with("C.") ||
-                       locale == "POSIX";
+    const bool unset =
+        locale.empty() || locale == "C" || locale.starts_with("C.") || locale == "POSIX";
     return unset || locale.starts_with("zh") ? Language::Chinese : Language::English;
 }
 

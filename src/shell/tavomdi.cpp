@@ -3,6 +3,7 @@
 #include "platform/application.h"
 
 #include <array>
+#include <tuple>
 
 namespace dremlo {
 namespace {
@@ -40,11 +41,12 @@ tavomdi::tavomdi(Application& app, SharedState& state)
     file.items.push_back({"exit", "退出(&_Q)", "Ctrl+Q", [this] { unload(); }, {}});
     menu.push_back(std::move(file));
     // Named in both languages, so that a student finds it whichever one is showing.
-    menu.push_back({"langmenu", "语言/&Language", "",
-                    {},
-                    {{"zhmenu", "中文", "", [this] { this->app().setLanguage(Language::Chinese); }, {}},
-                     {"enmenu", "English", "", [this] { this->app().setLanguage(Language::English); },
-                      {}}}});
+    MenuItem language{"langmenu", "语言/&Language", "", {}, {}};
+    for (const auto& [name, caption, chosen] : {std::tuple{"zhmenu", "中文", Language::Chinese},
+                                                std::tuple{"enmenu", "English", Language::English}})
+        language.items.push_back(
+            {name, caption, "", [this, chosen] { this->app().setLanguage(chosen); }, {}});
+    menu.push_back(std::move(language));
     menu.push_back({"about", "关于", "", [this] { this->app().form(aboutfrm::kName).show(); }, {}});
 }
 

@@ -16,9 +16,9 @@ TEST(Language, TranslatesWholeTextsAndEachRunOfChineseAroundNumbers) {
         const char* english;
     };
     const Case cases[] = {
-        {"扭转计算", "Torsion"},                           // a whole text
-        {"文件(_&F)", "&File"},                            // a whole text beats its runs
-        {"扭转内力为： 1.5E+07Nm", "Torque: 1.5E+07Nm"},   // the number as it was formatted
+        {"扭转计算", "Torsion"},                         // a whole text
+        {"文件(_&F)", "&File"},                          // a whole text beats its runs
+        {"扭转内力为： 1.5E+07Nm", "Torque: 1.5E+07Nm"}, // the number as it was formatted
         {"扭转内力为：-.75Nm", "Torque:-.75Nm"},
         {"位于x=2.5m", "at x=2.5m"},
         {"载荷表只有3行，本行没有保存，请重新打开对话框输入！",
@@ -28,7 +28,7 @@ TEST(Language, TranslatesWholeTextsAndEachRunOfChineseAroundNumbers) {
         {"λp= 99.5", "λp= 99.5"},                     // nothing Chinese: unchanged
         {"", ""},
         {"扭转内力为：1没有的词", "Torque:1没有的词"}, // a run without an entry stays Chinese
-        {"\xE6\x89 bad", "\xE6\x89 bad"},            // broken UTF-8 passes through
+        {"\xE6\x89 bad", "\xE6\x89 bad"},              // broken UTF-8 passes through
     };
     for (const Case& c : cases) {
         EXPECT_EQ(translate(c.text, Language::English), c.english) << c.text;
@@ -52,7 +52,8 @@ TEST(Language, FollowsLanguageCodesAndLocales) {
 TEST(Language, CatalogueHasOneEnglishTextPerChineseKey) {
     std::set<std::string_view> keys;
     for (const CatalogueEntry& entry : englishCatalogue()) {
-        EXPECT_TRUE(keys.insert(entry.chinese).second) << "twice in the catalogue: " << entry.chinese;
+        EXPECT_TRUE(keys.insert(entry.chinese).second)
+            << "twice in the catalogue: " << entry.chinese;
         EXPECT_TRUE(hasChinese(entry.chinese)) << "never looked up: " << entry.chinese;
     }
 }

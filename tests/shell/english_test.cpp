@@ -57,7 +57,8 @@ std::vector<std::string> stringLiterals(const std::string& source) {
 TEST(English, EveryChineseLiteralInTheSourcesHasAnEntry) {
     namespace fs = std::filesystem;
     int files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(DREMLO_SOURCE_DIR) / "src")) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(DREMLO_SOURCE_DIR) / "src")) {
         const fs::path& path = entry.path();
         if (path.extension() != ".cpp" && path.extension() != ".h") continue;
         if (path.filename() == "english_texts.cpp") continue; // the catalogue itself
@@ -75,8 +76,9 @@ TEST(English, EveryChineseLiteralInTheSourcesHasAnEntry) {
 }
 
 TEST(English, ScannerFindsLiteralsOutsideComments) {
-    const std::string source = "a(\"警告\"); // \"不算\"\n/* \"也不算\" */ b('\"', \"前\"\n  \"后\", "
-                               "\"x\\\"y\");";
+    const std::string source =
+        "a(\"警告\"); // \"不算\"\n/* \"也不算\" */ b('\"', \"前\"\n  \"后\", "
+        "\"x\\\"y\");";
     EXPECT_EQ(stringLiterals(source), (std::vector<std::string>{"警告", "前后", "x\\\"y"}));
 }
 

@@ -102,7 +102,8 @@ void PictureWidget::paintNewOps() {
             painter.drawPoint(from);
             break;
         case DrawOp::Kind::Text:
-            painter.drawText(from + QPointF(0, ascent), toQString(translate(box_->textOf(op), language_)));
+            painter.drawText(from + QPointF(0, ascent),
+                             toQString(translate(box_->textOf(op), language_)));
             break;
         }
     }

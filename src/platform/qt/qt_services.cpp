@@ -56,7 +56,8 @@ void nameButtons(QMessageBox& box, Language language) {
         {QMessageBox::No, "否"},
     }};
     for (const auto& [button, name] : kNames)
-        if (QAbstractButton* b = box.button(button)) b->setText(toQString(translate(name, language)));
+        if (QAbstractButton* b = box.button(button))
+            b->setText(toQString(translate(name, language)));
 }
 
 } // namespace

@@ -422,8 +422,8 @@ QWidget* QtView::createWidget(const FormRef& view, Control& control, QWidget* pa
     case ControlKind::Frame:
         return clicks(new Clickable<QGroupBox>(parent));
     case ControlKind::PictureBox:
-        return clicks(new PictureWidget(static_cast<PictureBox&>(control),
-                                        app_.services().language, parent));
+        return clicks(
+            new PictureWidget(static_cast<PictureBox&>(control), app_.services().language, parent));
     case ControlKind::Timer:
         break;
     }
