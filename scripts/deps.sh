@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev            # Qt 6 Widgets and QTest
   fonts-arphic-uming      # stands in for "宋体"
   fonts-arphic-ukai       # stands in for "隶书"
+  fonts-wqy-microhei      # the sans face of menus, title bars, message boxes and input boxes
   libgtest-dev            # unit and form tests
   libbenchmark-dev        # benchmarks
   xvfb xauth              # a virtual display for machines without one

@@ -52,6 +52,8 @@ inline std::vector<std::string> shownTexts(const Form& form) {
         texts.push_back(control->caption());
         if (control->kind() == ControlKind::TextBox)
             texts.push_back(static_cast<const TextBox&>(*control).text());
+        if (control->kind() == ControlKind::RichTextBox)
+            texts.push_back(static_cast<const RichTextBox&>(*control).text());
         if (control->kind() == ControlKind::ComboBox) {
             const auto& list = static_cast<const ComboBox&>(*control);
             texts.insert(texts.end(), list.items.begin(), list.items.end());

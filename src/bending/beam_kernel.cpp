@@ -18,6 +18,16 @@ template <std::size_t Columns, class F> void forEachRow(std::span<const float> c
 
 } // namespace
 
+MemberLoads memberLoads(const BeamLoads& loads) {
+    MemberLoads out;
+    forEachRow<2>(loads.points, [&](const float* r) { out.forces.push_back({r[0], r[1]}); });
+    forEachRow<3>(loads.dists, [&](const float* r) {
+        out.stretches.push_back({r[0], r[1], r[2]});
+    });
+    forEachRow<2>(loads.couples, [&](const float* r) { out.couples.push_back({r[0], r[1]}); });
+    return out;
+}
+
 void addRightSums(const BeamLoads& loads, float x, float& q, float& m) {
     forEachRow<2>(loads.points, [&](const float* r) {
         const float p = r[0], at = r[1];

@@ -8,6 +8,8 @@
 // the forces on the part left of the section add up upward, M when the beam sags. Every sum is
 // accumulated in 32-bit floating point, as the tables are stored.
 
+#include "mechanics/member_sections.h"
+
 #include <optional>
 #include <span>
 
@@ -18,6 +20,10 @@ struct BeamLoads {
     std::span<const float> dists;   // per row: intensity N/m, start m, length of the stretch m
     std::span<const float> couples; // per row: moment N·m, position m
 };
+
+// The same loads in 64 bits, for the exact internal forces; rows that carry nothing (a force,
+// intensity, length or moment of 0) are left out.
+MemberLoads memberLoads(const BeamLoads& loads);
 
 // Adds Q (N) and M (N·m) at section x, from the loads right of it, into q and m. A load at
 // exactly x is left out: the result is the value just right of it.

@@ -1,13 +1,26 @@
 #include "bending/qdxblfrm.h"
 
+#include "bending/section_solution.h"
 #include "bending/section_stress.h"
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "solution/jtfrm.h"
 
 #include <cmath>
 #include <vector>
 
 namespace dremlo {
+namespace {
+
+// Messages of a check that cannot be made.
+constexpr const char* kNoBox = "请输入截面参数：B·H³－b·h³不能为0。";
+constexpr const char* kNoRing = "请输入截面参数：D⁴－d⁴不能为0。";
+constexpr const char* kNoThreeRectangles = "请输入截面参数：截面面积和惯性矩Iz不能为0。";
+constexpr const char* kNoDiagrams = "请先在弯曲计算中选择“全部截面”绘内力图，再作强度校核。";
+constexpr const char* kOutOfRange = "计算结果超出范围，请检查截面参数。";
+
+} // namespace
+
 namespace {
 
 constexpr const char* kNormal = "最大正应力σmax为：";
@@ -27,7 +40,8 @@ qdxblfrm::qdxblfrm(Application& app, SharedState& state)
     : Form(app, kName, "强度校核", 7185, 7170), Frame1(add<Frame>("Frame1", 1080, 240, 3375, 1575)),
       Frame3(add<Frame>("Frame3", 480, 3360, 4935, 1455)),
       jhCom(add<CommandButton>("jhCom", 2280, 6480, 1215, 615)),
-      endcom(add<CommandButton>("endcom", 3840, 6480, 1095, 615)), state_(state) {
+      endcom(add<CommandButton>("endcom", 3840, 6480, 1095, 615)),
+      jtCom(add<CommandButton>("jtCom", 5400, 6480, 1215, 615)), state_(state) {
     icon = "icons/dremlo.png";
     Frame1.setCaption("选择截面");
     const char* pictures[] = {"sections/box.png", "sections/ring.png", "sections/ishape.png"};
@@ -105,9 +119,15 @@ qdxblfrm::qdxblfrm(Application& app, SharedState& state)
         result(Label4, "Label4", 1560, 6000, 1200, "安全");
     }
     jhCom.setCaption("强度校核");
-    jhCom.onClick = [this] { jhCom_Click(); };
+    jhCom.onClick = [this] {
+        jhCom_Click();
+        jtfrm::refresh(this->app(), kName, [this] { return solution(); });
+    };
+    wireSolutionButton(jtCom, [this] { return solution(); });
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    defaultButtons = {&jhCom};
+    cancelButton = &endcom;
 }
 
 void qdxblfrm::Form_Load() {
@@ -136,8 +156,7 @@ void qdxblfrm::jhCom_Click() {
 
     const xblModule& beam = state_.xbl;
     // The moments exist only once the beam's diagrams have been drawn.
-    if (!beam.xblMomentExt.hasRow(2))
-        return warn("请先在弯曲计算中选择“全部截面”绘内力图，再作强度校核。");
+    if (!beam.xblMomentExt.hasRow(2)) return warn(kNoDiagrams);
     const double shear = beam.xblAbsMax[0];
     const double moment = beam.xblAbsMax[1];
     auto value = [](ControlArray<TextBox>& boxes, int i) { return leadingValue(boxes(i).text()); };
@@ -149,12 +168,12 @@ void qdxblfrm::jhCom_Click() {
                      h = value(jtext, 3);
         results.push_back({kNormal, section::boxBending(moment, B, H, b, h), 0});
         if (b == 0) results.push_back({kShear, section::rectangleShear(shear, B, H), 2});
-        missing = "请输入截面参数：B·H³－b·h³不能为0。";
+        missing = kNoBox;
     } else if (shape == 1) {
         const double D = value(yText, 0), d = value(yText, 1);
         results.push_back({kNormal, section::ringBending(moment, D, d), 0});
         if (d == 0) results.push_back({kShear, section::circleShear(shear, D), 2});
-        missing = "请输入截面参数：D⁴－d⁴不能为0。";
+        missing = kNoRing;
     } else {
         const section::ThreeRectangles s{value(gtext, 0), value(gtext, 1), value(gtext, 2),
                                          value(gtext, 3), value(gtext, 4), value(gtext, 5)};
@@ -165,13 +184,13 @@ void qdxblfrm::jhCom_Click() {
             {kTension, stresses ? std::optional(stresses->tension) : std::nullopt, 0});
         results.push_back(
             {kCompression, stresses ? std::optional(stresses->compression) : std::nullopt, 1});
-        missing = "请输入截面参数：截面面积和惯性矩Iz不能为0。";
+        missing = kNoThreeRectangles;
     }
 
     // Show nothing unless every column of this check can be shown.
     for (const Result& r : results) {
         if (!r.stress) return warn(missing);
-        if (!std::isfinite(*r.stress)) return warn("计算结果超出范围，请检查截面参数。");
+        if (!std::isfinite(*r.stress)) return warn(kOutOfRange);
     }
     hideResults(); // a column this check does not fill keeps nothing of an earlier one
     for (std::size_t i = 0; i < results.size(); ++i)
@@ -194,6 +213,44 @@ void qdxblfrm::endcom_Click() {
 
 void qdxblfrm::warn(const std::string& prompt) {
     app().services().msgBox(prompt, kMsgOk, "警告");
+}
+
+Document qdxblfrm::solution() const {
+    int shape = 0;
+    while (shape < 3 && !Option1(shape).value())
+        ++shape;
+    if (shape == 3) return notice(kSectionSolutionTitle, "请先选择截面形状。");
+    const xblModule& beam = state_.xbl;
+    if (!beam.xblMomentExt.hasRow(2)) return notice(kSectionSolutionTitle, kNoDiagrams);
+    SectionCheck c;
+    c.shape = static_cast<SectionShape>(shape);
+    const ControlArray<TextBox>& boxes = shape == 0 ? jtext : shape == 1 ? yText : gtext;
+    for (auto [i, box] : boxes)
+        c.size[static_cast<std::size_t>(i)] = leadingValue(box->text());
+    for (auto [i, box] : cltext)
+        c.allowed[static_cast<std::size_t>(i)] = leadingValue(box->text());
+    c.shear = beam.xblAbsMax[0];
+    c.moment = beam.xblAbsMax[1];
+    const auto& v = c.size;
+    std::optional<double> stress;
+    const char* missing = nullptr;
+    if (c.shape == SectionShape::Box) {
+        stress = section::boxBending(c.moment, v[0], v[2], v[1], v[3]);
+        missing = kNoBox;
+    } else if (c.shape == SectionShape::Ring) {
+        stress = section::ringBending(c.moment, v[0], v[1]);
+        missing = kNoRing;
+    } else {
+        c.greatest = beam.xblMomentExt(1, 2);
+        c.negatedLeast = -beam.xblMomentExt(2, 2);
+        const section::ThreeRectangles s{v[0], v[1], v[2], v[3], v[4], v[5]};
+        if (const auto t = section::threeRectangleStresses(s, c.greatest, c.negatedLeast))
+            stress = std::max(t->tension, t->compression);
+        missing = kNoThreeRectangles;
+    }
+    if (!stress) return notice(kSectionSolutionTitle, missing);
+    if (!std::isfinite(*stress)) return notice(kSectionSolutionTitle, kOutOfRange);
+    return sectionCheckSolution(c);
 }
 
 } // namespace dremlo

@@ -3,6 +3,7 @@
 // calculation, on a box, ring or three-rectangle section against allowable stresses.
 
 #include "platform/form.h"
+#include "report/document.h"
 #include "state/shared_state.h"
 
 #include <optional>
@@ -18,6 +19,8 @@ class qdxblfrm : public Form {
     void Option1_Click(int index);
     void jhCom_Click();
     void endcom_Click();
+    // The worked solution for the section and the beam results as they stand.
+    Document solution() const;
 
     Frame& Frame1;
     ControlArray<OptionButton> Option1;
@@ -33,6 +36,7 @@ class qdxblfrm : public Form {
     ControlArray<Label> Label4;
     CommandButton& jhCom;
     CommandButton& endcom;
+    CommandButton& jtCom;
 
   private:
     // A stress for one result column; empty where the section cannot carry it.

@@ -1,15 +1,36 @@
 #include "bending/xblnlfrm.h"
 
+#include "bending/beam_solution.h"
 #include "entry/count_box.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/diagram.h"
+#include "solution/jtfrm.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace dremlo {
 namespace {
+
+// Messages of a press that cannot compute.
+constexpr const char* kNoLength = "梁长没有输入！";
+constexpr const char* kNoOverhangLength = "外伸梁长度没有输入！";
+constexpr const char* kLengthOutOfRange = "梁长超出数值范围！";
+constexpr const char* kNoSpan = "简支段长没有输入，无法计算支座反力！";
+constexpr const char* kReactionsOutOfRange = "支座反力超出数值范围！";
+constexpr const char* kLoadRowsMismatch = "集中载荷表与载荷个数不符，请重新输入集中载荷！";
+
+BeamKind beamKind(Support support) {
+    switch (support) {
+    case Support::LeftFixed:
+        return BeamKind::LeftFixed;
+    case Support::RightFixed:
+        return BeamKind::RightFixed;
+    case Support::Overhanging:
+        break;
+    }
+    return BeamKind::Overhanging;
+}
 
 // A count as a loop "for i = 1 to n" reads it.
 double countOf(const TextBox& box) {
@@ -68,7 +89,8 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
       Command1(add<CommandButton>("Command1", 6720, 2520, 1455, 615)),
       jlPicture(add<PictureBox>("jlPicture", 480, 3360, 6800, 2500)),
       wjPicture(add<PictureBox>("wjPicture", 480, 5850, 6800, 2500)),
-      endcom(add<CommandButton>("endcom", 7920, 7200, 1095, 615)), state_(state) {
+      endcom(add<CommandButton>("endcom", 7920, 7200, 1095, 615)),
+      jtCom(add<CommandButton>("jtCom", 7920, 6480, 1095, 615)), state_(state) {
     icon = "icons/dremlo.png";
     jlPicture.setBackColor(kInactiveBorder);
     wjPicture.setBackColor(kInactiveBorder);
@@ -149,7 +171,11 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
 
     jsCom.setCaption("绘内力图");
     jsCom.setEnabled(false);
-    jsCom.onClick = [this] { jsCom_Click(); };
+    jsCom.onClick = [this] {
+        jsCom_Click();
+        jtfrm::refresh(this->app(), kName, [this] { return solution(); });
+    };
+    wireSolutionButton(jtCom, [this] { return solution(); });
     Command1.setCaption("强度校核");
     Command1.onClick = [this] { Command1_Click(); };
 
@@ -166,13 +192,60 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
 
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    defaultButtons = {&jsCom};
+    cancelButton = &endcom;
 }
 
 std::optional<std::string> xblnlfrm::variable(const std::string& name) const {
-    if (name != "refLoad") return std::nullopt;
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, refLoad).ptr;
-    return std::string(text, end);
+    if (name == "refLoad") return shortestText(refLoad);
+    if (name != "controlSections") return std::nullopt;
+    std::vector<std::vector<double>> rows;
+    if (const auto model = currentBeam().model)
+        if (const auto beam = analyseBeam(*model))
+            for (const BeamSection& s : beam->sections)
+                rows.push_back({s.x, s.qLeft, s.qRight, s.mLeft, s.mRight});
+    return exactTableText(rows, 5);
+}
+
+xblnlfrm::CurrentBeam xblnlfrm::currentBeam() const {
+    if (lengthOf(zcText) == 0) return {std::nullopt, kNoLength};
+    const auto support = selectedSupport();
+    if (!support) return {std::nullopt, "请先选择梁的支承方式。"};
+    BeamModel model{beamKind(*support), drawnLength(*support), 0, 0,
+                    memberLoads(sumLoads(countOf(jzzhText)))};
+    if (*support == Support::Overhanging) {
+        if (auto refusal = reactionRowsRefusal()) return {std::nullopt, *refusal};
+        model.a = lengthOf(zwsText);
+        model.l = lengthOf(jzdText);
+        if (!overhangReactions(sumLoads(countOf(jzzhText)), model.a, model.l))
+            return {std::nullopt, model.l == 0 ? kNoSpan : kReactionsOutOfRange};
+    }
+    if (model.length == 0) return {std::nullopt, kNoOverhangLength};
+    if (!std::isfinite(single(model.length))) return {std::nullopt, kLengthOutOfRange};
+    return {model, ""};
+}
+
+Document xblnlfrm::solution() const {
+    const CurrentBeam beam = currentBeam();
+    if (!beam.model) return notice(kBeamSolutionTitle, beam.refusal);
+    const MemberLoads& loads = beam.model->loads;
+    if (loads.forces.empty() && loads.stretches.empty() && loads.couples.empty())
+        return notice(kBeamSolutionTitle,
+                      "请先输入梁上的载荷（集中载荷、均布载荷或集中力偶），再查看解题过程。");
+    if (!(beam.model->length > 0)) return notice(kBeamSolutionTitle, "梁长须为正数。");
+    return beamSolution(*beam.model);
+}
+
+double xblnlfrm::drawnLength(Support support) const {
+    return support == Support::Overhanging
+               ? lengthOf(zwsText) + lengthOf(jzdText) + lengthOf(ywsText)
+               : lengthOf(zcText);
+}
+
+std::optional<std::string> xblnlfrm::reactionRowsRefusal() const {
+    const double t = roundHalfEven(wholeCount(jzzhText) + 2); // nP + 2
+    if (t < 2 || state_.xbl.xblLoadTab.rows() < t) return kLoadRowsMismatch;
+    return std::nullopt;
 }
 
 void xblnlfrm::markReactionsStale() {
@@ -275,7 +348,7 @@ void xblnlfrm::jsCom_Click() {
     jlPicture.cls();
     wjPicture.cls();
     if (lengthOf(zcText) == 0) {
-        app().services().msgBox("梁长没有输入！", kMsgRetryCancelQuestion, "警告");
+        app().services().msgBox(kNoLength, kMsgRetryCancelQuestion, "警告");
         return;
     }
     if (const auto support = selectedSupport()) {
@@ -297,15 +370,15 @@ bool xblnlfrm::computeReactions() {
     const double t = roundHalfEven(leadingValue(jzzhText.tag())); // nP + 2
     // The reactions go into the two rows after the loads. A table sized for a larger count
     // has loads there that no sum reads; one sized for a smaller count has no such rows.
-    if (t < 2 || table.rows() < t) {
-        warn("集中载荷表与载荷个数不符，请重新输入集中载荷！");
+    if (auto refusal = reactionRowsRefusal()) {
+        warn(*refusal);
         return false;
     }
     const double a = lengthOf(zwsText), l = lengthOf(jzdText);
     // The same loads as the sums take, so that the diagram closes at the supports.
     const auto r = overhangReactions(sumLoads(countOf(jzzhText)), a, l);
     if (!r) {
-        warn(l == 0 ? "简支段长没有输入，无法计算支座反力！" : "支座反力超出数值范围！");
+        warn(l == 0 ? kNoSpan : kReactionsOutOfRange);
         return false;
     }
     gdOption(2).setTag(truthText(false));
@@ -342,12 +415,10 @@ PictureBox* xblnlfrm::linkedPicture() {
 }
 
 void xblnlfrm::drawAllSections(Support support) {
-    const double length = support == Support::Overhanging
-                              ? lengthOf(zwsText) + lengthOf(jzdText) + lengthOf(ywsText)
-                              : lengthOf(zcText);
+    const double length = drawnLength(support);
     // Sections are placed in percent of the drawn length.
     if (length == 0 || !std::isfinite(single(length))) {
-        warn(length == 0 ? "外伸梁长度没有输入！" : "梁长超出数值范围！");
+        warn(length == 0 ? kNoOverhangLength : kLengthOutOfRange);
         return;
     }
     if (support == Support::Overhanging) {

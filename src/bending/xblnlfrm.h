@@ -5,6 +5,7 @@
 
 #include "bending/beam_diagram.h"
 #include "platform/form.h"
+#include "report/document.h"
 #include "state/shared_state.h"
 
 #include <optional>
@@ -36,8 +37,20 @@ class xblnlfrm : public Form {
     // Adds the reference load that scales both diagrams into prmmax.
     void prmjz(float& prmmax);
 
+    // The beam the next press would compute, its reactions taken afresh, or the message that
+    // press would give instead.
+    struct CurrentBeam {
+        std::optional<BeamModel> model;
+        std::string refusal;
+    };
+    CurrentBeam currentBeam() const;
+    // The worked solution for the inputs as they stand.
+    Document solution() const;
+
     // Reference load of the last all-sections draw, N.
     float refLoad = 0;
+    // "refLoad", and "controlSections" as a table of rows (x, Q just left, Q just right,
+    // M just left, M just right).
     std::optional<std::string> variable(const std::string& name) const override;
 
     ControlArray<PictureBox> Picture1;
@@ -63,6 +76,7 @@ class xblnlfrm : public Form {
     ControlArray<Label> outlabel;
     ControlArray<Label> wslLabel;
     CommandButton& endcom;
+    CommandButton& jtCom;
 
   private:
     ControlArray<PictureBox> buildPanels();
@@ -71,6 +85,10 @@ class xblnlfrm : public Form {
     std::optional<Support> selectedSupport() const;
     // The loads the section sums read, with `pointRows` rows of concentrated loads.
     BeamLoads sumLoads(double pointRows) const;
+    double drawnLength(Support support) const;
+    // The message of a press that cannot place the reactions: the rows after the loads are
+    // not the two the table keeps for them.
+    std::optional<std::string> reactionRowsRefusal() const;
     bool computeReactions();
     void singleSection(Support support);
     void drawAllSections(Support support);

@@ -131,8 +131,8 @@ CriticalSection criticalSection(const ShaftDiagrams& diagrams, Theory theory, do
     bool first = true;
     for (const CheckSection& s : checkSections(diagrams)) {
         const double stress = equivalentStress(theory, forcesAt(diagrams, s.x), modulus);
-        if (!std::isfinite(stress)) return {stress, s.position}; // loads beyond range
-        if (first || stress > worst.stress) worst = {stress, s.position};
+        if (!std::isfinite(stress)) return {stress, s.position, s.x}; // loads beyond range
+        if (first || stress > worst.stress) worst = {stress, s.position, s.x};
         first = false;
     }
     return worst;

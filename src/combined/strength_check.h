@@ -50,6 +50,7 @@ double equivalentStress(Theory theory, const SectionForces& forces, double modul
 struct CriticalSection {
     double stress = 0; // MPa
     float x = 0;       // m
+    float at = 0;      // where its forces were evaluated: x, or just beside the load at x
 };
 // The section with the largest equivalent stress; the leftmost of equal ones. A stress that
 // is not finite (loads beyond range) is returned at once, at its section.

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "solution/jtfrm.h"
 
 #include <cmath>
 
@@ -13,16 +14,21 @@ wnfrm::wnfrm(Application& app, SharedState& state)
       Text1(add<TextBox>("Text1", 960, 233, 855, 495, &Frame1)),
       Text2(add<TextBox>("Text2", 960, 833, 855, 495, &Frame1)),
       Text3(add<TextBox>("Text3", 960, 1440, 855, 495, &Frame1)),
-      nzPicture(add<PictureBox>("nzPicture", 3240, 240, 6800, 2500)), state_(state) {
+      nzPicture(add<PictureBox>("nzPicture", 3240, 240, 6800, 2500)),
+      jtCom(add<CommandButton>("jtCom", 2040, 3360, 1095, 600)), state_(state) {
+    wireSolutionButton(jtCom, [this] { return solution(); });
     icon = "icons/combined.png";
     const char* captions[] = {"扭转信息",     "第一平面弯曲信息", "第二平面弯曲信息",
                               "第三强度校核", "第四强度校核",     "退  出"};
     for (int i = 0; i < 6; ++i) {
-        auto& button = add<CommandButton>("Command1", i, 360, 360 + 600.0f * i, 1600, 600);
+        // 1920 twips wide, not 1600: "第一平面弯曲信息" needs the room in the shipped face.
+        auto& button = add<CommandButton>("Command1", i, 360, 360 + 600.0f * i, 1920, 600);
         button.setCaption(captions[i]);
         button.onClick = [this, i] { Command1_Click(i); };
         Command1.add(button);
     }
+    defaultButtons = {&Command1(3)};
+    cancelButton = &Command1(5);
     Frame1.setCaption("相关参数");
     for (TextBox* box : {&Text1, &Text2, &Text3})
         box->onChange = [this] { clearVerdict(); };
@@ -160,32 +166,46 @@ void wnfrm::warn(const char* text) const {
     app().services().msgBox(text, kMsgOk, "警告");
 }
 
-void wnfrm::strengthCheck(Theory theory) {
+wnfrm::Outcome wnfrm::evaluate(Theory theory) const {
     const double outer = leadingValue(Text1.text());
     const double inner = leadingValue(Text2.text());
     const double allowed = leadingValue(Text3.text());
-    if (!(outer > 0)) return warn("外径D没有输入或不是正数！");
-    if (inner < 0) return warn("内径d不能为负数！");
-    if (inner >= outer) return warn("内径d必须小于外径D！");
-    if (!(allowed > 0)) return warn("许用应力[σ]没有输入或不是正数！");
+    if (!(outer > 0)) return {{}, 0, "外径D没有输入或不是正数！"};
+    if (inner < 0) return {{}, 0, "内径d不能为负数！"};
+    if (inner >= outer) return {{}, 0, "内径d必须小于外径D！"};
+    if (!(allowed > 0)) return {{}, 0, "许用应力[σ]没有输入或不是正数！"};
     const ShaftDiagrams diagrams{
         torsion_ ? &*torsion_ : nullptr,
         {planes_[0] ? &*planes_[0] : nullptr, planes_[1] ? &*planes_[1] : nullptr}};
-    if (!diagrams.any()) return warn("还没有绘制扭矩图或弯矩图！");
+    if (!diagrams.any()) return {{}, 0, "还没有绘制扭矩图或弯矩图！"};
     const double length = shaftLength(diagrams);
     if (!(length > 0) || !std::isfinite(single(length)))
-        return warn("内力图的轴长无效，无法校核！");
+        return {{}, 0, "内力图的轴长无效，无法校核！"};
     const double modulus = sectionModulus(outer, inner);
-    if (!(modulus > 0) || !std::isfinite(modulus)) return warn("数值超出范围，无法校核！");
+    if (!(modulus > 0) || !std::isfinite(modulus)) return {{}, 0, "数值超出范围，无法校核！"};
     const CriticalSection worst = criticalSection(diagrams, theory, modulus);
-    const float stress = single(worst.stress);
-    if (!std::isfinite(stress)) return warn("数值超出范围，无法校核！");
+    if (!std::isfinite(single(worst.stress))) return {{}, 0, "数值超出范围，无法校核！"};
+    return {CombinedCheck{outer, inner, allowed, theory, worst.x, forcesAt(diagrams, worst.at)},
+            worst.stress, nullptr};
+}
 
+void wnfrm::strengthCheck(Theory theory) {
+    lastTheory_ = theory;
+    jtfrm::refresh(app(), kName, [this] { return solution(); });
+    const Outcome outcome = evaluate(theory);
+    if (!outcome.check) return warn(outcome.refusal);
+    const float stress = single(outcome.stress);
     xdLabel(0).setCaption(std::string(theory == Theory::Third ? "σr3max=" : "σr4max=") +
                           signedText(stress) + "MPa");
-    xdLabel(1).setCaption("位于x=" + plainText(worst.x) + "m");
+    xdLabel(1).setCaption("位于x=" + plainText(outcome.check->x) + "m");
     // Judged on the stress as shown, so that a value shown equal to [σ] passes.
-    xdLabel(2).setCaption(stress <= single(allowed) ? "安全!" : "不安全!");
+    xdLabel(2).setCaption(stress <= single(outcome.check->allowed) ? "安全!" : "不安全!");
+}
+
+Document wnfrm::solution() const {
+    const Outcome outcome = evaluate(lastTheory_);
+    if (!outcome.check) return notice(kCombinedSolutionTitle, outcome.refusal);
+    return combinedSolution(*outcome.check);
 }
 
 } // namespace dremlo

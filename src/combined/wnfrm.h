@@ -3,6 +3,7 @@
 // collects their torque and bending-moment diagrams, and checks the shaft's strength by the
 // third and fourth strength theories from what those diagrams were drawn from.
 
+#include "combined/combined_solution.h"
 #include "combined/strength_check.h"
 #include "platform/form.h"
 #include "state/shared_state.h"
@@ -29,6 +30,8 @@ class wnfrm : public Form {
     // Lends the form's pictures to the calculators it opens linked, through the state's links;
     // the program does this once, when it registers its forms.
     static void lendPictures(Application& app, SharedState& state);
+    // The worked solution of the last check's theory (the third before any) as things stand.
+    Document solution() const;
 
     ControlArray<CommandButton> Command1;
     Frame& Frame1;
@@ -41,18 +44,27 @@ class wnfrm : public Form {
     ControlArray<Label> Label2;
     ControlArray<PictureBox> wjpicture;
     ControlArray<Label> xdLabel; // the check's stress, its section and the verdict
+    CommandButton& jtCom;
 
   private:
     // Open a calculator linked to this form, at the top-left corner of the main window.
     void linkTorsion();
     void linkBeam(std::int16_t plane);
     void strengthCheck(Theory theory);
+    // The check at its critical section, or the message it gives instead.
+    struct Outcome {
+        std::optional<CombinedCheck> check;
+        double stress = 0; // MPa
+        const char* refusal = nullptr;
+    };
+    Outcome evaluate(Theory theory) const;
     void warn(const char* text) const;
     void clearVerdict();
 
     SharedState& state_;
     std::optional<DrawnTorsion> torsion_;
     std::array<std::optional<DrawnBending>, 2> planes_;
+    Theory lastTheory_ = Theory::Third;
 };
 
 } // namespace dremlo

@@ -13,6 +13,8 @@ void RowEntryDialog::bindEntry(const Entry& entry) {
     entry_.nextCom->onClick = [this] { nextCom_Click(); };
     entry_.okCom->onClick = [this] { okCom_Click(); };
     entry_.cancelCom->onClick = [this] { cancel_Click(); };
+    defaultButtons = {entry_.nextCom, entry_.okCom};
+    cancelButton = entry_.cancelCom;
 }
 
 Label& RowEntryDialog::addCaption(int index, const std::string& text, float left, float top,
@@ -90,6 +92,7 @@ void RowEntryDialog::nextCom_Click() {
     afterNext();
     for (TextBox* box : entry_.inputs)
         box->setText("");
+    entry_.inputs.front()->setFocus(); // the next row starts with its first box
     const int k = rowCounter_;
     // The last row is stored by "确定"; never step past the table either.
     if (leadingValue(countText()) - 1 == k || k + 1 >= table().rows())

@@ -23,6 +23,7 @@ class ViewObserver {
     virtual void formUnloaded(Form&) {}
     virtual void controlChanged(Control&, Prop) {}
     virtual void languageChanged() {} // every text is to be shown afresh
+    virtual void arrange(Arrangement) {}
 };
 
 class Application {
@@ -54,6 +55,11 @@ class Application {
 
     // Closes every form and ends the program.
     void end();
+
+    // Lays out the main window's open child windows, where a view has them.
+    void arrange(Arrangement how) {
+        if (observer_) observer_->arrange(how);
+    }
     bool ended() const { return ended_; }
 
     // Destroys the instances unloaded during the last event; call between events, never

@@ -98,6 +98,12 @@ void TextBox::setText(const std::string& text) {
     if (onChange) onChange();
 }
 
+void RichTextBox::setText(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    notify(Prop::Text);
+}
+
 void OptionButton::select(bool value) {
     if (value == value_) return;
     value_ = value;

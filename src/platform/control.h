@@ -35,7 +35,8 @@ enum class ControlKind {
     Frame,
     PictureBox,
     Image,
-    Timer
+    Timer,
+    RichTextBox
 };
 
 enum class Prop {
@@ -52,7 +53,8 @@ enum class Prop {
     ListIndex,
     Interval,
     Picture,
-    Drawing
+    Drawing,
+    Focus // not a property: a request to move the keyboard focus to the control
 };
 
 enum class Align { Left, Center, Right };
@@ -114,6 +116,9 @@ class Control {
     std::function<void()> onClick;
     std::function<void()> onDblClick;
 
+    // Moves the keyboard focus here, where a view has one.
+    void setFocus() { notify(Prop::Focus); }
+
     // A click, by the user or raised by code; option buttons select themselves first.
     virtual void click();
     void dblClick();
@@ -152,6 +157,18 @@ class TextBox : public Control {
     // Raises Change when the text actually changes, whoever changes it.
     void setText(const std::string& text);
     std::function<void()> onChange;
+
+  private:
+    std::string text_;
+};
+
+// Read-only rich text (the HTML subset of Qt's rich text) that the user can scroll, select
+// and copy, but not edit.
+class RichTextBox : public Control {
+  public:
+    using Control::Control;
+    const std::string& text() const { return text_; }
+    void setText(const std::string& text);
 
   private:
     std::string text_;

@@ -1,6 +1,7 @@
 #include "platform/convert.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -214,6 +215,31 @@ std::string mid(std::string_view text, std::size_t p, std::optional<std::size_t>
         if (isLead(text[end]) && count++ == *n) break;
     }
     return std::string(text.substr(start, end - start));
+}
+
+namespace {
+template <class T> std::string shortest(T value) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+} // namespace
+
+std::string shortestText(float value) {
+    return shortest(value);
+}
+std::string shortestText(double value) {
+    return shortest(value);
+}
+
+std::string exactTableText(const std::vector<std::vector<double>>& rows, std::size_t columns) {
+    if (rows.empty()) return "empty";
+    std::string text = std::to_string(rows.size()) + " x " + std::to_string(columns);
+    for (const auto& row : rows) {
+        text += '\n';
+        for (std::size_t c = 0; c < row.size(); ++c)
+            text += (c > 0 ? " " : "") + shortestText(row[c]);
+    }
+    return text;
 }
 
 } // namespace dremlo

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dremlo {
 
@@ -34,6 +35,14 @@ std::string signedText(double value);
 // As signedText, without the leading blank and with a zero before the point ("0.25").
 std::string plainText(float value);
 std::string plainText(double value);
+
+// The shortest text that reads back to the same value ("0.1", "1e-07").
+std::string shortestText(float value);
+std::string shortestText(double value);
+
+// A table of 64-bit values as scripts print it: "empty", or "R x C" and a line per row,
+// cells the shortest texts separated by one blank.
+std::string exactTableText(const std::vector<std::vector<double>>& rows, std::size_t columns);
 
 // "True" / "False", and back (any case; numbers read as nonzero = True).
 std::string truthText(bool value);

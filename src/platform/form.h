@@ -28,7 +28,11 @@ struct MenuItem {
     std::string shortcut; // e.g. "Ctrl+Q"
     std::function<void()> onClick;
     std::vector<MenuItem> items;
+    bool windowList = false; // a view lists the open child windows at the end of its items
 };
+
+// How a view lays out the open child windows of the main window.
+enum class Arrangement { Cascade, Tile };
 
 class Form {
   public:
@@ -78,6 +82,11 @@ class Form {
 
     std::vector<MenuItem> menu;
     const MenuItem* findMenu(const std::string& name) const;
+
+    // The keys of a desktop dialog: Enter presses the first enabled of the default buttons
+    // (or the button that has the focus), Escape the cancel button.
+    std::vector<CommandButton*> defaultButtons;
+    CommandButton* cancelButton = nullptr;
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     Control* find(const std::string& name, int index = -1) const;
@@ -138,6 +147,10 @@ template <> constexpr ControlKind Form::controlKind<Image>() {
 }
 template <> constexpr ControlKind Form::controlKind<Timer>() {
     return ControlKind::Timer;
+}
+
+template <> constexpr ControlKind Form::controlKind<RichTextBox>() {
+    return ControlKind::RichTextBox;
 }
 
 template <> constexpr ControlKind Form::controlKind<PictureBox>() {

@@ -6,6 +6,7 @@
 #include "combined/wnfrm.h"
 #include "shell/screens.h"
 #include "shell/tavomdi.h"
+#include "solution/jtfrm.h"
 #include "stability/wdfrm.h"
 #include "torsion/load_dialogs.h"
 #include "torsion/nznlfrm.h"
@@ -39,6 +40,7 @@ void registerForms(Application& app, SharedState& state) {
     withState<jbzhfrm>(app, state);
     withState<jzlfrm>(app, state);
     withState<qdxblfrm>(app, state);
+    plain<jtfrm>(app);
 }
 
 void startProgram(Application& app, bool welcome) {

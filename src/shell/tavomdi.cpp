@@ -38,8 +38,17 @@ tavomdi::tavomdi(Application& app, SharedState& state)
         file.items.push_back({name, route.caption, "", [this, name] { openCalculator(name); }, {}});
     }
     file.items.push_back({"gg", "-", "", {}, {}});
-    file.items.push_back({"exit", "退出(&_Q)", "Ctrl+Q", [this] { unload(); }, {}});
+    // The access key is Q, shown underlined after the "_" of the caption "退出(_Q)".
+    file.items.push_back({"exit", "退出(_&Q)", "Ctrl+Q", [this] { unload(); }, {}});
     menu.push_back(std::move(file));
+    // The open child windows, so that a dialog left behind another form can be found.
+    MenuItem window{"windowmenu", "窗口(&W)", "", {}, {}};
+    window.items.push_back(
+        {"cascade", "层叠(&C)", "", [this] { this->app().arrange(Arrangement::Cascade); }, {}});
+    window.items.push_back(
+        {"tile", "平铺(&T)", "", [this] { this->app().arrange(Arrangement::Tile); }, {}});
+    window.windowList = true;
+    menu.push_back(std::move(window));
     // Named in both languages, so that a student finds it whichever one is showing.
     MenuItem language{"langmenu", "语言/&Language", "", {}, {}};
     for (const auto& [name, caption, chosen] : {std::tuple{"zhmenu", "中文", Language::Chinese},
@@ -79,6 +88,8 @@ aboutfrm::aboutfrm(Application& app) : Form(app, kName, "关于Dremlo", 5730, 24
     auto& ok = add<CommandButton>("Command1", 4680, 1680, 855, 495);
     ok.setCaption("确定");
     ok.onClick = [this] { unload(); };
+    defaultButtons = {&ok};
+    cancelButton = &ok;
 }
 
 } // namespace dremlo

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "solution/jtfrm.h"
 #include "stability/column_kernel.h"
 
 #include <array>
@@ -49,7 +50,8 @@ wdfrm::wdfrm(Application& app)
       zmText1(add<TextBox>("zmText1", 720, 5760, 975, 360)),
       zmText2(add<TextBox>("zmText2", 2880, 5760, 975, 360)),
       Command1(add<CommandButton>("Command1", 5040, 5400, 1095, 495)),
-      endcom(add<CommandButton>("endcom", 6360, 5400, 1095, 495)) {
+      endcom(add<CommandButton>("endcom", 6360, 5400, 1095, 495)),
+      jtCom(add<CommandButton>("jtCom", 6360, 4800, 1095, 495)) {
     icon = "icons/dremlo.png";
     struct Caption {
         int index;
@@ -84,9 +86,15 @@ wdfrm::wdfrm(Application& app)
         zmlxCombo.items.push_back(shape.item);
     zmlxCombo.onClick = [this] { zmlxCombo_Click(); };
     Command1.setCaption("计算");
-    Command1.onClick = [this] { Command1_Click(); };
+    Command1.onClick = [this] {
+        Command1_Click();
+        jtfrm::refresh(this->app(), kName, [this] { return solution(); });
+    };
+    wireSolutionButton(jtCom, [this] { return solution(); });
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    defaultButtons = {&Command1};
+    cancelButton = &endcom;
 }
 
 void wdfrm::Form_Load() {
@@ -121,7 +129,7 @@ void wdfrm::clearResults() {
         label->setCaption("");
 }
 
-void wdfrm::Command1_Click() {
+wdfrm::Reading wdfrm::read() const {
     const int index = zmlxCombo.listIndex();
     const ShapeRow* shape = index >= 0 && index < static_cast<int>(kShapes.size())
                                 ? &kShapes[static_cast<std::size_t>(index)]
@@ -130,7 +138,7 @@ void wdfrm::Command1_Click() {
     // Every box the calculation reads must hold a number; the first one that does not is named.
     enum { Length, Modulus, ConstantA, ConstantB, Proportional, Yield, First, Second };
     struct Input {
-        TextBox* box;
+        const TextBox* box;
         std::string name;
     };
     std::vector<Input> inputs{{&gcText, "杆长"},           {&txmlText, "弹性模量"},
@@ -142,27 +150,43 @@ void wdfrm::Command1_Click() {
     std::vector<double> v;
     for (const Input& input : inputs) {
         const std::optional<double> value = strictNumber(input.box->text());
-        if (!value) return warn(input.name + "不是数字，请重新输入。");
+        if (!value) return {{}, input.name + "不是数字，请重新输入。", false};
         v.push_back(*value);
     }
 
     // Values the formulas divide by, or take the root of.
-    if (v[Length] == 0) return warn("杆长不能为0。");
-    if (v[Modulus] < 0) return warn("弹性模量不能为负数。");
-    if (v[ConstantB] == 0) return warn("材料常数b不能为0。");
-    if (v[Proportional] <= 0) return warn("材料比例极限必须大于0。");
-    if (shape && v[First] == 0) return warn(inputs[First].name + "不能为0。");
+    if (v[Length] == 0) return {{}, "杆长不能为0。", false};
+    if (v[Modulus] < 0) return {{}, "弹性模量不能为负数。", false};
+    if (v[ConstantB] == 0) return {{}, "材料常数b不能为0。", false};
+    if (v[Proportional] <= 0) return {{}, "材料比例极限必须大于0。", false};
+    if (shape && v[First] == 0) return {{}, inputs[First].name + "不能为0。", false};
 
+    ColumnCheck c{ysxxcombo.text(),
+                  lengthFactor,
+                  v[Length],
+                  shape ? shape->shape : column::Shape::Rectangle,
+                  shape ? v[First] : 0,
+                  shape && shape->second ? v[Second] : 0,
+                  {v[Modulus], v[ConstantA], v[ConstantB], v[Yield]},
+                  v[Proportional],
+                  piValue};
+    return {c, "", shape != nullptr};
+}
+
+void wdfrm::Command1_Click() {
+    const Reading reading = read();
+    if (!reading.check) return warn(reading.refusal);
+    const ColumnCheck& c = *reading.check;
     const column::Section section =
-        shape ? column::section(shape->shape, v[Length], lengthFactor, v[First],
-                                shape->second ? v[Second] : 0, piValue)
-              : column::Section{slenderness, inertia, area};
-    const float lp = column::proportionalSlenderness(v[Modulus], v[Proportional], piValue);
-    const float ls = column::yieldSlenderness(v[ConstantA], v[Yield], v[ConstantB]);
+        reading.shaped
+            ? column::section(c.shape, c.length, lengthFactor, c.first, c.second, piValue)
+            : column::Section{slenderness, inertia, area};
+    const float lp =
+        column::proportionalSlenderness(c.material.modulus, c.proportionalLimit, piValue);
+    const float ls = column::yieldSlenderness(c.material.a, c.material.yieldLimit, c.material.b);
     const column::Formula formula = column::formulaFor(section.slenderness, lp, ls);
     const double load =
-        column::criticalLoad(formula, {v[Modulus], v[ConstantA], v[ConstantB], v[Yield]}, section,
-                             v[Length], lengthFactor, piValue);
+        column::criticalLoad(formula, c.material, section, c.length, lengthFactor, piValue);
     for (double value : {double(section.slenderness), double(section.inertia), double(section.area),
                          double(lp), double(ls), load})
         if (!std::isfinite(value)) return warn("计算结果超出范围，请检查输入数据。");
@@ -176,6 +200,25 @@ void wdfrm::Command1_Click() {
     Label2(1).setCaption("λp=" + signedText(lambdaP));
     Label2(2).setCaption("λs=" + signedText(lambdaS));
     Label2(3).setCaption("Pcr=" + signedText(load) + "N");
+}
+
+Document wdfrm::solution() const {
+    const Reading reading = read();
+    if (!reading.check) return notice(kColumnSolutionTitle, reading.refusal);
+    if (!reading.shaped) return notice(kColumnSolutionTitle, "请先选择截面类型并输入截面尺寸。");
+    const ColumnCheck& c = *reading.check;
+    const column::Section s =
+        column::section(c.shape, c.length, c.lengthFactor, c.first, c.second, c.pi);
+    const double load = column::criticalLoad(
+        column::formulaFor(
+            s.slenderness,
+            column::proportionalSlenderness(c.material.modulus, c.proportionalLimit, c.pi),
+            column::yieldSlenderness(c.material.a, c.material.yieldLimit, c.material.b)),
+        c.material, s, c.length, c.lengthFactor, c.pi);
+    if (!std::isfinite(s.slenderness) || !std::isfinite(s.area) || !std::isfinite(load) ||
+        !(s.area > 0))
+        return notice(kColumnSolutionTitle, "计算结果超出范围，请检查输入数据。");
+    return columnSolution(c);
 }
 
 void wdfrm::endcom_Click() {

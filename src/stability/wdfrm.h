@@ -3,6 +3,10 @@
 // slenderness, its two limits and the critical load.
 
 #include "platform/form.h"
+#include "stability/column_solution.h"
+
+#include <optional>
+#include <string>
 
 namespace dremlo {
 
@@ -16,6 +20,8 @@ class wdfrm : public Form {
     void zmlxCombo_Click();
     void Command1_Click();
     void endcom_Click();
+    // The worked solution for the inputs as they stand.
+    Document solution() const;
 
     // The form's 32-bit variables: μ and π as set by the choices, the rest as stored by the
     // last calculation.
@@ -41,8 +47,17 @@ class wdfrm : public Form {
     ControlArray<Label> Label2;
     CommandButton& Command1;
     CommandButton& endcom;
+    CommandButton& jtCom;
 
   private:
+    // The rod as the calculation reads it, or the message it gives instead; `shaped` is false
+    // when no section type is chosen.
+    struct Reading {
+        std::optional<ColumnCheck> check;
+        std::string refusal;
+        bool shaped = false;
+    };
+    Reading read() const;
     void warn(const std::string& prompt);
     void clearResults();
 };

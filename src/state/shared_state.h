@@ -20,6 +20,10 @@ struct nznlModule {
     bool nzCoupleSet = false;
     bool nzDistSet = false;
     bool nzLinked = false;
+    // The speed (r/min) and factor (9549 for kW, 7024 for metric hp) of the last conversion of
+    // powers into nzCoupleTab; 0 before any.
+    double nzSpeed = 0;
+    float nzPowerFactor = 0;
 };
 
 // A 2 x 2 table of extremes: row 1 the greatest (position, value), row 2 the least.

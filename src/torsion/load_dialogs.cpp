@@ -146,6 +146,8 @@ bool glfrm::storeLastRow() {
         torques(i, 1) = torque(powers(i, 1));
         torques(i, 2) = powers(i, 2);
     }
+    state_.nznl.nzSpeed = speed;
+    state_.nznl.nzPowerFactor = factor;
     return true;
 }
 

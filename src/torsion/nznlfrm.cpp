@@ -3,24 +3,15 @@
 #include "entry/count_box.h"
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "solution/jtfrm.h"
 #include "torsion/load_dialogs.h"
 #include "torsion/qdnlfrm.h"
+#include "torsion/torsion_solution.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace dremlo {
-namespace {
-
-// The shortest text that reads back to the same 32-bit value.
-std::string shortestText(float value) {
-    char text[32];
-    return {text, std::to_chars(text, text + sizeof text, value).ptr};
-}
-
-} // namespace
-
 nznlfrm::nznlfrm(Application& app, SharedState& state)
     : Form(app, kName, "扭转内力计算", 9510, 7920),
       typecombo(add<ComboBox>("typecombo", 1680, 240, 975, 405)),
@@ -33,10 +24,12 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
       zcText(add<TextBox>("zcText", 3960, 1740, 975, 360)),
       Frame2(add<Frame>("Frame2", 6480, 360, 1575, 1215)),
       jsCom(add<CommandButton>("jsCom", 5760, 1675, 1455, 615)),
-      qdjhCom(add<CommandButton>("qdjhCom", 7200, 1680, 1455, 615)),
+      // At 7260, not 7200: clear of "绘扭矩图", which reaches to 7215.
+      qdjhCom(add<CommandButton>("qdjhCom", 7260, 1680, 1455, 615)),
       nzPicture(add<PictureBox>("nzPicture", 600, 2350, 8003, 4635)),
       outLabel(add<Label>("outLabel", 195, 15, 3000, 300, &nzPicture)),
-      endcom(add<CommandButton>("endcom", 7680, 7080, 1095, 615)), state_(state) {
+      endcom(add<CommandButton>("endcom", 7680, 7080, 1095, 615)),
+      jtCom(add<CommandButton>("jtCom", 6240, 7080, 1215, 615)), state_(state) {
     icon = "icons/torsion.png";
     struct Caption {
         int index;
@@ -78,7 +71,11 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
         option->onClick = [this, i] { jmoption_Click(i); };
     jsCom.setCaption("绘扭矩图");
     jsCom.setEnabled(false);
-    jsCom.onClick = [this] { jsCom_Click(); };
+    jsCom.onClick = [this] {
+        jsCom_Click();
+        jtfrm::refresh(this->app(), kName, [this] { return solution(); });
+    };
+    wireSolutionButton(jtCom, [this] { return solution(); });
     qdjhCom.setCaption("强度及刚度 校核");
     qdjhCom.setEnabled(false);
     nzPicture.setBackColor(kWhite);
@@ -102,6 +99,8 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
     outLabel.transparent = true;
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    defaultButtons = {&jsCom};
+    cancelButton = &endcom;
     jzcom.onClick = [this] { jzcom_Click(); };
     glcom.onClick = [this] { glcom_Click(); };
     jbcom.onClick = [this] { jbcom_Click(); };
@@ -115,6 +114,13 @@ void nznlfrm::Form_Load() {
 
 std::optional<std::string> nznlfrm::variable(const std::string& name) const {
     if (name == "jmMode") return std::to_string(jmMode);
+    if (name == "controlSections") {
+        std::vector<std::vector<double>> rows;
+        if (const auto torque = exactTorque())
+            for (const TorqueSection& s : torque->sections)
+                rows.push_back({s.x, s.tLeft, s.tRight});
+        return exactTableText(rows, 3);
+    }
     if (name != "nzExtTab" || nzExtTab.empty()) return std::nullopt;
     std::string cells;
     for (int r = 1; r <= 2; ++r)
@@ -179,6 +185,33 @@ TorqueLoads nznlfrm::loads() const {
     if (m.nzCoupleSet) loads.couples = m.nzCoupleTab.firstRows(leadingValue(jzText.text()));
     if (m.nzDistSet) loads.dists = m.nzDistTab.firstRows(leadingValue(jbText.text()));
     return loads;
+}
+
+std::optional<ShaftAnalysis> nznlfrm::exactTorque() const {
+    return analyseShaft(shaftModel(loads(), leadingValue(zcText.text())));
+}
+
+Document nznlfrm::solution() const {
+    const double length = leadingValue(zcText.text());
+    if (length == 0) return notice(kTorsionSolutionTitle, "轴长没有输入！");
+    const ShaftModel shaft = shaftModel(loads(), length);
+    if (shaft.couples.empty() && shaft.stretches.empty())
+        return notice(kTorsionSolutionTitle,
+                      "请先输入轴上的载荷（集中力偶、分布力偶或功率），再查看解题过程。");
+    if (!analyseShaft(shaft))
+        return notice(kTorsionSolutionTitle, "轴长须为正数，载荷不能超出数值范围。");
+    // The conversion is shown when every couple is the converted power of its row.
+    const nznlModule& m = state_.nznl;
+    std::optional<PowerConversion> powers;
+    if (leadingValue(typecombo.text()) != 1 && m.nzSpeed != 0) {
+        const auto rows = m.nzPowerTab.firstRows(leadingValue(jzText.text()));
+        PowerConversion p{m.nzPowerFactor, m.nzSpeed, {}};
+        for (std::size_t i = 0; i < shaft.couples.size() && 2 * i < rows.size(); ++i)
+            if (single(single(rows[2 * i] * m.nzPowerFactor) / m.nzSpeed) == shaft.couples[i].c)
+                p.powers.push_back(rows[2 * i]);
+        if (p.powers.size() == shaft.couples.size()) powers = p;
+    }
+    return torsionSolution(shaft, powers);
 }
 
 void nznlfrm::prmprog(float& m1, float& prm) {

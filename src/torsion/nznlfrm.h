@@ -3,6 +3,7 @@
 // internal torque at one section or the torque diagram of the whole shaft.
 
 #include "platform/form.h"
+#include "report/document.h"
 #include "state/shared_state.h"
 #include "torsion/torque_diagram.h"
 #include "torsion/torque_kernel.h"
@@ -19,7 +20,8 @@ class nznlfrm : public Form {
     nznlfrm(Application& app, SharedState& state);
 
     void Form_Load() override;
-    // "jmMode", and "nzExtTab" as its four cells row by row.
+    // "jmMode", "nzExtTab" as its four cells row by row, and "controlSections" as a table of
+    // rows (x, T just left, T just right).
     std::optional<std::string> variable(const std::string& name) const override;
     void typecombo_Click();
     void jzText_Change();
@@ -38,6 +40,11 @@ class nznlfrm : public Form {
     void prmjz(float& prmmax);
     // The entered loads the count boxes ask for, never more rows than a table holds.
     TorqueLoads loads() const;
+    // The exact torque along the shaft for the loads and length entered now; nothing when the
+    // shaft has no positive length.
+    std::optional<ShaftAnalysis> exactTorque() const;
+    // The worked solution for the inputs as they stand.
+    Document solution() const;
 
     // 1 while all sections are chosen, 0 for a single section.
     std::int16_t jmMode = 1;
@@ -62,6 +69,7 @@ class nznlfrm : public Form {
     ControlArray<Label> Label2;
     Label& outLabel;
     CommandButton& endcom;
+    CommandButton& jtCom;
 
   private:
     void singleSection();

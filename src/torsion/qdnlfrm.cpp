@@ -2,8 +2,10 @@
 
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "solution/jtfrm.h"
 #include "torsion/nznlfrm.h"
 #include "torsion/torque_kernel.h"
+#include "torsion/torsion_solution.h"
 
 #include <cmath>
 #include <vector>
@@ -38,7 +40,8 @@ qdnlfrm::qdnlfrm(Application& app, SharedState& state)
       nextCom(add<CommandButton>("nextCom", 120, 2400, 975, 495, &Frame1)),
       cancelcom(add<CommandButton>("cancelcom", 1200, 2400, 795, 495, &Frame1)),
       okCom(add<CommandButton>("okCom", 2040, 2400, 975, 495, &Frame1)),
-      endcom(add<CommandButton>("endcom", 5760, 4080, 1215, 495)), state_(state) {
+      endcom(add<CommandButton>("endcom", 5760, 4080, 1215, 495)),
+      jtCom(add<CommandButton>("jtCom", 7320, 4080, 1215, 495)), state_(state) {
     icon = "icons/torsion.png";
     struct Text {
         ControlArray<Label>* array;
@@ -90,9 +93,19 @@ qdnlfrm::qdnlfrm(Application& app, SharedState& state)
     txmlText.setText("0");
     njText.setText("0");
     jhCom.setCaption("强度校核");
-    jhCom.onClick = [this] { jhCom_Click(); };
+    const auto refresh = [this] {
+        jtfrm::refresh(this->app(), kName, [this] { return solution(); });
+    };
+    jhCom.onClick = [this, refresh] {
+        jhCom_Click();
+        refresh();
+    };
+    wireSolutionButton(jtCom, [this] { return solution(); });
     gdjhcom.setCaption("刚度校核");
-    gdjhcom.onClick = [this] { gdjhcom_Click(); };
+    gdjhcom.onClick = [this, refresh] {
+        gdjhcom_Click();
+        refresh();
+    };
     Frame1.setCaption("阶梯轴参数");
     nextCom.setCaption("下一个");
     nextCom.onClick = [this] { nextCom_Click(); };
@@ -102,6 +115,10 @@ qdnlfrm::qdnlfrm(Application& app, SharedState& state)
     okCom.onClick = [this] { okCom_Click(); };
     endcom.setCaption("退  出");
     endcom.onClick = [this] { endcom_Click(); };
+    // Enter steps through the segment entry, then checks; Escape leaves without erasing the
+    // segments ("取消" does).
+    defaultButtons = {&nextCom, &okCom, &jhCom};
+    cancelButton = &endcom;
 }
 
 std::optional<std::string> qdnlfrm::variable(const std::string& name) const {
@@ -158,6 +175,7 @@ void qdnlfrm::nextCom_Click() {
     zcText.setText("");
     wjText.setText("");
     njText.setText("0");
+    zcText.setFocus(); // the next segment starts with its length
     // The last segment is stored by "确定"; never step past the table either.
     if (leadingValue(fdText.text()) - 1 == nextCount ||
         nextCount + 1 >= state_.nznl.nzSegTab.rows()) {
@@ -265,6 +283,30 @@ void qdnlfrm::runCheck(const Check& check) {
         return;
     }
     app().services().msgBox("重新设计直径为：" + signedText(redesigned) + "m", kMsgOk, "截面设计");
+}
+
+Document qdnlfrm::solution() const {
+    const auto rows = state_.nznl.nzSegTab.firstRows(leadingValue(fdText.text()));
+    ShaftCheck check;
+    double span = 0;
+    for (std::size_t i = 0; i + 2 < rows.size(); i += 3) {
+        const float outer = rows[i + 1], inner = rows[i + 2];
+        if (!(outer > 0 && polarFactor(outer, inner) > 0))
+            return notice(kShaftCheckSolutionTitle, "第" + std::to_string(i / 3 + 1) +
+                                                        "段的外径没有输入或不大于内径，无法校核！");
+        span += std::fabs(rows[i]);
+        check.segments.push_back({rows[i], outer, inner});
+    }
+    if (!(span <= kMaxShaftLength))
+        return notice(kShaftCheckSolutionTitle,
+                      "阶梯轴总长超过" + plainText(kMaxShaftLength) + "m，无法校核！");
+    // The calculator's loads as they stand; a closed calculator holds none.
+    if (const nznlfrm* torsion = app().loaded<nznlfrm>())
+        check.shaft = shaftModel(torsion->loads(), 0);
+    check.allowedStress = single(leadingValue(jylText.text()));
+    check.allowedTwist = single(leadingValue(nzjText.text()));
+    check.modulus = leadingValue(txmlText.text());
+    return shaftCheckSolution(check);
 }
 
 } // namespace dremlo

@@ -4,6 +4,7 @@
 // each with its verdict and, for a shaft that fails, a redesigned outer diameter.
 
 #include "platform/form.h"
+#include "report/document.h"
 #include "state/shared_state.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ class qdnlfrm : public Form {
     void jhCom_Click();
     void gdjhcom_Click();
     void endcom_Click();
+    // The worked solution for the segments and loads as they stand.
+    Document solution() const;
 
     // The row written last, and the rows "下一个" has stored in the current sequence.
     std::int16_t segRow = 0;
@@ -52,6 +55,7 @@ class qdnlfrm : public Form {
     ControlArray<Label> Label4;
     ControlArray<Label> Label5;
     CommandButton& endcom;
+    CommandButton& jtCom;
 
   private:
     // One of the two checks: which result labels, what is reported, and how the redesign

@@ -106,4 +106,15 @@ float redesignedDiameter(float outer, float value, float allowed, double exponen
     return static_cast<float>(outer * std::pow(static_cast<double>(value) / allowed, exponent));
 }
 
+ShaftModel shaftModel(const TorqueLoads& loads, double length) {
+    ShaftModel shaft{length, {}, {}};
+    for (std::size_t i = 0; i + 2 <= loads.couples.size(); i += 2)
+        if (loads.couples[i] != 0)
+            shaft.couples.push_back({loads.couples[i], loads.couples[i + 1]});
+    for (std::size_t i = 0; i + 3 <= loads.dists.size(); i += 3)
+        if (loads.dists[i] != 0 && loads.dists[i + 2] != 0)
+            shaft.stretches.push_back({loads.dists[i], loads.dists[i + 1], loads.dists[i + 2]});
+    return shaft;
+}
+
 } // namespace dremlo

@@ -3,6 +3,8 @@
 // section, the bound that scales the torque diagram, the sampled diagram itself, and the
 // stress and twist of the stepped-shaft check. Positions are metres from the left end.
 
+#include "mechanics/member_sections.h"
+
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -15,6 +17,10 @@ struct TorqueLoads {
     std::span<const float> couples;
     std::span<const float> dists;
 };
+
+// The same loads in 64 bits, on a shaft of the given length, for the exact torque; rows that
+// carry nothing are left out.
+ShaftModel shaftModel(const TorqueLoads& loads, double length);
 
 // Adds the internal torque at section x to `prm`: every couple strictly to the left of x,
 // each distributed couple over the part of its stretch left of x. 32-bit throughout.

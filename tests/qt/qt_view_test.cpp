@@ -1,11 +1,14 @@
 // The real widgets of the program, driven as a user would, checked against the model.
 
+#include "bending/beam_dialogs.h"
+#include "bending/xblnlfrm.h"
 #include "platform/application.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/qt_view.h"
 #include "platform/scripted_services.h"
 #include "shell/program.h"
 #include "state/shared_state.h"
+#include "torsion/load_dialogs.h"
 #include "torsion/nznlfrm.h"
 
 #include <QAction>
@@ -19,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,16 +85,18 @@ TEST_F(QtViewTest, MainWindowHasItsCaptionClientAreaAndMenu) {
     EXPECT_EQ(mdiArea()->background().color(), QApplication::palette().color(QPalette::Shadow));
 
     const QList<QAction*> top = main->menuBar()->actions();
-    ASSERT_EQ(top.size(), 3);
+    ASSERT_EQ(top.size(), 4);
     EXPECT_EQ(top[0]->text(), "文件(_&F)");
-    EXPECT_EQ(top[1]->text(), "语言/&Language");
-    EXPECT_EQ(top[2]->text(), "关于");
+    EXPECT_EQ(top[1]->text(), "窗口(&W)");
+    EXPECT_EQ(top[2]->text(), "语言/&Language");
+    EXPECT_EQ(top[3]->text(), "关于");
     QStringList entries;
     for (QAction* action : top[0]->menu()->actions())
         entries << (action->isSeparator() ? "-" : action->text());
+    // The exit entry's access key is Q, after the "_" of its caption.
     EXPECT_EQ(entries,
-              QStringList({"扭转计算", "弯曲计算", "弯扭计算", "稳定计算", "-", "退出(&_Q)"}));
-    EXPECT_EQ(menuAction("退出(&_Q)")->shortcut(), QKeySequence("Ctrl+Q"));
+              QStringList({"扭转计算", "弯曲计算", "弯扭计算", "稳定计算", "-", "退出(_&Q)"}));
+    EXPECT_EQ(menuAction("退出(_&Q)")->shortcut(), QKeySequence("Ctrl+Q"));
 }
 
 TEST_F(QtViewTest, TorsionMenuShowsCalculatorAtTopLeftOfClientArea) {
@@ -244,6 +250,124 @@ TEST_F(QtViewTest, PictureBoxPaintsItsDrawingIncrementallyAndClearsOnCls) {
     shot = picture->grab().toImage();
     EXPECT_EQ(pixelAt(shot, picture->toPixels(50, 75)), QColor(Qt::white));
     EXPECT_EQ(pixelAt(shot, picture->toPixels(50, 25)), QColor(Qt::white));
+}
+
+// Enter presses "下一个" while it is enabled, then "确定"; after "下一个" the first box of the
+// next row has the focus; Escape presses "取消".
+TEST_F(QtViewTest, EnterAndEscapePressTheDialogsButtons) {
+    nznlfrm& torsion = openTorsion();
+    typeInto(widgetOf<QLineEdit>(torsion.jzText), "2");
+    QTest::mouseClick(widgetOf<QPushButton>(torsion.jzcom), Qt::LeftButton);
+    settle();
+    auto& dialog = *app.loaded<jzlofrm>();
+    view.window(dialog)->activateWindow();
+    auto* value = widgetOf<QLineEdit>(dialog.szText);
+    auto* position = widgetOf<QLineEdit>(dialog.wzText);
+    value->setFocus();
+    typeInto(value, "100");
+    typeInto(position, "1");
+    QTest::keyClick(position, Qt::Key_Return);
+    EXPECT_EQ(state.nznl.nzCoupleTab(1, 1), 100);
+    EXPECT_FALSE(dialog.nextCom.enabled());
+    EXPECT_TRUE(value->hasFocus());
+    typeInto(value, "200");
+    typeInto(position, "2");
+    QTest::keyClick(position, Qt::Key_Enter, Qt::KeypadModifier);
+    settle();
+    EXPECT_EQ(app.loaded("jzlofrm"), nullptr);
+    EXPECT_TRUE(state.nznl.nzCoupleSet);
+    EXPECT_EQ(state.nznl.nzCoupleTab(2, 1), 200);
+
+    QTest::mouseClick(widgetOf<QPushButton>(torsion.jzcom), Qt::LeftButton);
+    settle();
+    QTest::keyClick(widgetOf<QLineEdit>(app.loaded<jzlofrm>()->szText), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(app.loaded("jzlofrm"), nullptr);
+    EXPECT_TRUE(state.nznl.nzCoupleTab.empty());
+
+    // In the calculator Escape is "退出".
+    QTest::keyClick(widgetOf<QLineEdit>(torsion.zcText), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(app.loaded("nznlfrm"), nullptr);
+}
+
+// Tab goes through a form in visual order: rows from the top, each from the left, a frame's
+// controls where the frame stands.
+TEST_F(QtViewTest, TabOrderFollowsTheLayout) {
+    nznlfrm& torsion = openTorsion();
+    QStringList order;
+    QWidget* w = view.widget(torsion.typecombo);
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w != view.window(torsion))
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != view.widget(torsion.typecombo) && order.size() < 20);
+    EXPECT_EQ(order,
+              QStringList({"typecombo", "jzcom", "glcom", "jmoption(0)", "jmoption(1)", "jzText",
+                           "jbText", "jbcom", "zcText", "jsCom", "qdjhCom", "jtCom", "endcom"}));
+}
+
+// Confirming a dialog of the second plane leaves the beam calculator active, not the combined
+// form behind it.
+TEST_F(QtViewTest, AClosingDialogHandsTheActivationBackToItsForm) {
+    menuAction("弯扭计算")->trigger();
+    settle();
+    QTest::mouseClick(view.widget(*app.loaded("wnfrm")->find("Command1", 2)), Qt::LeftButton);
+    settle();
+    auto& beam = *app.loaded<xblnlfrm>();
+    typeInto(widgetOf<QLineEdit>(beam.jzzhText), "1");
+    QTest::mouseClick(widgetOf<QPushButton>(beam.jbcom), Qt::LeftButton);
+    settle();
+    QTest::mouseClick(widgetOf<QPushButton>(app.loaded<jzzhfrm>()->okCom), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(mdiArea()->activeSubWindow(), view.window(beam));
+}
+
+// The window menu lists the shown child windows and brings the chosen one to the front.
+TEST_F(QtViewTest, WindowMenuListsTheChildWindows) {
+    nznlfrm& torsion = openTorsion();
+    menuAction("关于")->trigger();
+    settle();
+    QMenu* windows = menuAction("窗口(&W)")->menu();
+    emit windows->aboutToShow();
+    QStringList entries;
+    for (QAction* action : windows->actions())
+        entries << (action->isSeparator() ? "-" : action->text());
+    EXPECT_EQ(entries,
+              QStringList({"层叠(&C)", "平铺(&T)", "-", "&1 扭转内力计算", "&2 关于Dremlo"}));
+    emit windows->aboutToShow(); // listed afresh, not twice
+    EXPECT_EQ(windows->actions().size(), entries.size());
+    windows->actions()[3]->trigger();
+    EXPECT_EQ(mdiArea()->activeSubWindow(), view.window(torsion));
+}
+
+// Windows the user moves (here with "层叠") stand where they were put, in the model too; a menu
+// choice puts the calculator back at the corner.
+TEST_F(QtViewTest, MovedWindowsAreKeptAndTheMenuPutsTheCalculatorBack) {
+    nznlfrm& torsion = openTorsion();
+    menuAction("关于")->trigger();
+    settle();
+    QWidget* sub = view.window(torsion);
+    menuAction("层叠(&C)")->trigger();
+    QWidget* about = view.window(*app.loaded("aboutfrm"));
+    ASSERT_NE(about->pos(), QPoint(0, 0));
+    EXPECT_EQ(app.loaded("aboutfrm")->left(), static_cast<float>(about->x()) * 15);
+    EXPECT_EQ(app.loaded("aboutfrm")->top(), static_cast<float>(about->y()) * 15);
+    torsion.move(1500, 1500);
+    EXPECT_EQ(sub->pos(), QPoint(100, 100));
+    openTorsion();
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+}
+
+// Once the application quits (QApplication::quit, the session ending) its windows close when
+// asked, without the closing screen.
+TEST_F(QtViewTest, QuittingTheApplicationClosesItsWindows) {
+    QPointer<QMainWindow> main = mainWindow();
+    QEvent quit(QEvent::Quit); // what QApplication::quit sends
+    QCoreApplication::sendEvent(qApp, &quit);
+    EXPECT_TRUE(main->close());
+    settle();
+    EXPECT_EQ(app.loaded("endfrm"), nullptr);
 }
 
 TEST_F(QtViewTest, LanguageMenuShowsTheOpenFormsInTheChosenLanguage) {

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_support.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
@@ -26,6 +27,17 @@ QColor toQColor(Color color) {
 void installFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"));
     QFont::insertSubstitution(QStringLiteral("隶书"), QStringLiteral("AR PL UKai CN"));
+}
+
+void installApplicationFont() {
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+    QApplication::setFont(font);
+    // A desktop theme may name faces of its own for these; without CJK they fall back to
+    // whatever face has the characters, the brush face among them.
+    for (const char* widgetClass : {"QMenu", "QMenuBar", "QMdiSubWindowTitleBar", "QMessageBox",
+                                    "QMessageBoxLabel", "QPushButton", "QLabel", "QLineEdit"})
+        QApplication::setFont(font, widgetClass);
 }
 
 QFont toQFont(const Font& font) {

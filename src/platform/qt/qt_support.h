@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QString>
@@ -33,6 +34,9 @@ QColor toQColor(Color color);
 // "宋体" and "隶书" are served by the AR PL faces through Qt's family substitution.
 QFont toQFont(const Font& font);
 void installFontSubstitutes();
+// Menus, title bars, message boxes and input boxes speak in a clean CJK sans face, at the
+// size the desktop gives its own texts.
+void installApplicationFont();
 
 // Registers the program's pictures and icons (":/icons/..."); call once before using them.
 void loadResources();
@@ -79,16 +83,36 @@ template <class Base> class Clickable : public Base {
 };
 
 // A window whose close box asks the model instead of closing: the model's Unload decides,
-// and the view removes the window when the form is unloaded.
+// and the view removes the window when the form is unloaded. closeRequested answers true
+// only when the window is to close at once (the application quits).
 template <class Base> class ModelClosed : public Base {
   public:
     using Base::Base;
-    std::function<void()> closeRequested;
+    std::function<bool()> closeRequested;
 
   protected:
     void closeEvent(QCloseEvent* event) override {
-        event->ignore();
-        if (closeRequested) closeRequested();
+        if (closeRequested && closeRequested())
+            event->accept();
+        else
+            event->ignore();
+    }
+};
+
+// A form's client area, which gets the keys its controls leave unused (Enter, Escape).
+template <class Base> class KeyTaking : public Base {
+  public:
+    using Base::Base;
+    std::function<bool(int key)> keyPressed; // true when the key was used
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::NoModifier && keyPressed && keyPressed(event->key())) {
+            event->accept();
+            return;
+        }
+        Base::keyPressEvent(event);
     }
 };
 

@@ -15,10 +15,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSessionManager>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -37,13 +42,146 @@ struct QtView::FormView {
     QMdiArea* mdiArea = nullptr;
     float left = 0, top = 0, width = 0, height = 0; // geometry last applied, twips
     std::vector<std::unique_ptr<ControlView>> controls;
+    std::vector<QWidget*> tabOrder; // the focusable controls in visual order
+    QPointer<QMdiSubWindow> opener; // the window that was active when this one was shown
 };
 
 namespace {
 
-using FormClient = ModelClosed<Clickable<QWidget>>;
+// A left-aligned caption without line breaks, laid out for narrower fonts than ours
+// ("左外段长：   m" with a box over its blanks), keeps its unit on its line: it grows to the right
+// instead of wrapping.
+bool oneLine(const Label& label) {
+    return label.alignment == Align::Left && label.caption().find('\n') == std::string::npos;
+}
+
+// A form's client area; it tells the model when the user resizes a sizable window.
+class FormClient : public ModelClosed<KeyTaking<Clickable<QWidget>>> {
+  public:
+    std::function<void(QSize)> resized;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        ModelClosed<KeyTaking<Clickable<QWidget>>>::resizeEvent(event);
+        if (resized) resized(event->size());
+    }
+};
 using ClickLabel = Clickable<QLabel>;
 constexpr const char* kLightweight = "dremloLightweight";
+constexpr const char* kWindowEntry = "dremloWindowEntry";
+
+// A child window that tells when the user has dragged it by its title bar.
+class SubWindow : public ModelClosed<QMdiSubWindow> {
+  public:
+    std::function<void()> dragged;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        dragging_ = true;
+        ModelClosed<QMdiSubWindow>::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        ModelClosed<QMdiSubWindow>::mouseReleaseEvent(event);
+        dragging_ = false;
+    }
+    void moveEvent(QMoveEvent* event) override {
+        ModelClosed<QMdiSubWindow>::moveEvent(event);
+        if (dragging_ && dragged) dragged();
+    }
+
+  private:
+    bool dragging_ = false;
+};
+
+// Watches for the application quitting, before its windows are asked to close.
+class QuitWatch : public QObject {
+  public:
+    explicit QuitWatch(bool& quitting) : quitting_(quitting) {
+        qApp->installEventFilter(this);
+        // The desktop session ending: its windows then close as the session asks.
+        if (auto* gui = qobject_cast<QGuiApplication*>(qApp))
+            connect(gui, &QGuiApplication::commitDataRequest, this,
+                    [this](QSessionManager&) { quitting_ = true; });
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::Quit) quitting_ = true;
+        return false;
+    }
+
+  private:
+    bool& quitting_;
+};
+
+// Keeps a top-level window on its screen: no larger than the available area, and inside it.
+void fitOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize size = window->size().boundedTo(area.size() - frame);
+    if (size != window->size()) window->resize(size);
+    const QSize outer = size + frame;
+    const QPoint at(
+        std::clamp(window->x(), area.left(), area.left() + area.width() - outer.width()),
+        std::clamp(window->y(), area.top(), area.top() + area.height() - outer.height()));
+    if (at != window->pos()) window->move(at);
+}
+
+// Scrolls the main window's client area so that a child opened partly outside it is seen,
+// its top-left corner first.
+void scrollIntoView(QMdiSubWindow* sub) {
+    QMdiArea* area = sub->mdiArea();
+    if (!area) return;
+    const QRect view = area->viewport()->rect();
+    const QRect g = sub->geometry();
+    const auto shift = [](QScrollBar* bar, int beyond, int room) {
+        if (beyond > 0) bar->setValue(bar->value() + std::min(beyond, std::max(room, 0)));
+    };
+    shift(area->horizontalScrollBar(), g.right() - view.right(), g.left() - view.left());
+    shift(area->verticalScrollBar(), g.bottom() - view.bottom(), g.top() - view.top());
+}
+
+bool focusable(const Control& control) {
+    switch (control.kind()) {
+    case ControlKind::TextBox:
+    case ControlKind::CommandButton:
+    case ControlKind::OptionButton:
+    case ControlKind::ComboBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The controls a user tabs through, in visual order: rows from the top, each row from the
+// left, a frame's controls together where the frame stands.
+void visualOrder(const Form& form, const Control* container, std::vector<Control*>& out) {
+    std::vector<Control*> items;
+    for (const auto& c : form.controls()) {
+        if (c->container() != container) continue;
+        if (focusable(*c) || c->kind() == ControlKind::Frame) items.push_back(c.get());
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Control* a, const Control* b) { return a->top() < b->top(); });
+    for (std::size_t start = 0; start < items.size();) {
+        const Control* first = items[start];
+        std::size_t end = start + 1;
+        while (end < items.size() && items[end]->top() < first->top() + first->height())
+            ++end;
+        std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(start),
+                         items.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const Control* a, const Control* b) { return a->left() < b->left(); });
+        for (std::size_t i = start; i < end; ++i) {
+            if (items[i]->kind() == ControlKind::Frame)
+                visualOrder(form, items[i], out);
+            else
+                out.push_back(items[i]);
+        }
+        start = end;
+    }
+}
 
 // Breaks a caption at blanks where it is wider than the button, as a button face does.
 QString wrapAtBlanks(const QString& text, const QFont& font, int width) {
@@ -64,16 +202,19 @@ QString wrapAtBlanks(const QString& text, const QFont& font, int width) {
     return lines.join('\n');
 }
 
-template <class Menu, class Shown, class Trigger>
+template <class Menu, class Shown, class Trigger, class WindowList>
 void addMenuItems(Menu* menu, const std::vector<MenuItem>& items, const Shown& shown,
-                  const Trigger& trigger) {
+                  const Trigger& trigger, const WindowList& windowList) {
     for (const MenuItem& item : items) {
         if (item.caption == "-") {
             menu->addSeparator();
-        } else if (!item.items.empty()) {
+        } else if (!item.items.empty() || item.windowList) {
             QMenu* sub = menu->addMenu(shown(item.caption));
             sub->setObjectName(toQString(item.name));
-            addMenuItems(sub, item.items, shown, trigger);
+            addMenuItems(sub, item.items, shown, trigger, windowList);
+            if (item.windowList)
+                QObject::connect(sub, &QMenu::aboutToShow, sub,
+                                 [sub, windowList] { windowList(sub); });
         } else {
             QAction* action = menu->addAction(shown(item.caption));
             action->setObjectName(toQString(item.name));
@@ -109,9 +250,10 @@ void setPaletteColor(QPalette& palette, QPalette::ColorRole role, const QColor& 
 
 } // namespace
 
-QtView::QtView(Application& app) : app_(app) {
+QtView::QtView(Application& app) : app_(app), quitWatch_(std::make_unique<QuitWatch>(quitting_)) {
     loadResources();
     installFontSubstitutes();
+    installApplicationFont();
     // The model decides when the program ends (Services::end), not the last window closing:
     // between the main window and the closing screen there may be no window at all.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -153,6 +295,93 @@ void QtView::userEvent(const FormView& view, const std::function<void()>& event)
     if (view.form && !app_.ended()) dispatch(event);
 }
 
+bool QtView::closeRequested(const FormRef& view) {
+    if (quitting_) return true;
+    userEvent(*view, [view] { view->form->unload(); });
+    return false;
+}
+
+// Enter presses the focused command button, else the first enabled default button; Escape
+// the cancel button.
+bool QtView::pressKey(const FormView& view, int key) {
+    if (!view.form) return false;
+    const Form& form = *view.form;
+    CommandButton* target = nullptr;
+    if (key == Qt::Key_Escape) {
+        target = form.cancelButton;
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const QWidget* focus = QApplication::focusWidget();
+        for (const auto& cv : view.controls)
+            if (cv->widget == focus && cv->control->kind() == ControlKind::CommandButton)
+                target = static_cast<CommandButton*>(cv->control);
+        for (CommandButton* button : form.defaultButtons)
+            if (!target && button->reachable()) target = button;
+    }
+    if (!target || !target->reachable()) return false;
+    userEvent(view, [target] { target->click(); });
+    return true;
+}
+
+// The window menu's list: one entry a shown child window, the active one checked.
+void QtView::listWindows(QMenu* menu) {
+    for (QAction* action : menu->actions())
+        if (action->property(kWindowEntry).toBool()) delete action;
+    if (!mdiParent_) return;
+    QMdiArea* area = mdiParent_->mdiArea;
+    int number = 0;
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+        if (sub->isHidden()) continue;
+        if (number == 0) menu->addSeparator()->setProperty(kWindowEntry, true);
+        QAction* action =
+            menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(sub->windowTitle()));
+        action->setProperty(kWindowEntry, true);
+        action->setCheckable(true);
+        action->setChecked(sub == area->activeSubWindow());
+        QObject::connect(action, &QAction::triggered, sub,
+                         [sub] { sub->mdiArea()->setActiveSubWindow(sub); });
+    }
+}
+
+// Where the user or the window menu has put a child window, the form now stands.
+void QtView::keepPosition(FormView& view) {
+    if (!view.form) return;
+    view.left = static_cast<float>(view.window->x()) * kTwipsPerPixel;
+    view.top = static_cast<float>(view.window->y()) * kTwipsPerPixel;
+    view.form->move(view.left, view.top);
+}
+
+void QtView::arrange(Arrangement how) {
+    if (!mdiParent_) return;
+    QMdiArea* area = mdiParent_->mdiArea;
+    if (how == Arrangement::Cascade)
+        area->cascadeSubWindows();
+    else
+        area->tileSubWindows();
+    for (const auto& [form, view] : forms_)
+        if (qobject_cast<QMdiSubWindow*>(view->window) && view->window->isVisible())
+            keepPosition(*view);
+}
+
+void QtView::orderTabs(FormView& view) {
+    std::vector<Control*> order;
+    visualOrder(*view.form, nullptr, order);
+    view.tabOrder.clear();
+    for (Control* c : order)
+        if (auto it = controls_.find(c); it != controls_.end() && it->second->widget)
+            view.tabOrder.push_back(it->second->widget);
+    for (std::size_t i = 1; i < view.tabOrder.size(); ++i)
+        QWidget::setTabOrder(view.tabOrder[i - 1], view.tabOrder[i]);
+}
+
+// Where a focused button turned itself off: the first box the user can type in.
+void QtView::focusFirstInput(const FormView& view) {
+    for (QWidget* w : view.tabOrder)
+        if (qobject_cast<QLineEdit*>(w) && w->isEnabled() && w->isVisible()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
 // ---- forms ----
 
 void QtView::formLoaded(Form& form) {
@@ -167,7 +396,7 @@ void QtView::formLoaded(Form& form) {
 
 void QtView::buildWindow(const FormRef& view) {
     Form& form = *view->form;
-    const auto close = [this, view] { userEvent(*view, [view] { view->form->unload(); }); };
+    const auto close = [this, view] { return closeRequested(view); };
     if (form.kind() == FormKind::MdiParent) {
         auto* main = new ModelClosed<QMainWindow>;
         main->closeRequested = close;
@@ -199,10 +428,27 @@ void QtView::buildWindow(const FormRef& view) {
                 if (view->form->onDblClick) view->form->onDblClick();
             });
         };
+        client->keyPressed = [this, view](int key) { return pressKey(*view, key); };
         view->client = client;
+        if (form.sizable) {
+            client->resized = [this, view](QSize size) {
+                Form* f = view->form;
+                // Sizes the view applies itself, and a hidden window's, are the model's already.
+                if (!f || !view->window->isVisible() ||
+                    (size.width() == twipsToPixels(view->width) &&
+                     size.height() == twipsToPixels(view->height)))
+                    return;
+                view->width = static_cast<float>(size.width()) * kTwipsPerPixel;
+                view->height = static_cast<float>(size.height()) * kTwipsPerPixel;
+                userEvent(*view, [f, w = view->width, h = view->height] {
+                    f->move(f->left(), f->top(), w, h);
+                });
+            };
+        }
         if (form.kind() == FormKind::MdiChild && mdiParent_) {
-            auto* sub = new ModelClosed<QMdiSubWindow>;
+            auto* sub = new SubWindow;
             sub->closeRequested = close;
+            sub->dragged = [this, view] { keepPosition(*view); };
             sub->setWidget(client);
             if (!form.sizable)
                 sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -227,11 +473,14 @@ void QtView::buildMenu(const FormRef& view) {
     QMenuBar* bar = static_cast<QMainWindow*>(view->window)->menuBar();
     bar->clear();
     const auto shownText = [this](const std::string& text) { return shown(text); };
-    addMenuItems(bar, view->form->menu, shownText, [this, view](const std::function<void()>& f) {
-        userEvent(*view, [f] {
-            if (f) f();
-        });
-    });
+    addMenuItems(
+        bar, view->form->menu, shownText,
+        [this, view](const std::function<void()>& f) {
+            userEvent(*view, [f] {
+                if (f) f();
+            });
+        },
+        [this](QMenu* menu) { listWindows(menu); });
 }
 
 void QtView::applyFormGeometry(FormView& view, bool initial) {
@@ -264,21 +513,41 @@ void QtView::applyFormGeometry(FormView& view, bool initial) {
         position = area.center() - QRect(QPoint(), view.window->size()).center();
     }
     view.window->move(position);
+    if (view.window->isWindow()) fitOnScreen(view.window);
 }
 
 void QtView::showForm(FormView& view) {
     // Properties the model keeps as plain fields (alignment, items, pictures, intervals) may
     // have changed in Load; take them all afresh.
-    if (view.window->isHidden())
+    if (view.window->isHidden()) {
         for (const auto& control : view.controls)
             applyAll(*control);
+        orderTabs(view);
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(view.window);
+    // Taken before showing: the area activates a window it shows.
+    if (QMdiSubWindow* active = sub ? sub->mdiArea()->activeSubWindow() : nullptr; active != sub)
+        view.opener = active;
     view.window->show();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(view.window)) {
+    if (sub) {
         sub->mdiArea()->setActiveSubWindow(sub);
+        // After the area has taken the window into its scroll range.
+        QTimer::singleShot(0, sub, [sub] { scrollIntoView(sub); });
     } else {
         view.window->raise();
         view.window->activateWindow();
+        // A window manager's frame is known only once the window is shown.
+        QTimer::singleShot(0, view.window, [window = view.window] { fitOnScreen(window); });
     }
+}
+
+// A closing child window gives the activation back to the window it was opened from, not
+// to whichever window the area would take next.
+static void hideChild(QWidget* window, const QPointer<QMdiSubWindow>& opener) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    const bool active = sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
+    window->hide();
+    if (active && opener && opener->isVisible()) opener->mdiArea()->setActiveSubWindow(opener);
 }
 
 void QtView::formChanged(Form& form) {
@@ -290,7 +559,7 @@ void QtView::formChanged(Form& form) {
     if (moved) applyFormGeometry(view, false);
     // Show brings a form to the front; a move in code leaves the order alone.
     if (!form.visible())
-        view.window->hide();
+        hideChild(view.window, view.opener);
     else if (view.window->isHidden() || !moved)
         showForm(view);
 }
@@ -325,7 +594,7 @@ void QtView::formUnloaded(Form& form) {
     }
     view->form = nullptr;
     if (mdiParent_ == view.get()) mdiParent_ = nullptr;
-    view->window->hide();
+    hideChild(view->window, view->opener);
     // The unloading handler may run inside a signal of this very window.
     view->window->deleteLater();
 }
@@ -424,6 +693,11 @@ QWidget* QtView::createWidget(const FormRef& view, Control& control, QWidget* pa
     case ControlKind::PictureBox:
         return clicks(
             new PictureWidget(static_cast<PictureBox&>(control), app_.services().language, parent));
+    case ControlKind::RichTextBox: {
+        auto* browser = new QTextBrowser(parent);
+        browser->setOpenLinks(false);
+        return browser;
+    }
     case ControlKind::Timer:
         break;
     }
@@ -468,10 +742,19 @@ void QtView::apply(ControlView& cv, Prop prop) {
             const std::string& text = static_cast<TextBox&>(c).text();
             if (edit->text() != toQString(text) && edit->text() != shown(text))
                 edit->setText(shown(text));
+        } else if (c.kind() == ControlKind::RichTextBox) {
+            static_cast<QTextBrowser*>(w)->setHtml(shown(static_cast<RichTextBox&>(c).text()));
         }
         break;
-    case Prop::Enabled:
+    case Prop::Enabled: {
+        const bool handOver = !c.enabled() && w->hasFocus();
         w->setEnabled(c.enabled());
+        if (handOver)
+            if (auto it = forms_.find(&c.form()); it != forms_.end()) focusFirstInput(*it->second);
+        break;
+    }
+    case Prop::Focus:
+        w->setFocus(Qt::OtherFocusReason);
         break;
     case Prop::Visible:
         w->setVisible(c.visible());
@@ -521,12 +804,37 @@ void QtView::apply(ControlView& cv, Prop prop) {
     }
 }
 
+// A caption laid out for wider blanks than our face has ("左外段长：         m" with a box
+// over its blanks) gets as many more blanks as carry its unit past the box.
+static QString unitPastBox(const QString& caption, const QWidget* label) {
+    const qsizetype run = caption.indexOf(QStringLiteral("  "));
+    if (run < 0 || !label->parentWidget()) return caption;
+    qsizetype tail = run;
+    while (tail < caption.size() && caption[tail] == ' ')
+        ++tail;
+    if (tail == caption.size()) return caption;
+    const QFontMetrics metrics(label->font());
+    const int space = std::max(1, metrics.horizontalAdvance(' '));
+    const int headEnd = label->x() + metrics.horizontalAdvance(caption.left(run));
+    qsizetype blanks = tail - run;
+    for (const QObject* sibling : label->parentWidget()->children()) {
+        const auto* box = qobject_cast<const QLineEdit*>(sibling);
+        if (!box || box->x() < headEnd || box->y() > label->y() + label->height() ||
+            box->y() + box->height() < label->y())
+            continue;
+        const int needed = box->x() + box->width() + space - headEnd;
+        blanks = std::max<qsizetype>(blanks, (needed + space - 1) / space);
+    }
+    return caption.left(run) + QString(blanks, ' ') + caption.mid(tail);
+}
+
 void QtView::applyCaption(ControlView& cv) {
     const Control& c = *cv.control;
     const QString caption = shown(c.caption());
     switch (c.kind()) {
     case ControlKind::Label:
-        static_cast<QLabel*>(cv.widget)->setText(caption);
+        static_cast<QLabel*>(cv.widget)->setText(
+            oneLine(static_cast<const Label&>(c)) ? unitPastBox(caption, cv.widget) : caption);
         break;
     case ControlKind::CommandButton:
         static_cast<QPushButton*>(cv.widget)->setText(
@@ -593,13 +901,6 @@ void QtView::applyPicture(ControlView& cv) {
         const int side = std::max(0, std::min(tool->width(), tool->height() - text) - 8);
         tool->setIconSize(QSize(side, side));
     }
-}
-
-// A left-aligned caption without line breaks, laid out for narrower fonts than ours
-// ("左外段长：   m" with a box over its blanks), keeps its unit on its line: it grows to the right
-// instead of wrapping.
-static bool oneLine(const Label& label) {
-    return label.alignment == Align::Left && label.caption().find('\n') == std::string::npos;
 }
 
 void QtView::place(ControlView& cv) {

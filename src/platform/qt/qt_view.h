@@ -10,6 +10,8 @@
 #include <unordered_map>
 
 class QString;
+class QMenu;
+class QObject;
 class QWidget;
 
 namespace dremlo {
@@ -29,6 +31,7 @@ class QtView : public ViewObserver {
 
     // Called after the student chose a language in the program, to remember it.
     std::function<void(Language)> languageChosen;
+    void arrange(Arrangement how) override;
 
     // The window showing a loaded form (main window, MDI sub-window or top-level screen) and
     // the widget of one of its controls; null when there is none.
@@ -46,6 +49,12 @@ class QtView : public ViewObserver {
 
     void userEvent(const FormView& view, const std::function<void()>& event);
     QString shown(const std::string& text) const; // in the language the student reads
+    bool closeRequested(const FormRef& view);
+    bool pressKey(const FormView& view, int key);
+    void listWindows(QMenu* menu);
+    void keepPosition(FormView& view);
+    void orderTabs(FormView& view);
+    void focusFirstInput(const FormView& view);
     void buildWindow(const FormRef& view);
     void buildMenu(const FormRef& view);
     void applyFormGeometry(FormView& view, bool initial);
@@ -65,6 +74,10 @@ class QtView : public ViewObserver {
     std::unordered_map<const Control*, ControlView*> controls_;
     FormView* mdiParent_ = nullptr;
     int depth_ = 0;
+    // Set once the application quits (QApplication::quit, the session ending): the windows
+    // then close without asking their forms.
+    bool quitting_ = false;
+    std::unique_ptr<QObject> quitWatch_;
 };
 
 } // namespace dremlo

@@ -1,0 +1,288 @@
+#include "bending/beam_solution.h"
+
+#include "report/solution_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace dremlo {
+namespace {
+
+std::string ordinal(std::size_t i) {
+    return std::to_string(i + 1);
+}
+
+double loadScale(const BeamModel& beam, const BeamAnalysis& a) {
+    double scale = 0;
+    for (const Range* r : {&a.shearRange, &a.momentRange})
+        scale = std::max({scale, std::fabs(r->largest.value), std::fabs(r->smallest.value)});
+    for (const Force& f : beam.loads.forces)
+        scale = std::max(scale, std::fabs(f.p));
+    for (const Stretch& s : beam.loads.stretches)
+        scale = std::max(scale, std::fabs(s.w * s.length));
+    for (const Couple& c : beam.loads.couples)
+        scale = std::max(scale, std::fabs(c.c));
+    return scale;
+}
+
+// Q(x) and M(x) on the stretch around `mid`, term by term with the student's numbers: from
+// the loads left of it, or right of it for the cantilever fixed at the left.
+struct Terms {
+    SumText q, m;
+};
+
+Terms terms(const MemberLoads& loads, bool fromRight, double mid, double scale) {
+    Terms t{SumText(scale), SumText(scale)};
+    for (const Force& f : loads.forces) {
+        if (fromRight ? mid < f.x : mid > f.x) {
+            t.q.add(fromRight ? f.p : -f.p);
+            if (fromRight)
+                t.m.add(-f.p, "(" + solutionNumber(f.x, scale) + " - x)");
+            else
+                t.m.add(-f.p, shiftedX(f.x, scale));
+        }
+    }
+    for (const Stretch& s : loads.stretches) {
+        const double end = s.start + s.length;
+        const std::string l = solutionNumber(s.length, scale);
+        if (fromRight) {
+            if (mid > s.start && mid <= end) {
+                const std::string rest = "(" + solutionNumber(end, scale) + " - x)";
+                t.q.add(s.w, rest);
+                t.m.add(-s.w, rest + "²/2");
+            } else if (mid <= end) {
+                t.q.add(s.w, l);
+                t.m.add(-s.w * s.length,
+                        "(" + solutionNumber(s.start + s.length / 2, scale) + " - x)");
+            }
+        } else if (end > mid) {
+            if (mid >= s.start) {
+                t.q.add(-s.w, shiftedX(s.start, scale));
+                t.m.add(-s.w, shiftedX(s.start, scale) + "²/2");
+            }
+        } else {
+            t.q.add(-s.w, l);
+            t.m.add(-s.w * s.length, shiftedX(s.start + s.length / 2, scale));
+        }
+    }
+    for (const Couple& c : loads.couples)
+        if (fromRight ? mid < c.x : mid > c.x) t.m.add(fromRight ? c.c : -c.c);
+    return t;
+}
+
+void givenLoads(Document& d, const BeamModel& beam) {
+    const MemberLoads& loads = beam.loads;
+    if (!loads.forces.empty()) {
+        d.paragraph("集中力：");
+        Table t{{"i", "Pi (N)", "xi (m)"}, {}};
+        for (std::size_t i = 0; i < loads.forces.size(); ++i)
+            t.rows.push_back(
+                {ordinal(i), solutionNumber(loads.forces[i].p), solutionNumber(loads.forces[i].x)});
+        d.table(t);
+    }
+    if (!loads.stretches.empty()) {
+        d.paragraph("均布载荷：");
+        Table t{{"j", "qj (N/m)", "cj (m)", "lj (m)", "qj·lj (N)"}, {}};
+        for (std::size_t j = 0; j < loads.stretches.size(); ++j) {
+            const Stretch& s = loads.stretches[j];
+            t.rows.push_back({ordinal(j), solutionNumber(s.w), solutionNumber(s.start),
+                              solutionNumber(s.length), solutionNumber(s.w * s.length)});
+        }
+        d.table(t);
+    }
+    if (!loads.couples.empty()) {
+        d.paragraph("集中力偶：");
+        Table t{{"k", "Ck (N·m)", "sk (m)"}, {}};
+        for (std::size_t k = 0; k < loads.couples.size(); ++k)
+            t.rows.push_back({ordinal(k), solutionNumber(loads.couples[k].c),
+                              solutionNumber(loads.couples[k].x)});
+        d.table(t);
+    }
+}
+
+// The moment of every load about the point `at`, counterclockwise positive, term by term.
+struct MomentSum {
+    SumText text;
+    double value = 0;
+};
+MomentSum momentsAbout(const MemberLoads& loads, double at, double scale) {
+    MomentSum sum{SumText(scale)};
+    for (const Force& f : loads.forces) {
+        sum.text.add(-f.p,
+                     "(" + solutionNumber(f.x, scale) + " - " + solutionNumber(at, scale) + ")");
+        sum.value -= f.p * (f.x - at);
+    }
+    for (const Stretch& s : loads.stretches) {
+        const double centre = s.start + s.length / 2;
+        sum.text.add(-s.w * s.length,
+                     "(" + solutionNumber(centre, scale) + " - " + solutionNumber(at, scale) + ")");
+        sum.value -= s.w * s.length * (centre - at);
+    }
+    for (const Couple& c : loads.couples) {
+        sum.text.add(c.c);
+        sum.value += c.c;
+    }
+    return sum;
+}
+
+// ΣF of the loads alone, downward positive, term by term.
+MomentSum downwardTotal(const MemberLoads& loads, double scale) {
+    MomentSum sum{SumText(scale)};
+    for (const Force& f : loads.forces) {
+        sum.text.add(f.p);
+        sum.value += f.p;
+    }
+    for (const Stretch& s : loads.stretches) {
+        sum.text.add(s.w, solutionNumber(s.length, scale));
+        sum.value += s.w * s.length;
+    }
+    return sum;
+}
+
+void reactions(Document& d, const BeamModel& beam, const BeamAnalysis& a, double scale) {
+    const auto num = [scale](double v) { return solutionNumber(v, scale); };
+    d.heading("三、支座反力");
+    const MomentSum down = downwardTotal(beam.loads, scale);
+    if (beam.kind == BeamKind::Overhanging) {
+        const double xa = beam.a, xb = beam.a + beam.l;
+        d.paragraph("支座A在x = " + num(xa) + " m, 支座B在x = " + num(xb) + " m。");
+        d.paragraph("对支座B取矩（逆时针为正）：");
+        const MomentSum aboutB = momentsAbout(beam.loads, xb, scale);
+        d.formula("ΣMB = -RA × " + num(beam.l) + " + ΣM(载荷) = 0", "", "");
+        d.formula("RA = ΣM(载荷)/l", "(" + aboutB.text.text() + ") / " + num(beam.l),
+                  quantity(a.reactions->ra, "N", scale));
+        d.paragraph("对支座A取矩：");
+        const MomentSum aboutA = momentsAbout(beam.loads, xa, scale);
+        d.formula("ΣMA = RB × " + num(beam.l) + " + ΣM(载荷) = 0", "", "");
+        d.formula("RB = -ΣM(载荷)/l", "-(" + aboutA.text.text() + ") / " + num(beam.l),
+                  quantity(a.reactions->rb, "N", scale));
+        d.paragraph("校核：");
+        d.formula("ΣF = RA + RB - ΣP - Σq·l",
+                  num(a.reactions->ra) + " + " + num(a.reactions->rb) + " - (" + down.text.text() +
+                      ")",
+                  num(a.reactions->ra + a.reactions->rb - down.value) + " N");
+        return;
+    }
+    // A cantilever: the fixed end carries a force and a couple.
+    const bool left = beam.kind == BeamKind::LeftFixed;
+    const double end = left ? 0 : beam.length;
+    const BeamSection& s = left ? a.sections.front() : a.sections.back();
+    const double force = left ? s.qRight : -s.qLeft;
+    const double couple = left ? -s.mRight : s.mLeft;
+    d.paragraph(left ? "固定端A在x = 0，取整根梁为研究对象："
+                     : "固定端B在x = L，取整根梁为研究对象：");
+    const std::string r = left ? "RA" : "RB", m = left ? "MA" : "MB";
+    d.formula("ΣF = 0: " + r + " = ΣP + Σq·l", down.text.text(), quantity(force, "N", scale));
+    const MomentSum about = momentsAbout(beam.loads, end, scale);
+    d.formula("ΣM" + std::string(left ? "A" : "B") + " = 0: " + m + " = -ΣM(载荷)",
+              "-(" + about.text.text() + ")", quantity(couple, "N·m", scale));
+    d.paragraph("反力以向上为正，反力偶以逆时针为正。");
+    d.formula("校核 ΣF = " + r + " - ΣP - Σq·l", num(force) + " - (" + down.text.text() + ")",
+              num(force - down.value) + " N");
+}
+
+} // namespace
+
+Document beamSolution(const BeamModel& beam) {
+    const auto a = analyseBeam(beam);
+    if (!a) return notice(kBeamSolutionTitle, "梁长须为正数，载荷不能超出数值范围。");
+    const double scale = loadScale(beam, *a);
+    const auto num = [scale](double v) { return solutionNumber(v, scale); };
+
+    Document d;
+    d.heading(kBeamSolutionTitle, 1);
+    d.heading("一、符号规定");
+    d.paragraph("位置x从梁的左端量起，单位为m。");
+    d.paragraph("集中力和均布载荷以向下为正，集中力偶以逆时针为正，支座反力以向上为正。");
+    d.paragraph("剪力Q：截面左侧外力的合力向上为正。弯矩M：使梁下凸（下侧受拉）为正。");
+
+    d.heading("二、已知条件");
+    switch (beam.kind) {
+    case BeamKind::LeftFixed:
+        d.paragraph("左端固定的悬臂梁。");
+        d.formula("L", "", quantity(beam.length, "m"));
+        break;
+    case BeamKind::RightFixed:
+        d.paragraph("右端固定的悬臂梁。");
+        d.formula("L", "", quantity(beam.length, "m"));
+        break;
+    case BeamKind::Overhanging:
+        d.paragraph("外伸梁。");
+        d.formula("a, l, b", "",
+                  num(beam.a) + " m, " + num(beam.l) + " m, " + num(beam.length - beam.a - beam.l) +
+                      " m");
+        break;
+    }
+    givenLoads(d, beam);
+    reactions(d, beam, *a, scale);
+
+    d.heading("四、各段的剪力方程和弯矩方程");
+    // A reaction acts as an upward force.
+    MemberLoads acting = beam.loads;
+    if (a->reactions) {
+        acting.forces.push_back({-a->reactions->ra, beam.a});
+        acting.forces.push_back({-a->reactions->rb, beam.a + beam.l});
+    }
+    const bool fromRight = beam.kind == BeamKind::LeftFixed;
+    d.paragraph(fromRight ? "取截面右侧部分为研究对象：" : "取截面左侧部分为研究对象：");
+    const auto& breaks = a->shear.breaks();
+    const auto& q = a->shear.pieces();
+    const auto& m = a->moment.pieces();
+    for (std::size_t k = 0; k < q.size();) {
+        // A zero of Q splits a stretch without changing its equations: write them once.
+        std::size_t next = k + 1;
+        while (next < q.size() && q[next] == q[k] && m[next] == m[k])
+            ++next;
+        const double from = breaks[k], to = breaks[next];
+        const Terms t = terms(acting, fromRight, from + (to - from) / 2, scale);
+        addPiece(d, "Q(x)", t.q.text(), q[k], "N", from, to, scale);
+        addPiece(d, "M(x)", t.m.text(), m[k], "N·m", from, to, scale);
+        k = next;
+    }
+
+    d.heading("五、突变");
+    bool jumps = false;
+    for (const BeamSection& s : a->sections) {
+        const double dq = s.qRight - s.qLeft, dm = s.mRight - s.mLeft;
+        if (num(dq) != "0") {
+            jumps = true;
+            d.paragraph("x = " + num(s.x) + " m, ΔQ = " + quantity(dq, "N", scale) + ": " +
+                        "集中力（或支座反力）使剪力突变。");
+        }
+        if (num(dm) != "0") {
+            jumps = true;
+            d.paragraph("x = " + num(s.x) + " m, ΔM = " + quantity(dm, "N·m", scale) + ": " +
+                        "集中力偶（或固定端的反力偶）使弯矩突变。");
+        }
+    }
+    if (!jumps) d.paragraph("剪力图和弯矩图都没有突变。");
+
+    d.heading("六、控制截面上的剪力和弯矩");
+    Table table{{"x (m)", "Q左 (N)", "Q右 (N)", "M左 (N·m)", "M右 (N·m)"}, {}};
+    for (const BeamSection& s : a->sections)
+        table.rows.push_back({num(s.x), num(s.qLeft), num(s.qRight), num(s.mLeft), num(s.mRight)});
+    d.table(table);
+    d.paragraph("梁端以外的剪力和弯矩为0。");
+
+    d.heading("七、剪力为零的截面与极值");
+    bool zeros = false;
+    for (std::size_t i = 1; i + 1 < a->sections.size(); ++i) {
+        const BeamSection& s = a->sections[i];
+        if (num(s.qLeft) == "0" && num(s.qRight) == "0") {
+            zeros = true;
+            d.paragraph("x = " + num(s.x) + " m: Q = 0, M = " + quantity(s.mLeft, "N·m", scale));
+        }
+    }
+    if (zeros) d.paragraph("剪力为零处弯矩取得极值。");
+    const auto extreme = [&](const std::string& symbol, const Extremum& e, const char* unit) {
+        d.formula(symbol, "", quantity(e.value, unit, scale) + " (x = " + num(e.x) + " m)");
+    };
+    extreme("Qmax", a->shearRange.largest, "N");
+    extreme("Qmin", a->shearRange.smallest, "N");
+    extreme("Mmax", a->momentRange.largest, "N·m");
+    extreme("Mmin", a->momentRange.smallest, "N·m");
+    return d;
+}
+
+} // namespace dremlo

@@ -1,0 +1,190 @@
+#include "mechanics/member_sections.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dremlo {
+namespace {
+
+// The ascending, distinct sections of `points` that lie on [0, length], both ends included.
+std::vector<double> sectionsOn(double length, std::vector<double> points) {
+    std::vector<double> breaks{0, length};
+    for (double x : points)
+        if (x > 0 && x < length) breaks.push_back(x);
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    return breaks;
+}
+
+std::vector<double> loadPoints(const MemberLoads& loads) {
+    std::vector<double> points;
+    for (const Force& f : loads.forces)
+        points.push_back(f.x);
+    for (const Couple& c : loads.couples)
+        points.push_back(c.x);
+    for (const Stretch& s : loads.stretches) {
+        points.push_back(s.start);
+        points.push_back(s.start + s.length);
+    }
+    return points;
+}
+
+// Q and M on a stretch of the beam containing x, from the loads left of it.
+struct Sums {
+    Polynomial q, m;
+};
+
+Sums leftSums(const MemberLoads& loads, double x) {
+    Sums s;
+    for (const Force& f : loads.forces)
+        if (x > f.x) {
+            s.q -= Polynomial{f.p};
+            s.m += Polynomial{f.p * f.x, -f.p}; // P (xi - x)
+        }
+    for (const Stretch& d : loads.stretches) {
+        const double w = d.w, c = d.start, end = d.start + d.length;
+        if (end > x) {
+            if (x >= c) {                                        // the section cuts the load
+                s.q -= Polynomial{-w * c, w};                    // w (x - c)
+                s.m -= Polynomial{w * c * c / 2, -w * c, w / 2}; // w (x - c)^2 / 2
+            }
+        } else {
+            const double resultant = d.length * w;
+            s.q -= Polynomial{resultant};
+            s.m += Polynomial{(d.length / 2 + c) * resultant, -resultant};
+        }
+    }
+    for (const Couple& c : loads.couples)
+        if (x > c.x) s.m -= Polynomial{c.c};
+    return s;
+}
+
+Sums rightSums(const MemberLoads& loads, double x) {
+    Sums s;
+    for (const Force& f : loads.forces)
+        if (x < f.x) {
+            s.q += Polynomial{f.p};
+            s.m -= Polynomial{f.p * f.x, -f.p}; // P (xi - x)
+        }
+    for (const Stretch& d : loads.stretches) {
+        const double w = d.w, c = d.start, end = d.start + d.length;
+        if (x > c && x <= end) {                                   // the section cuts the load
+            s.q += Polynomial{w * end, -w};                        // w (end - x)
+            s.m -= Polynomial{w * end * end / 2, -w * end, w / 2}; // w (end - x)^2 / 2
+        } else if (x <= end) {
+            const double resultant = d.length * w;
+            s.q += Polynomial{resultant};
+            s.m -= Polynomial{(d.length / 2 + c) * resultant, -resultant};
+        }
+    }
+    for (const Couple& c : loads.couples)
+        if (x < c.x) s.m += Polynomial{c.c};
+    return s;
+}
+
+bool finite(const Range& r) {
+    return std::isfinite(r.largest.value) && std::isfinite(r.smallest.value);
+}
+
+bool usableLength(double length) {
+    return length > 0 && std::isfinite(length);
+}
+
+} // namespace
+
+std::optional<SupportReactions> exactReactions(const BeamModel& beam) {
+    const MemberLoads& loads = beam.loads;
+    const double a = beam.a, l = beam.l, b = a + l;
+    const bool loaded = !loads.forces.empty() || !loads.stretches.empty() || !loads.couples.empty();
+    if (l == 0) {
+        if (loaded) return std::nullopt;
+        return SupportReactions{};
+    }
+    // Moments about B give RA, moments about A give RB.
+    double aboutB = 0, aboutA = 0;
+    for (const Force& f : loads.forces) {
+        aboutB += f.p * (b - f.x);
+        aboutA += f.p * (f.x - a);
+    }
+    for (const Stretch& d : loads.stretches) {
+        const double resultant = d.w * d.length, centre = d.start + d.length / 2;
+        aboutB += resultant * (b - centre);
+        aboutA += resultant * (centre - a);
+    }
+    for (const Couple& c : loads.couples) {
+        aboutB += c.c;
+        aboutA -= c.c;
+    }
+    const SupportReactions r{aboutB / l, aboutA / l};
+    if (!std::isfinite(r.ra) || !std::isfinite(r.rb)) return std::nullopt;
+    return r;
+}
+
+std::optional<BeamAnalysis> analyseBeam(const BeamModel& beam) {
+    if (!usableLength(beam.length)) return std::nullopt;
+    BeamAnalysis result;
+    MemberLoads acting = beam.loads;
+    std::vector<double> points = loadPoints(beam.loads);
+    if (beam.kind == BeamKind::Overhanging) {
+        result.reactions = exactReactions(beam);
+        if (!result.reactions) return std::nullopt;
+        // A reaction acts as an upward force.
+        acting.forces.push_back({-result.reactions->ra, beam.a});
+        acting.forces.push_back({-result.reactions->rb, beam.a + beam.l});
+        points.push_back(beam.a);
+        points.push_back(beam.a + beam.l);
+    }
+    const auto sums = [&](double x) {
+        return beam.kind == BeamKind::LeftFixed ? rightSums(acting, x) : leftSums(acting, x);
+    };
+    const std::vector<double> breaks = sectionsOn(beam.length, points);
+    auto shear = PiecewisePolynomial::build(breaks, [&](double x) { return sums(x).q; });
+    auto moment = PiecewisePolynomial::build(breaks, [&](double x) { return sums(x).m; });
+    // Where Q changes sign inside a distributed load, M has its extreme. A zero that only
+    // rounding moved off a break (Q vanishing at the end of a load) is that break.
+    std::vector<double> zeros;
+    const double near = 1e-12 * beam.length;
+    for (double z : interiorRoots(shear)) {
+        const auto next = std::lower_bound(breaks.begin(), breaks.end(), z);
+        if (z - *(next - 1) > near && *next - z > near) zeros.push_back(z);
+    }
+    result.shear = shear.refined(zeros);
+    result.moment = moment.refined(zeros);
+    for (std::size_t i = 0; i < result.shear.breaks().size(); ++i)
+        result.sections.push_back({result.shear.breaks()[i], result.shear.leftLimit(i),
+                                   result.shear.rightLimit(i), result.moment.leftLimit(i),
+                                   result.moment.rightLimit(i)});
+    result.shearRange = range(result.shear);
+    result.momentRange = range(result.moment);
+    if (!finite(result.shearRange) || !finite(result.momentRange)) return std::nullopt;
+    return result;
+}
+
+std::optional<ShaftAnalysis> analyseShaft(const ShaftModel& shaft) {
+    if (!usableLength(shaft.length)) return std::nullopt;
+    MemberLoads loads{{}, shaft.stretches, shaft.couples};
+    const auto torqueAt = [&](double x) {
+        Polynomial t;
+        for (const Couple& c : shaft.couples)
+            if (x > c.x) t += Polynomial{c.c};
+        for (const Stretch& d : shaft.stretches) {
+            if (d.start + d.length > x) {
+                if (x >= d.start) t += Polynomial{-d.w * d.start, d.w}; // w (x - a)
+            } else {
+                t += Polynomial{d.w * d.length};
+            }
+        }
+        return t;
+    };
+    ShaftAnalysis result;
+    result.torque =
+        PiecewisePolynomial::build(sectionsOn(shaft.length, loadPoints(loads)), torqueAt);
+    for (std::size_t i = 0; i < result.torque.breaks().size(); ++i)
+        result.sections.push_back(
+            {result.torque.breaks()[i], result.torque.leftLimit(i), result.torque.rightLimit(i)});
+    result.torqueRange = range(result.torque);
+    if (!finite(result.torqueRange)) return std::nullopt;
+    return result;
+}
+
+} // namespace dremlo

@@ -1,0 +1,235 @@
+#include "mechanics/piecewise.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace dremlo {
+
+Polynomial::Polynomial(std::initializer_list<double> coefficients) : c_(coefficients) {
+    trim();
+}
+
+Polynomial::Polynomial(std::vector<double> coefficients) : c_(std::move(coefficients)) {
+    trim();
+}
+
+void Polynomial::trim() {
+    while (!c_.empty() && c_.back() == 0)
+        c_.pop_back();
+}
+
+double Polynomial::operator()(double x) const {
+    double sum = 0;
+    for (auto it = c_.rbegin(); it != c_.rend(); ++it)
+        sum = sum * x + *it;
+    return sum;
+}
+
+Polynomial Polynomial::derivative() const {
+    std::vector<double> d;
+    for (std::size_t k = 1; k < c_.size(); ++k)
+        d.push_back(static_cast<double>(k) * c_[k]);
+    return Polynomial(std::move(d));
+}
+
+Polynomial Polynomial::integral(double at, double value) const {
+    std::vector<double> f(c_.size() + 1, 0.0);
+    for (std::size_t k = 0; k < c_.size(); ++k)
+        f[k + 1] = c_[k] / static_cast<double>(k + 1);
+    Polynomial result(std::move(f));
+    return result += Polynomial{value - result(at)};
+}
+
+Polynomial& Polynomial::operator+=(const Polynomial& other) {
+    if (other.c_.size() > c_.size()) c_.resize(other.c_.size(), 0.0);
+    for (std::size_t k = 0; k < other.c_.size(); ++k)
+        c_[k] += other.c_[k];
+    trim();
+    return *this;
+}
+
+Polynomial& Polynomial::operator-=(const Polynomial& other) {
+    return *this += other * -1.0;
+}
+
+Polynomial& Polynomial::operator*=(double factor) {
+    for (double& c : c_)
+        c *= factor;
+    trim();
+    return *this;
+}
+
+namespace {
+
+// Whether p(x) is zero within the rounding of its evaluation.
+bool vanishes(const Polynomial& p, double x) {
+    double bound = 0, power = 1;
+    for (double c : p.coefficients()) {
+        bound += std::fabs(c) * power;
+        power *= std::fabs(x);
+    }
+    return std::fabs(p(x)) <= 8 * DBL_EPSILON * bound;
+}
+
+// The root of p between u and v, where p changes sign, by halving to the last bit.
+double bisect(const Polynomial& p, double u, double v) {
+    const bool uNegative = p(u) < 0;
+    for (;;) {
+        const double m = u + (v - u) / 2;
+        if (m <= u || m >= v) break;
+        const double fm = p(m);
+        if (fm == 0) return m;
+        if ((fm < 0) == uNegative)
+            u = m;
+        else
+            v = m;
+    }
+    return std::fabs(p(u)) <= std::fabs(p(v)) ? u : v;
+}
+
+} // namespace
+
+std::vector<double> roots(const Polynomial& p, double from, double to) {
+    std::vector<double> found;
+    if (p.degree() < 1 || !(from <= to)) return found;
+    if (p.degree() == 1) {
+        const double r = -p.coefficient(0) / p.coefficient(1);
+        if (r >= from && r <= to) found.push_back(r);
+        return found;
+    }
+    // Between consecutive stationary points p is monotone: at most one root in each stretch.
+    std::vector<double> cuts{from};
+    for (double s : roots(p.derivative(), from, to))
+        if (s > cuts.back()) cuts.push_back(s);
+    if (to > cuts.back()) cuts.push_back(to);
+    auto add = [&](double r) {
+        if (found.empty() || r > found.back()) found.push_back(r);
+    };
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        const double u = cuts[i];
+        const bool uRoot = vanishes(p, u);
+        if (uRoot) add(u);
+        if (i + 1 == cuts.size()) break;
+        const double v = cuts[i + 1];
+        if (!uRoot && !vanishes(p, v) && (p(u) < 0) != (p(v) < 0)) add(bisect(p, u, v));
+    }
+    return found;
+}
+
+PiecewisePolynomial::PiecewisePolynomial(std::vector<double> breaks, std::vector<Polynomial> pieces)
+    : breaks_(std::move(breaks)), pieces_(std::move(pieces)) {
+    if (pieces_.empty() && breaks_.size() <= 1)
+        breaks_.clear();
+    else if (breaks_.size() != pieces_.size() + 1)
+        throw std::invalid_argument("a piecewise polynomial needs one break more than pieces");
+}
+
+PiecewisePolynomial PiecewisePolynomial::build(std::vector<double> breaks,
+                                               const std::function<Polynomial(double)>& pieceAt) {
+    std::vector<Polynomial> pieces;
+    for (std::size_t i = 0; i + 1 < breaks.size(); ++i)
+        pieces.push_back(pieceAt(breaks[i] + (breaks[i + 1] - breaks[i]) / 2));
+    return {std::move(breaks), std::move(pieces)};
+}
+
+double PiecewisePolynomial::leftLimit(std::size_t i) const {
+    if (i == 0 || i > pieces_.size()) return 0;
+    return pieces_[i - 1](breaks_[i]);
+}
+
+double PiecewisePolynomial::rightLimit(std::size_t i) const {
+    if (i >= pieces_.size()) return 0;
+    return pieces_[i](breaks_[i]);
+}
+
+double PiecewisePolynomial::operator()(double x) const {
+    if (empty() || x < breaks_.front() || x > breaks_.back()) return 0;
+    const auto after = std::upper_bound(breaks_.begin(), breaks_.end(), x);
+    const auto piece =
+        std::min(static_cast<std::size_t>(after - breaks_.begin()) - 1, pieces_.size() - 1);
+    return pieces_[piece](x);
+}
+
+PiecewisePolynomial PiecewisePolynomial::integral(double atStart) const {
+    std::vector<Polynomial> pieces;
+    double value = atStart;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        pieces.push_back(pieces_[i].integral(breaks_[i], value));
+        value = pieces.back()(breaks_[i + 1]);
+    }
+    return {breaks_, std::move(pieces)};
+}
+
+PiecewisePolynomial PiecewisePolynomial::derivative() const {
+    std::vector<Polynomial> pieces;
+    for (const Polynomial& p : pieces_)
+        pieces.push_back(p.derivative());
+    return {breaks_, std::move(pieces)};
+}
+
+PiecewisePolynomial& PiecewisePolynomial::operator+=(const Polynomial& p) {
+    for (Polynomial& piece : pieces_)
+        piece += p;
+    return *this;
+}
+
+PiecewisePolynomial PiecewisePolynomial::refined(const std::vector<double>& extra) const {
+    if (empty()) return *this;
+    std::vector<double> breaks = breaks_;
+    for (double x : extra)
+        if (x > breaks_.front() && x < breaks_.back()) breaks.push_back(x);
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    return build(std::move(breaks), [this](double mid) {
+        const auto after = std::upper_bound(breaks_.begin(), breaks_.end(), mid);
+        return pieces_[static_cast<std::size_t>(after - breaks_.begin()) - 1];
+    });
+}
+
+std::vector<double> interiorRoots(const PiecewisePolynomial& f) {
+    std::vector<double> found;
+    const auto& b = f.breaks();
+    for (std::size_t i = 0; i < f.pieces().size(); ++i)
+        for (double r : roots(f.pieces()[i], b[i], b[i + 1]))
+            if (r > b[i] && r < b[i + 1]) found.push_back(r);
+    return found;
+}
+
+Range range(const PiecewisePolynomial& f) {
+    Range r;
+    bool first = true;
+    auto consider = [&](double x, double value) {
+        if (first || value > r.largest.value) r.largest = {x, value};
+        if (first || value < r.smallest.value) r.smallest = {x, value};
+        first = false;
+    };
+    const auto& b = f.breaks();
+    for (std::size_t i = 0; i < f.pieces().size(); ++i) {
+        const Polynomial& p = f.pieces()[i];
+        consider(b[i], p(b[i]));
+        for (double s : roots(p.derivative(), b[i], b[i + 1]))
+            consider(s, p(s));
+        consider(b[i + 1], p(b[i + 1]));
+    }
+    return r;
+}
+
+Range range(const PiecewisePolynomial& f, double from, double to) {
+    if (f.empty() || !(from < to)) return {};
+    const PiecewisePolynomial g = f.refined({from, to});
+    std::vector<double> breaks;
+    std::vector<Polynomial> pieces;
+    for (std::size_t i = 0; i < g.pieces().size(); ++i) {
+        const double a = g.breaks()[i], b = g.breaks()[i + 1];
+        if (a < from || b > to) continue;
+        if (breaks.empty()) breaks.push_back(a);
+        breaks.push_back(b);
+        pieces.push_back(g.pieces()[i]);
+    }
+    return range(PiecewisePolynomial(std::move(breaks), std::move(pieces)));
+}
+
+} // namespace dremlo

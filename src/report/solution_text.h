@@ -1,0 +1,44 @@
+#pragma once
+// Pieces of solution text: numbers with units, sums of terms with the student's numbers, and
+// polynomials in x, all written the way a hand solution writes them.
+
+#include "mechanics/piecewise.h"
+
+#include <string>
+
+namespace dremlo {
+
+// "1000 N·m"; values within 1e-9 of `scale` show as 0.
+std::string quantity(double value, const std::string& unit, double scale = 0);
+
+// "x" for 0, "(x - 3)" or "(x + 1.5)" otherwise.
+std::string shiftedX(double at, double scale = 0);
+
+// A sum built term by term: "1000 - 200 × (x - 1)"; "0" when it has no term.
+class SumText {
+  public:
+    explicit SumText(double scale = 0) : scale_(scale) {}
+    // coefficient × factor, or the coefficient alone when the factor is empty.
+    SumText& add(double coefficient, const std::string& factor = "");
+    bool empty() const { return text_.empty(); }
+    std::string text() const { return text_.empty() ? "0" : text_; }
+
+  private:
+    double scale_;
+    std::string text_;
+};
+
+// "700 + 100x - 50x²", ascending powers; "0" for the zero polynomial. Coefficients within
+// 1e-9 of `scale` are left out.
+std::string polynomialText(const Polynomial& p, double scale = 0);
+
+struct Document;
+
+// "Q(x) = 825 - 200 × (x - 1) = 1025 - 200x N (1 < x < 3 m)": a function on one stretch,
+// first as the sum of its terms, then as a polynomial; the sum is left out when the two read
+// the same.
+void addPiece(Document& d, const std::string& symbol, const std::string& terms,
+              const Polynomial& piece, const std::string& unit, double from, double to,
+              double scale);
+
+} // namespace dremlo

@@ -1,0 +1,137 @@
+#include "report/writers.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace dremlo {
+namespace {
+
+// Columns a text takes in a fixed-width font: wide for East Asian characters.
+std::size_t displayWidth(const std::string& text) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t bytes = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t code = bytes == 1 ? c : c & (0xFF >> (bytes + 1));
+        for (std::size_t k = 1; k < bytes && i + k < text.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        width +=
+            code >= 0x1100 &&
+                    (code <= 0x115F || (code >= 0x2E80 && code <= 0xA4CF) ||
+                     (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
+                     (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
+                     (code >= 0xFFE0 && code <= 0xFFE6))
+                ? 2
+                : 1;
+        i += bytes;
+    }
+    return width;
+}
+
+std::string formulaText(const Formula& f) {
+    std::string text = f.symbols;
+    for (const std::string* part : {&f.numbers, &f.result})
+        if (!part->empty()) text += (text.empty() ? "" : " = ") + *part;
+    return text;
+}
+
+void tableLines(const Table& table, std::vector<std::string>& lines) {
+    std::vector<std::size_t> widths(table.header.size(), 0);
+    auto measure = [&](const std::vector<std::string>& row) {
+        if (row.size() > widths.size()) widths.resize(row.size(), 0);
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], displayWidth(row[c]));
+    };
+    measure(table.header);
+    for (const auto& row : table.rows)
+        measure(row);
+    auto line = [&](const std::vector<std::string>& row) {
+        std::string text = "  ";
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            text += row[c];
+            if (c + 1 < row.size()) text += std::string(widths[c] - displayWidth(row[c]) + 2, ' ');
+        }
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        lines.push_back(text);
+    };
+    if (!table.header.empty()) line(table.header);
+    for (const auto& row : table.rows)
+        line(row);
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> plainLines(const Document& document) {
+    std::vector<std::string> lines;
+    for (const Block& block : document.blocks) {
+        if (const auto* h = std::get_if<Heading>(&block)) {
+            if (!lines.empty()) lines.emplace_back();
+            lines.push_back(h->text);
+        } else if (const auto* p = std::get_if<Paragraph>(&block)) {
+            lines.push_back(p->text);
+        } else if (const auto* f = std::get_if<Formula>(&block)) {
+            lines.push_back("  " + formulaText(*f));
+        } else {
+            tableLines(std::get<Table>(block), lines);
+        }
+    }
+    return lines;
+}
+
+std::string richText(const Document& document) {
+    std::string html = "<html><body>";
+    for (const Block& block : document.blocks) {
+        if (const auto* h = std::get_if<Heading>(&block)) {
+            const std::string tag = "h" + std::to_string(std::clamp(h->level, 1, 3) + 1);
+            html += "<" + tag + ">" + escaped(h->text) + "</" + tag + ">";
+        } else if (const auto* p = std::get_if<Paragraph>(&block)) {
+            html += "<p>" + escaped(p->text) + "</p>";
+        } else if (const auto* f = std::get_if<Formula>(&block)) {
+            html += "<p style=\"margin-left:24px\">" + escaped(f->symbols);
+            if (!f->numbers.empty()) html += " = " + escaped(f->numbers);
+            if (!f->result.empty()) html += " = <b>" + escaped(f->result) + "</b>";
+            html += "</p>";
+        } else {
+            const Table& t = std::get<Table>(block);
+            html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+                    "style=\"margin-left:24px\">";
+            if (!t.header.empty()) {
+                html += "<tr>";
+                for (const auto& cell : t.header)
+                    html += "<th>" + escaped(cell) + "</th>";
+                html += "</tr>";
+            }
+            for (const auto& row : t.rows) {
+                html += "<tr>";
+                for (const auto& cell : row)
+                    html += "<td align=\"right\">" + escaped(cell) + "</td>";
+                html += "</tr>";
+            }
+            html += "</table>";
+        }
+    }
+    return html + "</body></html>";
+}
+
+} // namespace dremlo

@@ -1,0 +1,95 @@
+#include "stability/column_solution.h"
+
+#include "report/solution_text.h"
+
+#include <cmath>
+
+namespace dremlo {
+
+Document columnSolution(const ColumnCheck& c) {
+    using namespace column;
+    const auto n = [](double v) { return solutionNumber(v); };
+    const Section s = section(c.shape, c.length, c.lengthFactor, c.first, c.second, c.pi);
+    const Material& m = c.material;
+    const float lp = proportionalSlenderness(m.modulus, c.proportionalLimit, c.pi);
+    const float ls = yieldSlenderness(m.a, m.yieldLimit, m.b);
+    const column::Formula formula = formulaFor(s.slenderness, lp, ls);
+    const double load = criticalLoad(formula, m, s, c.length, c.lengthFactor, c.pi);
+    const double mu = c.lengthFactor;
+
+    Document d;
+    d.heading(kColumnSolutionTitle, 1);
+    d.heading("一、已知条件");
+    d.paragraph(c.support);
+    d.formula("μ", "", n(mu));
+    d.formula("l", "", quantity(c.length, "m"));
+    d.formula("E", "", quantity(m.modulus, "GPa"));
+    d.formula("a, b", "", n(m.a) + " MPa, " + n(m.b) + " MPa");
+    d.formula("σp, σs", "", n(c.proportionalLimit) + " MPa, " + n(m.yieldLimit) + " MPa");
+
+    d.heading("二、截面的几何性质");
+    const std::string D = n(c.first), d2 = n(c.second);
+    double radius = 0;
+    switch (c.shape) {
+    case Shape::Rectangle:
+        d.formula("b, h", "", D + " m, " + d2 + " m");
+        d.formula("A = b·h", D + " × " + d2, quantity(s.area, "m²"));
+        d.formula("I = h·b³/12", d2 + " × " + D + "³ / 12", quantity(s.inertia, "m⁴"));
+        radius = c.first / (2 * std::sqrt(3.0));
+        d.formula("i = √(I/A) = b/(2√3)", D + " / (2√3)", quantity(radius, "m"));
+        break;
+    case Shape::Circle:
+        d.formula("D", "", quantity(c.first, "m"));
+        d.formula("A = πD²/4", "π × " + D + "² / 4", quantity(s.area, "m²"));
+        d.formula("I = πD⁴/64", "π × " + D + "⁴ / 64", quantity(s.inertia, "m⁴"));
+        radius = c.first / 4;
+        d.formula("i = √(I/A) = D/4", D + " / 4", quantity(radius, "m"));
+        break;
+    case Shape::Hollow:
+        d.formula("D, d", "", D + " m, " + d2 + " m");
+        d.formula("A = π(D² - d²)/4", "π × (" + D + "² - " + d2 + "²) / 4", quantity(s.area, "m²"));
+        d.formula("I = πD⁴(1 - (d/D)⁴)/64", "π × " + D + "⁴ × (1 - (" + d2 + " / " + D + ")⁴) / 64",
+                  quantity(s.inertia, "m⁴"));
+        radius = std::sqrt(c.first * c.first + c.second * c.second) / 4;
+        d.formula("i = √(I/A) = √(D² + d²)/4", "√(" + D + "² + " + d2 + "²) / 4",
+                  quantity(radius, "m"));
+        break;
+    }
+
+    d.heading("三、柔度");
+    d.formula("λ = μl/i", n(mu) + " × " + n(c.length) + " / " + n(radius), n(s.slenderness));
+    d.formula("λp = π√(E/σp)",
+              "π × √(" + n(m.modulus) + " × 1000 / " + n(c.proportionalLimit) + ")", n(lp));
+    d.formula("λs = (a - σs)/b", "(" + n(m.a) + " - " + n(m.yieldLimit) + ") / " + n(m.b), n(ls));
+
+    d.heading("四、判断与临界载荷");
+    switch (formula) {
+    case column::Formula::Euler:
+        d.paragraph("λ ≥ λp: "
+                    "大柔度杆（细长杆），用欧拉公式。");
+        d.formula("σcr = π²E/λ²", "π² × " + n(m.modulus) + " × 1000 / " + n(s.slenderness) + "²",
+                  quantity(load / s.area / 1e6, "MPa"));
+        d.formula("Pcr = π²EI/(μl)²",
+                  "π² × " + n(m.modulus) + "e9 × " + n(s.inertia) + " / (" + n(mu) + " × " +
+                      n(c.length) + ")²",
+                  quantity(load, "N"));
+        break;
+    case column::Formula::StraightLine:
+        d.paragraph("λs ≤ λ < λp: "
+                    "中柔度杆，用直线公式。");
+        d.formula("σcr = a - b·λ", n(m.a) + " - " + n(m.b) + " × " + n(s.slenderness),
+                  quantity(m.a - m.b * s.slenderness, "MPa"));
+        d.formula("Pcr = σcr·A", n(m.a - m.b * s.slenderness) + "e6 × " + n(s.area),
+                  quantity(load, "N"));
+        break;
+    case column::Formula::Yield:
+        d.paragraph("λ < λs: "
+                    "小柔度杆（短粗杆），按屈服极限计算。");
+        d.formula("σcr = σs", "", quantity(m.yieldLimit, "MPa"));
+        d.formula("Pcr = σs·A", n(m.yieldLimit) + "e6 × " + n(s.area), quantity(load, "N"));
+        break;
+    }
+    return d;
+}
+
+} // namespace dremlo
