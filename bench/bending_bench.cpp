@@ -2,6 +2,7 @@
 // 100 loads of each kind (forces, distributed loads, couples), reported per evaluated section
 // beside the floor of the bare sampling loop.
 
+#include "bending/ndfrm.h"
 #include "bending/xblnlfrm.h"
 #include "platform/application.h"
 #include "platform/convert.h"
@@ -93,5 +94,47 @@ void BM_BareSamplingLoop(benchmark::State& st) {
                                                        benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BareSamplingLoop)->Unit(benchmark::kMicrosecond);
+
+// Slope and deflection of the same beams: the exact analysis, both integrations and the
+// 10,000 sections of each picture, per press of "计算".
+void BM_DeflectionPress(benchmark::State& st) {
+    const int support = static_cast<int>(st.range(0)), loads = static_cast<int>(st.range(1));
+    BeamSession session(support, loads);
+    ndfrm& form = session.app.form<ndfrm>();
+    form.EText.setText("200");
+    form.IText.setText("1000");
+    form.ydText.setText("10");
+    for (auto _ : st) {
+        form.jsCom_Click();
+        benchmark::DoNotOptimize(form.ndPicture.displayList().size());
+    }
+    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+}
+BENCHMARK(BM_DeflectionPress)
+    ->ArgNames({"support", "loads"})
+    ->ArgsProduct({{0, 1, 2}, {10, 100}})
+    ->Unit(benchmark::kMillisecond);
+
+// The floor: the same arithmetic (analysis, integration, 2 x 10,000 evaluations) in a bare
+// loop, with no form read and nothing drawn.
+void BM_DeflectionPressFloor(benchmark::State& st) {
+    const int support = static_cast<int>(st.range(0)), loads = static_cast<int>(st.range(1));
+    BeamSession session(support, loads);
+    const auto beam = session.calc->currentBeam().model;
+    if (!beam) return st.SkipWithError("no beam");
+    for (auto _ : st) {
+        const auto r = beamDeflection(*beam, 2e6);
+        double sum = 0;
+        for (int i = 0; i < 10000; ++i) {
+            const double x = beam->length * i / 9999;
+            sum += r->slope(x) + r->deflection(x);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_DeflectionPressFloor)
+    ->ArgNames({"support", "loads"})
+    ->ArgsProduct({{0, 1, 2}, {10, 100}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

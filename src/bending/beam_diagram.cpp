@@ -58,34 +58,8 @@ class Evaluator {
     SectionSums sums_;
 };
 
-// Values out of range are left off the picture rather than drawn at an infinite place.
-void bluePoint(PictureBox& picture, float x, float y) {
-    if (std::isfinite(x) && std::isfinite(y)) picture.pset(x, y, kBlue);
-}
-void blueUpright(PictureBox& picture, float x, float from, float to) {
-    if (std::isfinite(x) && std::isfinite(from) && std::isfinite(to))
-        picture.line(x, from, x, to, kBlue);
-}
-
-void printAt(PictureBox& picture, float x, float y, const std::string& text) {
-    picture.currentX = x;
-    picture.currentY = y;
-    picture.print(text);
-}
-
 void labelExtreme(PictureBox& picture, const Extreme& e, float y) {
     printAt(picture, single(std::fabs(e.p) + 5), y, signedText(e.value));
-}
-
-void drawFrame(PictureBox& picture, const std::string& unit, float unitX) {
-    picture.cls();
-    const ScaleRect& s = kWideDiagram.scale;
-    picture.scale(s.x1, s.y1, s.x2, s.y2);
-    drawAxes(picture, kWideDiagram);
-    printAt(picture, unitX, 58, unit);
-    printAt(picture, 2, 3, "0");
-    printAt(picture, 107, 3, "m");
-    drawTicks(picture, kWideDiagram);
 }
 
 // Closes the vertical step that each load (force or couple) leaves between the sampled points.
@@ -108,10 +82,10 @@ SectionSums sectionSums(Support support) {
 }
 
 void drawShearFrame(PictureBox& picture) {
-    drawFrame(picture, "N", 2);
+    drawDiagramFrame(picture, kWideDiagram, "N", 2);
 }
 void drawMomentFrame(PictureBox& picture) {
-    drawFrame(picture, "Nm", 0.5f);
+    drawDiagramFrame(picture, kWideDiagram, "Nm", 0.5f);
 }
 
 DrawnBending drawnFrom(const BeamDrawing& beam) {

@@ -90,6 +90,7 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
       jlPicture(add<PictureBox>("jlPicture", 480, 3360, 6800, 2500)),
       wjPicture(add<PictureBox>("wjPicture", 480, 5850, 6800, 2500)),
       endcom(add<CommandButton>("endcom", 7920, 7200, 1095, 615)),
+      ndCom(add<CommandButton>("ndCom", 7920, 5760, 1095, 615)),
       jtCom(add<CommandButton>("jtCom", 7920, 6480, 1095, 615)), state_(state) {
     icon = "icons/dremlo.png";
     jlPicture.setBackColor(kInactiveBorder);
@@ -194,6 +195,8 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
     endcom.onClick = [this] { endcom_Click(); };
     defaultButtons = {&jsCom};
     cancelButton = &endcom;
+    ndCom.setCaption("挠度计算");
+    ndCom.onClick = [this] { ndCom_Click(); };
 }
 
 std::optional<std::string> xblnlfrm::variable(const std::string& name) const {
@@ -302,6 +305,10 @@ void xblnlfrm::jmoption_Click(int index) {
 
 void xblnlfrm::Command1_Click() {
     app().form("qdxblfrm").show();
+}
+
+void xblnlfrm::ndCom_Click() {
+    app().form("ndfrm").show();
 }
 
 void xblnlfrm::endcom_Click() {

@@ -28,6 +28,7 @@ class xblnlfrm : public Form {
     void jmoption_Click(int index);
     void jsCom_Click();
     void Command1_Click();
+    void ndCom_Click();
     void endcom_Click();
 
     // Shear force (N) and bending moment (N·m) at section m1, added into qp and mp: qmprog from
@@ -76,6 +77,7 @@ class xblnlfrm : public Form {
     ControlArray<Label> outlabel;
     ControlArray<Label> wslLabel;
     CommandButton& endcom;
+    CommandButton& ndCom;
     CommandButton& jtCom;
 
   private:

@@ -217,6 +217,12 @@ Range range(const PiecewisePolynomial& f) {
     return r;
 }
 
+Extremum largerMagnitude(const Range& range) {
+    const double high = std::fabs(range.largest.value), low = std::fabs(range.smallest.value);
+    if (low > high || (low == high && range.smallest.x < range.largest.x)) return range.smallest;
+    return range.largest;
+}
+
 Range range(const PiecewisePolynomial& f, double from, double to) {
     if (f.empty() || !(from < to)) return {};
     const PiecewisePolynomial g = f.refined({from, to});

@@ -106,5 +106,7 @@ struct Range {
 Range range(const PiecewisePolynomial& f);
 // The same over the part of the domain within [from, to]; (0, 0) when they do not overlap.
 Range range(const PiecewisePolynomial& f, double from, double to);
+// The one of the two extremes of larger magnitude; the leftmost of two of equal magnitude.
+Extremum largerMagnitude(const Range& range);
 
 } // namespace dremlo

@@ -16,6 +16,7 @@ struct DiagramAxes {
     float valueTip;         // arrow tip of the value axis, which runs from -valueTip
     float lastPositionTick; // position ticks every 10 from 15 up to this one
     float topValueTick;     // value ticks every 10 from this one down to its negative
+    bool positiveOnly = false; // a chart of values that are never negative: axis and ticks stop at 0
 };
 
 // The 6800 x 2500 twip diagram pictures of the beam calculator and the combined form.
@@ -25,6 +26,26 @@ inline constexpr DiagramAxes kWideDiagram{{0, 60, 130, -60}, 108, 53, 105, 50};
 void drawAxes(PictureBox& picture, const DiagramAxes& axes);
 // Red ticks, those of the position axis first.
 void drawTicks(PictureBox& picture, const DiagramAxes& axes);
+
+// Clears the picture and draws a diagram's frame: the scale, the axes, the value unit at
+// `unitX` above the value axis, "0" at the origin and "m" past the position axis, the ticks.
+void drawDiagramFrame(PictureBox& picture, const DiagramAxes& axes, const std::string& unit,
+                      float unitX, const std::string& positionUnit = "m");
+
+// Prints a text with its top-left corner at (x, y).
+void printAt(PictureBox& picture, float x, float y, const std::string& text);
+
+// Prints a text beside the point (x, y) of a wide diagram: above a point that is not below
+// the axis, below one that is, and always inside the picture.
+void labelPoint(PictureBox& picture, float x, float y, const std::string& text);
+
+// Blue points and upright lines of a curve; values out of range are left off the picture
+// rather than drawn at an infinite place.
+void bluePoint(PictureBox& picture, float x, float y);
+void blueUpright(PictureBox& picture, float x, float from, float to);
+
+// An exact result shown beside a drawing: its plain text to six significant digits.
+std::string resultText(double value);
 
 // prefix, value, unit with no separators ("剪力为： 1200N"). A negative value above -1 keeps
 // its zero before the point ("-0.5"), which the signed text alone would drop.

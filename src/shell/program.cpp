@@ -1,14 +1,17 @@
 #include "shell/program.h"
 
 #include "bending/beam_dialogs.h"
+#include "bending/ndfrm.h"
 #include "bending/qdxblfrm.h"
 #include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
 #include "shell/screens.h"
 #include "shell/tavomdi.h"
+#include "stability/ljtfrm.h"
 #include "solution/jtfrm.h"
 #include "stability/wdfrm.h"
 #include "torsion/load_dialogs.h"
+#include "torsion/njfrm.h"
 #include "torsion/nznlfrm.h"
 #include "torsion/qdnlfrm.h"
 
@@ -34,12 +37,15 @@ void registerForms(Application& app, SharedState& state) {
     withState<jblofrm>(app, state);
     withState<glfrm>(app, state);
     withState<qdnlfrm>(app, state);
+    plain<njfrm>(app);
     plain<wdfrm>(app);
+    plain<ljtfrm>(app);
     withState<xblnlfrm>(app, state);
     withState<jzzhfrm>(app, state);
     withState<jbzhfrm>(app, state);
     withState<jzlfrm>(app, state);
     withState<qdxblfrm>(app, state);
+    plain<ndfrm>(app);
     plain<jtfrm>(app);
 }
 

@@ -66,4 +66,26 @@ double criticalLoad(Formula formula, const Material& material, const Section& se
     return 0;
 }
 
+double criticalStress(Formula formula, double slenderness, const Material& material, float pi) {
+    const double p = pi;
+    switch (formula) {
+    case Formula::Euler:
+        return material.modulus * 1000 * p * p / (slenderness * slenderness);
+    case Formula::StraightLine:
+        return material.a - material.b * slenderness;
+    case Formula::Yield:
+        break;
+    }
+    return material.yieldLimit;
+}
+
+double chartBound(double value) {
+    if (!(value > 0) || !std::isfinite(value)) return 100;
+    const double tick = value / 10;
+    const double decade = std::pow(10.0, std::floor(std::log10(tick)));
+    for (double m : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0})
+        if (m * decade >= tick) return 10 * m * decade;
+    return 100 * decade;
+}
+
 } // namespace dremlo::column

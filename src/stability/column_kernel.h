@@ -39,4 +39,11 @@ struct Material {
 double criticalLoad(Formula formula, const Material& material, const Section& section,
                     double length, float lengthFactor, float pi);
 
+// σcr in MPa at slenderness λ by the given formula: π²E/λ², a − bλ or σs.
+double criticalStress(Formula formula, double slenderness, const Material& material, float pi);
+
+// A round upper bound for a chart axis of ten ticks that shows `value`: ten times a step of
+// 1, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power of ten; 100 when there is nothing to show.
+double chartBound(double value);
+
 } // namespace dremlo::column

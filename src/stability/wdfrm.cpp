@@ -4,6 +4,7 @@
 #include "platform/convert.h"
 #include "solution/jtfrm.h"
 #include "stability/column_kernel.h"
+#include "stability/ljtfrm.h"
 
 #include <array>
 #include <cmath>
@@ -51,7 +52,8 @@ wdfrm::wdfrm(Application& app)
       zmText2(add<TextBox>("zmText2", 2880, 5760, 975, 360)),
       Command1(add<CommandButton>("Command1", 5040, 5400, 1095, 495)),
       endcom(add<CommandButton>("endcom", 6360, 5400, 1095, 495)),
-      jtCom(add<CommandButton>("jtCom", 6360, 4800, 1095, 495)) {
+      jtCom(add<CommandButton>("jtCom", 6360, 4800, 1095, 495)),
+      ljtCom(add<CommandButton>("ljtCom", 5040, 960, 2415, 495)) {
     icon = "icons/dremlo.png";
     struct Caption {
         int index;
@@ -91,6 +93,8 @@ wdfrm::wdfrm(Application& app)
         jtfrm::refresh(this->app(), kName, [this] { return solution(); });
     };
     wireSolutionButton(jtCom, [this] { return solution(); });
+    ljtCom.setCaption("临界应力总图");
+    ljtCom.onClick = [this] { ljtCom_Click(); };
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
     defaultButtons = {&Command1};
@@ -173,17 +177,20 @@ wdfrm::Reading wdfrm::read() const {
     return {c, "", shape != nullptr};
 }
 
+wdfrm::Rod wdfrm::rodOf(const Reading& reading) const {
+    const ColumnCheck& c = *reading.check;
+    return {reading.shaped
+                ? column::section(c.shape, c.length, lengthFactor, c.first, c.second, piValue)
+                : column::Section{slenderness, inertia, area},
+            column::proportionalSlenderness(c.material.modulus, c.proportionalLimit, piValue),
+            column::yieldSlenderness(c.material.a, c.material.yieldLimit, c.material.b)};
+}
+
 void wdfrm::Command1_Click() {
     const Reading reading = read();
     if (!reading.check) return warn(reading.refusal);
     const ColumnCheck& c = *reading.check;
-    const column::Section section =
-        reading.shaped
-            ? column::section(c.shape, c.length, lengthFactor, c.first, c.second, piValue)
-            : column::Section{slenderness, inertia, area};
-    const float lp =
-        column::proportionalSlenderness(c.material.modulus, c.proportionalLimit, piValue);
-    const float ls = column::yieldSlenderness(c.material.a, c.material.yieldLimit, c.material.b);
+    const auto [section, lp, ls] = rodOf(reading);
     const column::Formula formula = column::formulaFor(section.slenderness, lp, ls);
     const double load =
         column::criticalLoad(formula, c.material, section, c.length, lengthFactor, piValue);
@@ -200,6 +207,23 @@ void wdfrm::Command1_Click() {
     Label2(1).setCaption("λp=" + signedText(lambdaP));
     Label2(2).setCaption("λs=" + signedText(lambdaS));
     Label2(3).setCaption("Pcr=" + signedText(load) + "N");
+}
+
+void wdfrm::ljtCom_Click() {
+    const Reading reading = read();
+    if (!reading.check) return warn(reading.refusal);
+    const Rod rod = rodOf(reading);
+    const StressChart chart{reading.check->material, rod.lambdaP, rod.lambdaS,
+                            rod.section.slenderness, piValue};
+    const double stress = column::criticalStress(
+        column::formulaFor(chart.slenderness, chart.lambdaP, chart.lambdaS), chart.slenderness,
+        chart.material, piValue);
+    for (double value : {double(chart.slenderness), double(chart.lambdaP),
+                         double(chart.lambdaS), stress})
+        if (!std::isfinite(value)) return warn("计算结果超出范围，请检查输入数据。");
+    ljtfrm& form = app().form<ljtfrm>();
+    form.drawChart(chart);
+    form.show();
 }
 
 Document wdfrm::solution() const {

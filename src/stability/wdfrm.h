@@ -19,6 +19,7 @@ class wdfrm : public Form {
     void ysxxcombo_Click();
     void zmlxCombo_Click();
     void Command1_Click();
+    void ljtCom_Click();
     void endcom_Click();
     // The worked solution for the inputs as they stand.
     Document solution() const;
@@ -48,6 +49,7 @@ class wdfrm : public Form {
     CommandButton& Command1;
     CommandButton& endcom;
     CommandButton& jtCom;
+    CommandButton& ljtCom;
 
   private:
     // The rod as the calculation reads it, or the message it gives instead; `shaped` is false
@@ -58,6 +60,13 @@ class wdfrm : public Form {
         bool shaped = false;
     };
     Reading read() const;
+    // The rod's section and the material's two limits as a calculation stores them; the section
+    // of the last calculation when no section type is chosen.
+    struct Rod {
+        column::Section section;
+        float lambdaP, lambdaS;
+    };
+    Rod rodOf(const Reading& reading) const;
     void warn(const std::string& prompt);
     void clearResults();
 };

@@ -2,6 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "torsion/njfrm.h"
 #include "solution/jtfrm.h"
 #include "torsion/nznlfrm.h"
 #include "torsion/torque_kernel.h"
@@ -41,6 +42,7 @@ qdnlfrm::qdnlfrm(Application& app, SharedState& state)
       cancelcom(add<CommandButton>("cancelcom", 1200, 2400, 795, 495, &Frame1)),
       okCom(add<CommandButton>("okCom", 2040, 2400, 975, 495, &Frame1)),
       endcom(add<CommandButton>("endcom", 5760, 4080, 1215, 495)),
+      njCom(add<CommandButton>("njCom", 7320, 4680, 1215, 495)),
       jtCom(add<CommandButton>("jtCom", 7320, 4080, 1215, 495)), state_(state) {
     icon = "icons/torsion.png";
     struct Text {
@@ -119,6 +121,8 @@ qdnlfrm::qdnlfrm(Application& app, SharedState& state)
     // segments ("取消" does).
     defaultButtons = {&nextCom, &okCom, &jhCom};
     cancelButton = &endcom;
+    njCom.setCaption("扭转角图");
+    njCom.onClick = [this] { njCom_Click(); };
 }
 
 std::optional<std::string> qdnlfrm::variable(const std::string& name) const {
@@ -220,6 +224,23 @@ void qdnlfrm::gdjhcom_Click() {
               [modulus](float torque, float outer, float inner) {
                   return twistRate(torque, outer, inner, modulus);
               }});
+}
+
+void qdnlfrm::njCom_Click() {
+    const double modulus = leadingValue(txmlText.text());
+    if (!(modulus > 0)) return warn("剪切弹性模量G须大于0，无法绘制扭转角图！");
+    const auto segments = state_.nznl.nzSegTab.firstRows(leadingValue(fdText.text()));
+    if (segments.empty()) return warn("没有阶梯轴的分段参数，请输入分段数及各段参数！");
+    if (const int bad = firstBadSegment(segments))
+        return warn("第" + std::to_string(bad) +
+                    "段的轴长或外径没有输入，或外径不大于内径，无法绘制扭转角图！");
+    // The calculator's loads as they stand; a closed calculator leaves the shaft unloaded.
+    const nznlfrm* calc = app().loaded<nznlfrm>();
+    const auto twist = shaftTwist(calc ? calc->loads() : TorqueLoads{}, segments, modulus);
+    if (!twist) return warn("计算结果超出数值范围，请检查载荷及截面尺寸！");
+    njfrm& chart = app().form<njfrm>();
+    chart.drawTwist(*twist);
+    chart.show();
 }
 
 void qdnlfrm::runCheck(const Check& check) {

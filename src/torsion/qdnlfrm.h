@@ -28,6 +28,7 @@ class qdnlfrm : public Form {
     void cancelcom_Click();
     void jhCom_Click();
     void gdjhcom_Click();
+    void njCom_Click();
     void endcom_Click();
     // The worked solution for the segments and loads as they stand.
     Document solution() const;
@@ -55,6 +56,7 @@ class qdnlfrm : public Form {
     ControlArray<Label> Label4;
     ControlArray<Label> Label5;
     CommandButton& endcom;
+    CommandButton& njCom;
     CommandButton& jtCom;
 
   private:

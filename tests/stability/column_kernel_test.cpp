@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace dremlo::column {
 namespace {
 
@@ -84,6 +86,22 @@ TEST(ColumnKernel, SectionProperties) {
     // The solid circle takes no second dimension.
     EXPECT_EQ(section(Shape::Circle, 1, 1, 0.04, 99, kPi).area,
               section(Shape::Circle, 1, 1, 0.04, 0, kPi).area);
+}
+
+TEST(ColumnKernel, CriticalStressOfEachRegime) {
+    const double euler = 200 * 1000.0 * double(kPi) * double(kPi) / (120.0 * 120.0);
+    EXPECT_DOUBLE_EQ(criticalStress(Formula::Euler, 120, kSteel, kPi), euler);
+    EXPECT_DOUBLE_EQ(criticalStress(Formula::StraightLine, 80, kSteel, kPi), 304 - 1.12 * 80);
+    EXPECT_DOUBLE_EQ(criticalStress(Formula::Yield, 30, kSteel, kPi), 235);
+}
+
+TEST(ColumnKernel, ChartBoundsAreRoundAndHoldTheValue) {
+    struct Case {
+        double value, bound;
+    };
+    for (const Case& c : {Case{114.2, 150}, Case{100, 100}, Case{258.5, 300}, Case{399, 400},
+                          Case{0.42, 0.5}, Case{0, 100}, Case{-3, 100}, Case{INFINITY, 100}})
+        EXPECT_DOUBLE_EQ(chartBound(c.value), c.bound) << c.value;
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// The critical-stress chart: σcr against λ with its three regimes (yield plateau, straight
+// line, Euler's hyperbola), the limits λs and λp, and the rod of the critical-load calculator.
+
+#include "platform/form.h"
+#include "stability/column_kernel.h"
+
+namespace dremlo {
+
+struct StressChart {
+    column::Material material;
+    float lambdaP, lambdaS; // as the calculator shows them
+    float slenderness;      // the rod's λ
+    float pi;
+};
+
+class ljtfrm : public Form {
+  public:
+    static constexpr const char* kName = "ljtfrm";
+    explicit ljtfrm(Application& app);
+
+    void drawChart(const StressChart& chart);
+    void endcom_Click();
+
+    PictureBox& ljPicture;
+    CommandButton& endcom;
+};
+
+} // namespace dremlo

@@ -1,0 +1,54 @@
+#include "torsion/twist_kernel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace dremlo {
+
+double polarMoment(double outer, double inner) {
+    return std::numbers::pi * (std::pow(outer, 4) - std::pow(inner, 4)) / 32;
+}
+
+int firstBadSegment(std::span<const float> segments) {
+    for (std::size_t i = 0; i + 2 < segments.size(); i += 3) {
+        const float length = segments[i], outer = segments[i + 1], inner = segments[i + 2];
+        if (!(length > 0 && outer > 0 && inner >= 0 && outer > inner))
+            return static_cast<int>(i / 3) + 1;
+    }
+    return 0;
+}
+
+std::optional<ShaftTwist> shaftTwist(const TorqueLoads& loads, std::span<const float> segments,
+                                     double modulus) {
+    if (!(modulus > 0) || segments.size() < 3 || firstBadSegment(segments) != 0)
+        return std::nullopt;
+    std::vector<double> joints{0};
+    for (std::size_t i = 0; i + 2 < segments.size(); i += 3)
+        joints.push_back(joints.back() + segments[i]);
+    const double length = joints.back();
+    const auto torque = analyseShaft(shaftModel(loads, length));
+    if (!torque) return std::nullopt;
+
+    // T / (G·Ip) on every stretch, Ip of the segment the stretch lies in.
+    const PiecewisePolynomial t = torque->torque.refined(joints);
+    const double g = modulus * 1e9; // GPa to Pa
+    std::vector<Polynomial> rates;
+    std::size_t segment = 0;
+    for (std::size_t i = 0; i < t.pieces().size(); ++i) {
+        const double mid = t.breaks()[i] + (t.breaks()[i + 1] - t.breaks()[i]) / 2;
+        while (joints[segment + 1] < mid)
+            ++segment;
+        const double stiffness =
+            g * polarMoment(segments[3 * segment + 1], segments[3 * segment + 2]);
+        rates.push_back(t.pieces()[i] * (1 / stiffness));
+    }
+
+    ShaftTwist twist{length, PiecewisePolynomial(t.breaks(), std::move(rates)).integral(0), {}};
+    const Range r = range(twist.phi);
+    if (!std::isfinite(r.largest.value) || !std::isfinite(r.smallest.value)) return std::nullopt;
+    twist.largest = largerMagnitude(r);
+    return twist;
+}
+
+} // namespace dremlo
