@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QSettings>
 
+#include <clocale>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -77,6 +78,8 @@ int main(int argc, char* argv[]) {
     if (line.version) std::printf("Dremlo %s\n", DREMLO_VERSION);
     if (line.help || line.version) return 0;
 
+    // The user's locale, as QApplication sets it anyway; the number conversions do not follow it.
+    std::setlocale(LC_ALL, "");
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dremlo"));
     QApplication::setOrganizationName(QStringLiteral("Dremlo"));

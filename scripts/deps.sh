@@ -16,6 +16,8 @@ packages=(
   desktop-file-utils      # validates the desktop entry
   appstream               # validates the AppStream metainfo
   dpkg-dev file           # the .deb: dependencies of the program's libraries
+  locales                 # sources of the comma-decimal locale the tests make with localedef
+  clang-16 libclang-rt-16-dev  # libFuzzer and the sanitizers of the fuzz preset (C++20 captures)
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "state/shared_state.h"
 
 #include <charconv>
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -354,6 +355,9 @@ class Runner {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The C library's locale from the environment, as the Qt program has it, so that a number
+    // conversion that followed the locale would show here too.
+    std::setlocale(LC_ALL, "");
     bool welcome = false;
     Language language = Language::Chinese;
     std::string file;

@@ -58,8 +58,10 @@ class Evaluator {
     SectionSums sums_;
 };
 
+// A label whose place is out of range is left off, as the points are.
 void labelExtreme(PictureBox& picture, const Extreme& e, float y) {
-    printAt(picture, single(std::fabs(e.p) + 5), y, signedText(e.value));
+    const float x = single(std::fabs(e.p) + 5);
+    if (std::isfinite(x) && std::isfinite(y)) printAt(picture, x, y, signedText(e.value));
 }
 
 // Closes the vertical step that each load (force or couple) leaves between the sampled points.

@@ -87,4 +87,9 @@ jbzhfrm::jbzhfrm(Application& app, SharedState& state)
                &okCom});
 }
 
+std::optional<std::string> jbzhfrm::refusal(const std::vector<double>& values) const {
+    if (!(values[2] > 0)) return "均布载荷的长度须大于0，本行没有保存！";
+    return std::nullopt;
+}
+
 } // namespace dremlo

@@ -75,6 +75,10 @@ class jbzhfrm : public BeamLoadDialog {
     CommandButton& nextCom;
     CommandButton& cancelCom;
     CommandButton& okCom;
+
+  protected:
+    // A stretch needs a positive length.
+    std::optional<std::string> refusal(const std::vector<double>& values) const override;
 };
 
 } // namespace dremlo

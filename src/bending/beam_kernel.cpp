@@ -106,8 +106,11 @@ std::optional<Reactions> overhangReactions(const BeamLoads& loads, double a, dou
 void addReferenceLoad(std::span<const float> points, std::span<const float> dists, float& prmmax) {
     float upward = 0;
     forEachRow<2>(points, [&](const float* r) { add(r[0] >= 0 ? prmmax : upward, r[0]); });
+    // A stretch counts by its resultant q·L, so a negative length turns its direction: a
+    // downward resultant never lowers the downward total.
     forEachRow<3>(dists, [&](const float* r) {
-        add(r[0] >= 0 ? prmmax : upward, static_cast<double>(r[0]) * r[2]);
+        const double resultant = static_cast<double>(r[0]) * r[2];
+        add(resultant >= 0 ? prmmax : upward, resultant);
     });
     if (std::fabs(upward) > prmmax) prmmax = std::fabs(upward);
     prmmax = static_cast<float>(prmmax * 1.4);

@@ -43,6 +43,8 @@ std::optional<Reactions> overhangReactions(const BeamLoads& loads, double a, dou
 
 // The reference load of the diagrams: adds the downward forces and resultants into prmmax,
 // takes the upward total instead if that is larger, and scales by 1.4. Couples do not enter.
+// Each distributed load counts by the sign of its resultant q·L, so a prmmax that starts
+// positive stays positive.
 void addReferenceLoad(std::span<const float> points, std::span<const float> dists, float& prmmax);
 
 // Greatest and least value met along the beam with the sample percentage p where each was

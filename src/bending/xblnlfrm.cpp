@@ -382,6 +382,11 @@ bool xblnlfrm::computeReactions() {
         return false;
     }
     const double a = lengthOf(zwsText), l = lengthOf(jzdText);
+    // The supports' positions go into the table's 32-bit cells.
+    if (!fitsSingle(a) || !fitsSingle(a + l)) {
+        warn("支座位置超出数值范围！");
+        return false;
+    }
     // The same loads as the sums take, so that the diagram closes at the supports.
     const auto r = overhangReactions(sumLoads(countOf(jzzhText)), a, l);
     if (!r) {

@@ -14,6 +14,12 @@ void correctCount(TextBox& box, const std::function<void(bool)>& setButton) {
         setButton(false);
         return;
     }
+    // A count no 32-bit cell holds ("1e400", "&H100000002") keeps its text: rewritten, it would
+    // show a number the student never typed. The dialog it opens refuses it.
+    if (!fitsSingle(v)) {
+        setButton(true);
+        return;
+    }
     // A text that is not a number as a whole ("3m") keeps the number it starts with.
     const double whole = integerPart(strictNumber(box.text()).value_or(v));
     box.setText(plainText(whole));

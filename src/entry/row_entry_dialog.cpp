@@ -81,6 +81,10 @@ bool RowEntryDialog::storeNextRow() {
             app().services().msgBox("输入的数值太大，本行没有保存！", kMsgOk, "警告");
             return false;
         }
+    if (const auto why = refusal(values)) {
+        app().services().msgBox(*why, kMsgOk, "警告");
+        return false;
+    }
     rowCounter_ = static_cast<std::int16_t>(k);
     for (std::size_t c = 0; c < values.size(); ++c)
         table()(k, static_cast<int>(c) + 1) = single(values[c]);

@@ -47,6 +47,10 @@ class RowEntryDialog : public Form {
     virtual void confirmed() = 0;
     // What "确定" stores; false keeps the dialog open and changes nothing.
     virtual bool storeLastRow() { return storeNextRow(); }
+    // Why the dialog cannot take a row of these values, or nothing when it can.
+    virtual std::optional<std::string> refusal(const std::vector<double>& /*values*/) const {
+        return std::nullopt;
+    }
     // After "下一个" stored its row.
     virtual void afterNext() {}
     // After "取消" erased the table, before the dialog closes.

@@ -1,96 +1,143 @@
 #include "platform/convert.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace dremlo {
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+// Characters are told apart by their codes, never by the C library's locale.
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// The leading-number value skips blanks, tabs and line feeds, but not carriage returns:
-// "1\r2" reads 1.
+// What both readings pass over: blanks, tabs and line feeds. A carriage return is not one of
+// them: "1\r2" reads 1, and "\r1" holds no number for either reading.
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
 std::string withoutBlanks(std::string_view text) {
     std::string out;
     for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n') out += c;
+        if (!isBlank(c)) out += c;
     return out;
 }
 
+// A number beyond the 64-bit range stands as the largest 64-bit number of its sign: like
+// "1e39" it fits no 32-bit cell, so every store refuses it alike, however it was written.
+constexpr double kOutOfRange = std::numeric_limits<double>::max();
+
 // Reads "&H.." or "&O.." at the start of s; 4 digits or fewer are a 16-bit integer,
-// more a 32-bit one, both with their sign bit (so "&HFFFF" is -1).
+// more a 32-bit one, both with their sign bit (so "&HFFFF" is -1). A value beyond 32 bits is
+// out of range.
 std::optional<double> radixPrefix(const std::string& s, std::size_t& used) {
     if (s.size() < 2 || s[0] != '&') return std::nullopt;
-    const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
+    const char kind = upper(s[1]);
     const int base = kind == 'H' ? 16 : kind == 'O' ? 8 : 0;
     if (base == 0) return std::nullopt;
     std::uint64_t v = 0;
+    bool beyond32Bits = false;
     std::size_t i = 2;
     for (; i < s.size(); ++i) {
-        const int c = std::toupper(static_cast<unsigned char>(s[i]));
+        const char c = upper(s[i]);
         int d = -1;
-        if (c >= '0' && c <= '9')
+        if (isDigit(c))
             d = c - '0';
         else if (base == 16 && c >= 'A' && c <= 'F')
             d = c - 'A' + 10;
         if (d < 0 || d >= base) break;
-        v = (v * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d)) & 0xFFFFFFFFu;
+        v = v * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+        if (v > 0xFFFFFFFFu) {
+            beyond32Bits = true;
+            v = 0;
+        }
     }
     used = i;
+    if (beyond32Bits) return kOutOfRange;
     if (v <= 0xFFFF && (base == 16 ? i - 2 <= 4 : v <= 0xFFFF))
         return static_cast<double>(static_cast<std::int16_t>(static_cast<std::uint16_t>(v)));
     return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
 }
 
+// Whether a decimal number (digits, one point, an exponent by E) that the 64-bit range cannot
+// hold is too large for it rather than too small: the sign of its decimal exponent.
+bool beyondTop(std::string_view number) {
+    const std::string_view mantissa = number.substr(0, number.find('E'));
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    if (first == std::string_view::npos) return false; // zero
+    // Decimal exponent of the first nonzero digit: "12.5" 1, "0.001" -3.
+    long exponent = first < point ? static_cast<long>(point - first - 1)
+                                  : static_cast<long>(point) - static_cast<long>(first);
+    if (mantissa.size() < number.size()) {
+        std::size_t i = mantissa.size() + 1;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+        long written = 0;
+        for (; i < number.size(); ++i)
+            written = std::min(written * 10 + (number[i] - '0'), 1000000L);
+        exponent += negative ? -written : written;
+    }
+    return exponent > 0;
+}
+
 // Length of the longest decimal number at the start of s (sign, digits, one point,
-// exponent by E or D); 0 when there is none. The number is copied into `number`
-// with D replaced by E so that strtod can read it.
-std::size_t decimalPrefix(const std::string& s, std::string& number) {
+// exponent by E or D); 0 when there is none. Its value goes into `value`.
+std::size_t decimalPrefix(const std::string& s, double& value) {
     std::size_t i = 0;
+    const bool negative = i < s.size() && s[i] == '-';
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const std::size_t start = i;
     std::size_t digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+    while (i < s.size() && isDigit(s[i]))
         ++i, ++digits;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+        while (i < s.size() && isDigit(s[i]))
             ++i, ++digits;
     }
     if (digits == 0) return 0;
     std::size_t end = i;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    const char e = upper(i < s.size() ? s[i] : ' ');
+    if (e == 'E' || e == 'D') {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
         std::size_t expDigits = 0;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
+        while (j < s.size() && isDigit(s[j]))
             ++j, ++expDigits;
         if (expDigits > 0) end = j;
     }
-    number = s.substr(0, end);
-    for (char& c : number)
-        if (c == 'D' || c == 'd') c = 'E';
+    std::string number = s.substr(start, end - start);
+    if (end > i) number[i - start] = 'E';
+    double magnitude = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), magnitude);
+    if (ec == std::errc::result_out_of_range) magnitude = beyondTop(number) ? kOutOfRange : 0.0;
+    value = negative ? -magnitude : magnitude;
     return end;
-}
-
-double finiteOrZero(double v) {
-    return std::isfinite(v) ? v : 0.0;
 }
 
 // Mantissa and exponent text with `digits` significant digits, trailing zeros dropped.
 std::string formatNumber(double value, int digits, bool leadingZero) {
     if (value == 0.0) return "0";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
-    std::string s(buf);
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                       std::chars_format::scientific, digits - 1)
+                             .ptr;
+    const std::string_view s(buf, static_cast<std::size_t>(written - buf));
     const auto e = s.find('e');
-    std::string mantissa = s.substr(0, e);
-    const int exponent = std::atoi(s.c_str() + e + 1);
+    const std::string_view mantissa = s.substr(0, e);
+    const std::string_view exponentText = s.substr(e + (s[e + 1] == '+' ? 2 : 1));
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     std::string allDigits;
     for (char c : mantissa)
         if (c != '.') allDigits += c;
@@ -102,9 +149,10 @@ std::string formatNumber(double value, int digits, bool leadingZero) {
     if (exponent >= digits || exponent < -digits) {
         out.append(allDigits, 0, 1);
         if (allDigits.size() > 1) out.append(".").append(allDigits, 1);
-        char ebuf[16];
-        std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        out.append(ebuf);
+        const int magnitude = std::abs(exponent);
+        out.append(exponent < 0 ? "E-" : "E+");
+        if (magnitude < 10) out.append("0");
+        out.append(std::to_string(magnitude));
     } else if (exponent < 0) {
         out.append(leadingZero ? "0." : ".")
             .append(static_cast<std::size_t>(-exponent - 1), '0')
@@ -136,9 +184,9 @@ double leadingValue(std::string_view text) {
     const std::string s = withoutBlanks(text);
     std::size_t used = 0;
     if (auto v = radixPrefix(s, used)) return *v;
-    std::string number;
-    if (decimalPrefix(s, number) == 0) return 0.0;
-    return finiteOrZero(std::strtod(number.c_str(), nullptr));
+    double value = 0;
+    if (decimalPrefix(s, value) == 0) return 0.0;
+    return value;
 }
 
 std::optional<double> strictNumber(std::string_view text) {
@@ -154,11 +202,9 @@ std::optional<double> strictNumber(std::string_view text) {
         if (used == s.size() && used > 2) return v;
         return std::nullopt;
     }
-    std::string number;
-    if (decimalPrefix(s, number) != s.size()) return std::nullopt;
-    const double v = std::strtod(number.c_str(), nullptr);
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
+    double value = 0;
+    if (decimalPrefix(s, value) != s.size()) return std::nullopt;
+    return value;
 }
 
 // The default floating-point rounding mode is to nearest, ties to even.
@@ -190,7 +236,7 @@ std::string truthText(bool value) {
 std::optional<bool> truthValue(std::string_view text) {
     std::string lower;
     for (char c : text)
-        if (!isBlank(c)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (!isBlank(c)) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     if (lower == "true") return true;
     if (lower == "false") return false;
     if (auto v = strictNumber(text)) return *v != 0.0;

@@ -2,6 +2,7 @@
 // Every conversion between the texts a student types or reads and the numbers the forms
 // compute with. Nothing else in the program turns text into numbers or back.
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,11 +10,16 @@
 
 namespace dremlo {
 
-// The value of the longest leading number in the text, blanks ignored anywhere;
-// "3.5m" reads 3.5, "abc" and "" read 0. Also "&H1F" (hex) and "&O17" (octal).
+// Both readings are the same in every locale: the point is the decimal mark. A number too
+// large for 64 bits ("1e400", "&H100000000") reads as the largest 64-bit number of its sign,
+// which no 32-bit cell holds either: never inf, never wrapped.
+
+// The value of the longest leading number in the text, blanks, tabs and line feeds ignored
+// anywhere; "3.5m" reads 3.5, "abc" and "" read 0. Also "&H1F" (hex) and "&O17" (octal).
 double leadingValue(std::string_view text);
 
-// The whole text taken as one number; nullopt when it is not a number.
+// The whole text taken as one number, blanks, tabs and line feeds around it ignored; nullopt
+// when it is not a number.
 std::optional<double> strictNumber(std::string_view text);
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
@@ -25,6 +31,11 @@ double integerPart(double value);
 // A value rounded to 32-bit storage.
 inline float single(double value) {
     return static_cast<float>(value);
+}
+
+// Whether a 32-bit cell can hold the value: what every table and record checks before storing.
+inline bool fitsSingle(double value) {
+    return std::isfinite(single(value));
 }
 
 // Result texts: a blank before a value that is not negative, no zero before the point,

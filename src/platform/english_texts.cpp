@@ -426,6 +426,10 @@ constexpr CatalogueEntry kEntries[] = {
      "The bending calculator was closed: open it again and enter the beam!"},
     {"计算结果超出数值范围，请检查载荷、梁长及",
      "The results are out of range: check the loads, the beam length and "},
+    {"均布载荷的长度须大于", "A distributed load's length must be above "},
+    {"，本行没有保存！", ": this row was not saved!"},
+    {"输入的数值太大，本段没有保存！", "The value is too large: this segment was not saved!"},
+    {"支座位置超出数值范围！", "A support position is out of range!"},
 };
 // clang-format on
 

@@ -165,9 +165,15 @@ bool qdnlfrm::storeSegment(int row) {
         warn("分段参数表中没有第" + std::to_string(row) + "段，请重新输入分段数！");
         return false;
     }
-    table(row, 1) = single(leadingValue(zcText.text()));
-    table(row, 2) = single(leadingValue(wjText.text()));
-    table(row, 3) = single(leadingValue(njText.text()));
+    const double values[] = {leadingValue(zcText.text()), leadingValue(wjText.text()),
+                             leadingValue(njText.text())};
+    for (double v : values)
+        if (!fitsSingle(v)) {
+            warn("输入的数值太大，本段没有保存！");
+            return false;
+        }
+    for (int column = 1; column <= 3; ++column)
+        table(row, column) = single(values[column - 1]);
     return true;
 }
 

@@ -72,7 +72,8 @@ class qdnlfrm : public Form {
         std::function<double(float torque, float outer, float inner)> value;
     };
     void runCheck(const Check& check);
-    // Stores the segment boxes into `row`; false, with a warning, when the table has no such row.
+    // Stores the segment boxes into `row`; false, with a warning, when the table has no such row
+    // or a value does not fit a 32-bit cell.
     bool storeSegment(int row);
     void warn(const std::string& text);
 

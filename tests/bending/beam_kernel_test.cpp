@@ -215,6 +215,9 @@ TEST(BeamKernel, ReferenceLoad) {
         {{-500, 1, 200, 2}, {}, 700},
         {{100, 1}, {-50, 0, 4}, 280},
         {{}, {200, 1, 4}, 1120},
+        // A negative length turns the resultant: never a reference of 0.
+        {{}, {200, 0, -1}, 280},
+        {{100, 1}, {-50, 0, -4}, 420},
     };
     for (const Case& c : cases) {
         float prmmax = 1e-7f;

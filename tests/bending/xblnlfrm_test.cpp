@@ -150,11 +150,11 @@ TEST_F(XblnlfrmTest, EachDialogConfirmsOneRowAndHandsOverToTheCalculator) {
          {1000, 3.5f}},
         {"jbzhfrm",
          [&] {
-             dists({{"200", "1", "abc"}});
+             dists({{"200", "1", "4abc"}});
          },
          &state.xbl.xblDistTab,
          &state.xbl.xblDistSet,
-         {200, 1, 0}},
+         {200, 1, 4}},
         {"jzlfrm",
          [&] {
              couples({{"-100", "2"}});
@@ -175,6 +175,27 @@ TEST_F(XblnlfrmTest, EachDialogConfirmsOneRowAndHandsOverToTheCalculator) {
         for (std::size_t col = 0; col < c.row.size(); ++col)
             EXPECT_EQ((*c.table)(1, static_cast<int>(col) + 1), c.row[col]) << c.name;
     }
+}
+
+TEST_F(XblnlfrmTest, StretchWithoutPositiveLengthIsNotStored) {
+    type(calc().jbzhText, "2");
+    click(calc().glcom);
+    auto& dialog = app.form<jbzhfrm>();
+    type(dialog.szText, "200");
+    for (const char* length : {"-1", "0", ""}) {
+        services.log.clear();
+        type(dialog.cdText, length);
+        click(dialog.nextCom);
+        EXPECT_EQ(services.log,
+                  std::vector<std::string>{"msgbox 0 警告 | 均布载荷的长度须大于0，本行没有保存！"})
+            << length;
+        EXPECT_EQ(dialog.rowCounter(), 0) << length;
+        click(dialog.okCom);
+        EXPECT_FALSE(state.xbl.xblDistSet) << length;
+    }
+    type(dialog.cdText, "1");
+    click(dialog.nextCom);
+    EXPECT_EQ(state.xbl.xblDistTab(1, 3), 1);
 }
 
 TEST_F(XblnlfrmTest, DialogWithOneLoadStoresItWithConfirmOnly) {

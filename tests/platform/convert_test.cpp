@@ -12,12 +12,40 @@ TEST(Convert, LeadingValue) {
         const char* text;
         double value;
     } cases[] = {
-        {"3.5m", 3.5},   {"abc", 0},     {"", 0},       {" 1 2 ", 12},  {"&H1F", 31}, {"&O17", 15},
-        {"1.5E3", 1500}, {"1D2", 100},   {"-.5", -0.5}, {"&HFFFF", -1}, {"1e", 1},    {"+7x", 7},
-        {"--5", 0},      {"1.2.3", 1.2}, {"1e999", 0},  {"\t-2\n", -2}, {".", 0},     {"1\r2", 1},
+        {"3.5m", 3.5}, {"abc", 0},      {"", 0},      {" 1 2 ", 12},  {"&H1F", 31},
+        {"&O17", 15},  {"1.5E3", 1500}, {"1D2", 100}, {"-.5", -0.5},  {"&HFFFF", -1},
+        {"1e", 1},     {"+7x", 7},      {"--5", 0},   {"1.2.3", 1.2}, {"\t-2\n", -2},
+        {".", 0},      {"1\r2", 1},     {"\r1", 0},   {"1e-400", 0},  {"&H0000000010", 16},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(leadingValue(c.text), c.value) << c.text;
+}
+
+// However a number too large for a 32-bit cell is written, it reads as one that is too large:
+// never wrapped, never 0, never inf.
+TEST(Convert, NumbersBeyondTheRangeStayTooLarge) {
+    const struct {
+        const char* text;
+        double sign;
+    } cases[] = {{"1e39", 1},
+                 {"1e400", 1},
+                 {"1D400", 1},
+                 {"-1e400", -1},
+                 {"&H100000002", 1},
+                 {"&O40000000000", 1},
+                 {"0.00001e999", 1},
+                 {"-1d99999999999999999999", -1},
+                 {"123456789012345678901234567890e300", 1}};
+    for (const auto& c : cases) {
+        for (double v : {leadingValue(c.text), strictNumber(c.text).value_or(0)}) {
+            EXPECT_TRUE(std::isfinite(v)) << c.text;
+            EXPECT_FALSE(fitsSingle(v)) << c.text;
+            EXPECT_EQ(v > 0 ? 1 : -1, c.sign) << c.text;
+        }
+    }
+    EXPECT_TRUE(fitsSingle(leadingValue("&HFFFFFFFF")));
+    EXPECT_TRUE(fitsSingle(leadingValue("3.4e38")));
+    EXPECT_EQ(leadingValue("0.000000000000000000000001e-390"), 0);
 }
 
 TEST(Convert, StrictNumberReportsWhatIsNotANumber) {
@@ -25,7 +53,8 @@ TEST(Convert, StrictNumberReportsWhatIsNotANumber) {
     EXPECT_EQ(strictNumber("-3"), -3.0);
     EXPECT_EQ(strictNumber("1D2"), 100.0);
     EXPECT_EQ(strictNumber("&H10"), 16.0);
-    for (const char* bad : {"", "3m", "abc", " 1 2 ", "&H", "1e999", "."})
+    // A carriage return is no blank to either reading.
+    for (const char* bad : {"", "3m", "abc", " 1 2 ", "&H", ".", "\r1", "1\r"})
         EXPECT_FALSE(strictNumber(bad).has_value()) << bad;
 }
 
