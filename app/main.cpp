@@ -12,30 +12,108 @@
 #include "state/shared_state.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QSettings>
 
 #include <clocale>
-#include <filesystem>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: dremlo [OPTION]... [FILE]
+Dremlo, a calculator for teaching mechanics of materials.
+
+  FILE                  open the problem file FILE (.dremlo) at start
+  --lang zh|en          show the program in Chinese (zh) or English (en); without it, in the
+                        language last chosen in its 语言/Language menu, else in the system's
+  --report FILE OUT     write the calculation report of problem FILE to OUT (.pdf or .html)
+                        without a window, then exit
+  -h, --help            print this help and exit
+  -v, --version         print the name and version and exit
+)";
+
+struct CommandLine {
+    std::optional<dremlo::Language> language;
+    bool help = false;
+    bool version = false;
+    bool report = false; // --report FILE OUT, handled by the report command
+    std::string file;    // a problem to open at start
+    std::string error;   // what makes the command line unusable
+};
+
+CommandLine parseCommandLine(int argc, char* argv[]) {
+    CommandLine line;
+    for (int i = 1; i < argc && line.error.empty(); ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            line.help = true;
+        } else if (arg == "-v" || arg == "--version") {
+            line.version = true;
+        } else if (arg == "--lang") {
+            line.language = i + 1 < argc ? dremlo::languageOfCode(argv[++i]) : std::nullopt;
+            if (!line.language) line.error = "--lang takes zh or en";
+        } else if (arg == "--report") {
+            line.report = true;
+            i += 2; // the report command reads its two arguments itself
+        } else if (!arg.starts_with('-') && line.file.empty()) {
+            line.file = arg;
+        } else {
+            line.error = "unknown argument: " + std::string(arg);
+        }
+    }
+    return line;
+}
+
+// The language chosen in the program's menu, kept between runs.
+constexpr const char* kLanguageKey = "language";
+
+std::optional<dremlo::Language> savedLanguage() {
+    return dremlo::languageOfCode(QSettings().value(kLanguageKey).toString().toStdString());
+}
+
+void saveLanguage(dremlo::Language language) {
+    QSettings().setValue(kLanguageKey, language == dremlo::Language::Chinese ? "zh" : "en");
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before Qt looks for a display, so that they work anywhere.
+    const CommandLine line = parseCommandLine(argc, argv);
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "dremlo: %s\nTry 'dremlo --help'.\n", line.error.c_str());
+        return 2;
+    }
+    if (line.help) std::fputs(kUsage, stdout);
+    if (line.version) std::printf("Dremlo %s\n", DREMLO_VERSION);
+    if (line.help || line.version) return 0;
+
     // The user's locale, as QApplication sets it anyway; the number conversions do not follow it.
     std::setlocale(LC_ALL, "");
-    if (const auto status = dremlo::reportCommand(argc, argv)) return *status;
+    if (line.report) return dremlo::reportCommand(argc, argv).value_or(2);
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dremlo"));
     QApplication::setOrganizationName(QStringLiteral("Dremlo"));
+    QApplication::setApplicationVersion(QStringLiteral(DREMLO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("dremlo"));
     // dremlo FILE: the problem opens at once, in place of the welcome screen.
-    const QStringList args = QApplication::arguments();
-    const QString problem = args.size() > 1 ? args.at(1) : QString();
+    const std::string& problem = line.file;
 
     dremlo::QtServices services;
+    services.language = line.language.value_or(
+        savedLanguage().value_or(dremlo::languageOfLocale(QLocale::system().name().toStdString())));
     dremlo::SharedState state;
     dremlo::Application app(services);
     dremlo::QtView view(app);
+    view.languageChosen = saveLanguage;
     dremlo::QtOutputs outputs;
     QApplication::setWindowIcon(dremlo::resourceIcon("icons/dremlo.png"));
     dremlo::registerForms(app, state, &outputs);
-    dremlo::startProgram(app, problem.isEmpty());
-    if (!problem.isEmpty())
-        view.dispatch([&] { app.form<dremlo::tavomdi>().session().openFile(problem.toStdString()); });
+    dremlo::startProgram(app, problem.empty());
+    if (!problem.empty())
+        view.dispatch([&] { app.form<dremlo::tavomdi>().session().openFile(problem); });
     return app.ended() ? 0 : QApplication::exec();
 }

@@ -15,6 +15,10 @@ packages=(
   nlohmann-json3-dev      # problem files (JSON)
   poppler-utils           # pdftotext: tests read the calculation report's text
   xvfb xauth              # a virtual display for machines without one
+  librsvg2-bin            # renders the launcher icons from their SVG
+  desktop-file-utils      # validates the desktop entry
+  appstream               # validates the AppStream metainfo
+  dpkg-dev file           # the .deb: dependencies of the program's libraries
   locales                 # sources of the comma-decimal locale the tests make with localedef
   clang-16 libclang-rt-16-dev  # libFuzzer and the sanitizers of the fuzz preset (C++20 captures)
 )

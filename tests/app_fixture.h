@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace dremlo {
 
 class AppFixture : public ::testing::Test {
@@ -33,5 +36,35 @@ class AppFixture : public ::testing::Test {
     SharedState state;
     Application app{services};
 };
+
+// Every text a form shows as it stands: its caption and menus, its controls' captions, texts
+// and list items, and the texts printed into its picture boxes.
+inline std::vector<std::string> shownTexts(const Form& form) {
+    std::vector<std::string> texts{form.caption()};
+    const auto addMenu = [&texts](const auto& self, const std::vector<MenuItem>& items) -> void {
+        for (const MenuItem& item : items) {
+            texts.push_back(item.caption);
+            self(self, item.items);
+        }
+    };
+    addMenu(addMenu, form.menu);
+    for (const auto& control : form.controls()) {
+        texts.push_back(control->caption());
+        if (control->kind() == ControlKind::TextBox)
+            texts.push_back(static_cast<const TextBox&>(*control).text());
+        if (control->kind() == ControlKind::RichTextBox)
+            texts.push_back(static_cast<const RichTextBox&>(*control).text());
+        if (control->kind() == ControlKind::ComboBox) {
+            const auto& list = static_cast<const ComboBox&>(*control);
+            texts.insert(texts.end(), list.items.begin(), list.items.end());
+        }
+        if (control->kind() == ControlKind::PictureBox) {
+            const auto& picture = static_cast<const PictureBox&>(*control);
+            for (const DrawOp& op : picture.displayList())
+                if (op.kind == DrawOp::Kind::Text) texts.push_back(picture.textOf(op));
+        }
+    }
+    return texts;
+}
 
 } // namespace dremlo

@@ -82,15 +82,19 @@ std::string tableText(const std::string& name, const LoadTable& table) {
         name + " = " + std::to_string(table.rows()) + " x " + std::to_string(table.columns());
     for (int r = 1; r <= table.rows(); ++r) {
         out += "\n";
-        for (int c = 1; c <= table.columns(); ++c)
-            out += (c > 1 ? " " : "") + shortest(table(r, c));
+        // Appended piece by piece: "" + text draws a false -Wrestrict from release builds.
+        for (int c = 1; c <= table.columns(); ++c) {
+            if (c > 1) out += ' ';
+            out += shortest(table(r, c));
+        }
     }
     return out;
 }
 
 class Runner {
   public:
-    explicit Runner(bool welcome) {
+    Runner(bool welcome, Language language) {
+        services_.language = language;
         services_.onLog = [](const std::string& line) { std::cout << line << '\n'; };
         registerForms(app_, state_);
         startProgram(app_, welcome);
@@ -275,7 +279,7 @@ class Runner {
                 printDrawing(static_cast<PictureBox&>(*c));
                 return;
             }
-            std::cout << what << " = " << formProperty(*form, parts[1]) << '\n';
+            std::cout << what << " = " << shown(formProperty(*form, parts[1])) << '\n';
             return;
         }
         if (!form) {
@@ -284,8 +288,11 @@ class Runner {
         }
         Control* c = form->find(name.name, name.index);
         if (!c) throw ScriptError{"unknown control: " + parts[0] + "." + parts[1]};
-        std::cout << what << " = " << controlProperty(*c, parts[2]) << '\n';
+        std::cout << what << " = " << shown(controlProperty(*c, parts[2])) << '\n';
     }
+
+    // A text as the student reads it, in the language the program speaks now.
+    std::string shown(const std::string& text) const { return translate(text, services_.language); }
 
     std::string formProperty(const Form& form, const std::string& property) {
         if (property == "Caption") return form.caption();
@@ -338,7 +345,7 @@ class Runner {
                 break;
             case DrawOp::Kind::Text:
                 std::cout << "text " << shortest(op.x1) << ' ' << shortest(op.y1) << ' '
-                          << picture.textOf(op) << '\n';
+                          << shown(picture.textOf(op)) << '\n';
                 break;
             }
         }
@@ -381,15 +388,21 @@ int main(int argc, char** argv) {
     // conversion that followed the locale would show here too.
     std::setlocale(LC_ALL, "");
     bool welcome = false;
+    Language language = Language::Chinese;
     std::string file;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--welcome")
+        const std::optional<Language> chosen =
+            arg == "--lang" && i + 1 < argc ? languageOfCode(argv[i + 1]) : std::nullopt;
+        if (arg == "--welcome") {
             welcome = true;
-        else if (file.empty())
+        } else if (chosen) {
+            language = *chosen;
+            ++i;
+        } else if (file.empty() && arg.rfind("--", 0) != 0) {
             file = arg;
-        else {
-            std::cerr << "usage: dremlo-script [--welcome] [FILE]\n";
+        } else {
+            std::cerr << "usage: dremlo-script [--welcome] [--lang zh|en] [FILE]\n";
             return 2;
         }
     }
@@ -402,7 +415,7 @@ int main(int argc, char** argv) {
         }
     }
     std::istream& script = file.empty() ? std::cin : in;
-    Runner runner(welcome);
+    Runner runner(welcome, language);
     std::string line;
     int number = 0;
     while (std::getline(script, line)) {

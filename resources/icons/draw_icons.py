@@ -1,5 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the window icons (48 px, with -32 and -16 sizes) with Pillow: python3 draw_icons.py"""
+"""Draws the calculators' window icons (48 px, with -32 and -16 sizes) with Pillow:
+python3 draw_icons.py. The program's own icon (dremlo*.png) is rendered from
+packaging/dremlo.svg instead:
+for s in 16 32; do rsvg-convert -w $s -h $s ../../packaging/dremlo.svg -o dremlo-$s.png; done
+rsvg-convert -w 48 -h 48 ../../packaging/dremlo.svg -o dremlo.png"""
 from PIL import Image, ImageDraw
 
 SIZE = 192  # drawn large, then scaled down
@@ -7,10 +11,6 @@ SIZE = 192  # drawn large, then scaled down
 
 def frame(d, fill, outline):
     d.rounded_rectangle((8, 8, 184, 184), 28, fill=fill, outline=outline, width=8)
-
-
-def beam(d, y=88):
-    d.rectangle((20, y, 172, y + 28), fill='#3a6fb0', outline='#1d3c66', width=5)
 
 
 def arrow_down(d, x, top, tip):
@@ -26,14 +26,6 @@ def shaft(d):
 def twist(d, box=(56, 34, 136, 158), head=((112, 30), (152, 50), (118, 74))):
     d.arc(box, 200, 330, fill='#c62828', width=14)
     d.polygon(list(head), fill='#c62828')
-
-
-def dremlo(d):  # the program: a beam on two supports under a load
-    frame(d, '#d9e6f5', '#2b4f81')
-    beam(d)
-    for x in (46, 146):
-        d.polygon([(x, 118), (x - 24, 160), (x + 24, 160)], fill='#e8a33a', outline='#7a4f0e')
-    arrow_down(d, 96, 22, 86)
 
 
 def torsion(d):  # a shaft and a twisting couple
@@ -71,7 +63,7 @@ def child(d):  # a plain window, for dialogs without an icon of their own
     d.line((40, 130, 120, 130), fill='#8aa0bb', width=10)
 
 
-for name, draw in (('dremlo', dremlo), ('torsion', torsion), ('beam', beam_icon),
+for name, draw in (('torsion', torsion), ('beam', beam_icon),
                    ('combined', combined), ('stability', stability), ('child', child)):
     image = Image.new('RGBA', (SIZE, SIZE), (0, 0, 0, 0))
     draw(ImageDraw.Draw(image))

@@ -14,6 +14,18 @@ void Application::registerForm(const std::string& name, Factory factory) {
     factories_[name] = std::move(factory);
 }
 
+std::vector<std::string> Application::formNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : factories_)
+        names.push_back(name);
+    return names;
+}
+
+void Application::setLanguage(Language language) {
+    services_.language = language;
+    if (observer_) observer_->languageChanged();
+}
+
 Form* Application::loaded(const std::string& name) const {
     for (const auto& form : forms_)
         if (form->name() == name) return form.get();

@@ -23,6 +23,7 @@ class ViewObserver {
     virtual void formUnloaded(Form&) {}
     virtual void menuChanged(Form&) {}
     virtual void controlChanged(Control&, Prop) {}
+    virtual void languageChanged() {} // every text is to be shown afresh
     virtual void arrange(Arrangement) {}
 };
 
@@ -37,6 +38,7 @@ class Application {
 
     void registerForm(const std::string& name, Factory factory);
     bool knows(const std::string& name) const { return factories_.count(name) != 0; }
+    std::vector<std::string> formNames() const;
 
     // The default instance, loaded on first reference.
     Form& form(const std::string& name);
@@ -64,6 +66,10 @@ class Application {
     // Destroys the instances unloaded during the last event; call between events, never
     // from inside a handler.
     void collect() { graveyard_.clear(); }
+
+    // The student chose the language to read: the services speak it from now on and the view
+    // shows every open form in it.
+    void setLanguage(Language language);
 
     void setObserver(ViewObserver* observer) { observer_ = observer; }
     ViewObserver* observer() const { return observer_; }

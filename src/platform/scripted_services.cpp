@@ -8,7 +8,8 @@ void ScriptedServices::record(const std::string& line) {
 }
 
 void ScriptedServices::msgBox(const std::string& prompt, int style, const std::string& title) {
-    record("msgbox " + std::to_string(style) + " " + title + " | " + prompt);
+    record("msgbox " + std::to_string(style) + " " + translate(title, language) + " | " +
+           translate(prompt, language));
 }
 
 std::string ScriptedServices::nextAnswer() {
@@ -23,7 +24,8 @@ std::string ScriptedServices::nextAnswer() {
 std::string ScriptedServices::inputBox(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText) {
     const std::string reply = nextAnswer();
-    record("inputbox " + title + " | " + prompt + " | " + defaultText + " -> " + reply);
+    record("inputbox " + translate(title, language) + " | " + translate(prompt, language) + " | " +
+           translate(defaultText, language) + " -> " + reply);
     return reply;
 }
 
@@ -32,16 +34,17 @@ SaveAnswer ScriptedServices::askToSave(const std::string& prompt, const std::str
     const SaveAnswer answer = reply == "保存"     ? SaveAnswer::Save
                               : reply == "不保存" ? SaveAnswer::Discard
                                                   : SaveAnswer::Cancel;
-    record("question " + title + " | " + prompt + " -> " +
-           (answer == SaveAnswer::Save      ? "保存"
-            : answer == SaveAnswer::Discard ? "不保存"
-                                            : "取消"));
+    record("question " + translate(title, language) + " | " + translate(prompt, language) + " -> " +
+           translate(answer == SaveAnswer::Save      ? "保存"
+                     : answer == SaveAnswer::Discard ? "不保存"
+                                                     : "取消",
+                     language));
     return answer;
 }
 
 std::string ScriptedServices::fileName(FileDialog, const std::string& title, const std::string&) {
     const std::string reply = nextAnswer();
-    record("filedialog " + title + " -> " + reply);
+    record("filedialog " + translate(title, language) + " -> " + reply);
     return reply;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Services for tests and the scenario runner: every message box and answered input box is
-// recorded as a line, input boxes take their answers from a queue (empty queue: Cancel).
+// recorded as a line, in the services' language, input boxes take their answers from a queue
+// (empty queue: Cancel).
 
 #include "platform/services.h"
 

@@ -3,6 +3,8 @@
 // pseudo-random source and ending the program. The Qt front end implements it with real
 // dialogs; tests and the scenario runner use ScriptedServices.
 
+#include "platform/language.h"
+
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@ struct ScreenSize {
 class Services {
   public:
     virtual ~Services() = default;
+    // The language the student reads. The forms hand over their Chinese texts; the services
+    // translate titles and prompts into this language when they show them.
+    Language language = Language::Chinese;
     virtual void msgBox(const std::string& prompt, int style, const std::string& title) = 0;
     // The typed text, empty on Cancel.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 
 #include <array>
+#include <tuple>
 
 namespace dremlo {
 namespace {
@@ -74,6 +75,13 @@ tavomdi::tavomdi(Application& app, SharedState& state, Outputs* outputs)
         {"tile", "平铺(&T)", "", [this] { this->app().arrange(Arrangement::Tile); }, {}});
     window.windowList = true;
     menu.push_back(std::move(window));
+    // Named in both languages, so that a student finds it whichever one is showing.
+    MenuItem language{"langmenu", "语言/&Language", "", {}, {}};
+    for (const auto& [name, caption, chosen] : {std::tuple{"zhmenu", "中文", Language::Chinese},
+                                                std::tuple{"enmenu", "English", Language::English}})
+        language.items.push_back(
+            {name, caption, "", [this, chosen] { this->app().setLanguage(chosen); }, {}});
+    menu.push_back(std::move(language));
     menu.push_back({"about", "关于", "", [this] { this->app().form(aboutfrm::kName).show(); }, {}});
 }
 

@@ -57,6 +57,28 @@ TEST(QtServicesTest, MessageBoxStylesPickIconAndButtons) {
     }
 }
 
+TEST(QtServicesTest, DialogsSpeakTheServicesLanguage) {
+    QtServices services;
+    services.language = Language::English;
+    whenShown<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.windowTitle(), "Warning");
+        EXPECT_EQ(box.text(), "The shaft length is missing!");
+        QStringList names;
+        for (QAbstractButton* button : box.buttons())
+            names << button->text();
+        names.sort();
+        EXPECT_EQ(names, QStringList({"Cancel", "Retry"}));
+        box.reject();
+    });
+    services.msgBox("轴长没有输入！", 4133, "警告");
+    whenShown<QInputDialog>([](QInputDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Couples");
+        EXPECT_EQ(dialog.labelText(), "Position of the section");
+        dialog.accept();
+    });
+    services.inputBox("输入截面位置", "集中力偶", "0");
+}
+
 TEST(QtServicesTest, InputBoxReturnsTypedTextOrEmptyOnCancel) {
     QtServices services;
     whenShown<QInputDialog>([](QInputDialog& dialog) {

@@ -90,10 +90,11 @@ TEST_F(QtViewTest, MainWindowHasItsCaptionClientAreaAndMenu) {
     EXPECT_EQ(mdiArea()->background().color(), QApplication::palette().color(QPalette::Shadow));
 
     const QList<QAction*> top = main->menuBar()->actions();
-    ASSERT_EQ(top.size(), 3);
+    ASSERT_EQ(top.size(), 4);
     EXPECT_EQ(top[0]->text(), "文件(_&F)");
     EXPECT_EQ(top[1]->text(), "窗口(&W)");
-    EXPECT_EQ(top[2]->text(), "关于");
+    EXPECT_EQ(top[2]->text(), "语言/&Language");
+    EXPECT_EQ(top[3]->text(), "关于");
     QStringList entries;
     for (QAction* action : top[0]->menu()->actions())
         entries << (action->isSeparator() ? "-" : action->text());
@@ -440,6 +441,33 @@ TEST_F(QtViewTest, PictureBoxPaintsTheSamePixelsAsItemByItem) {
     box.currentY = -20;
     box.print("T=1");
     EXPECT_EQ(shown(), paintedItemByItem(box, area.size()));
+}
+
+TEST_F(QtViewTest, LanguageMenuShowsTheOpenFormsInTheChosenLanguage) {
+    std::vector<Language> chosen;
+    view.languageChosen = [&chosen](Language language) { chosen.push_back(language); };
+    nznlfrm& torsion = openTorsion();
+    auto* length = widgetOf<QLineEdit>(torsion.zcText);
+    typeInto(length, "2.5");
+    const auto choose = [this](const char* entry) {
+        mainWindow()->findChild<QAction*>(entry)->trigger();
+        settle();
+    };
+
+    choose("enmenu");
+    EXPECT_EQ(services.language, Language::English);
+    EXPECT_EQ(view.window(torsion)->windowTitle(), "Internal torque");
+    EXPECT_EQ(widgetOf<QLabel>(torsion.Label1(1))->text(), "Couples:");
+    EXPECT_EQ(mainWindow()->menuBar()->actions()[0]->text(), "&File");
+    EXPECT_EQ(length->text(), "2.5"); // what the student typed stays as it is
+    torsion.outLabel.setCaption("扭转内力为：-12.5Nm");
+    EXPECT_EQ(widgetOf<QLabel>(torsion.outLabel)->text(), "Torque:-12.5Nm");
+
+    choose("zhmenu");
+    EXPECT_EQ(view.window(torsion)->windowTitle(), "扭转内力计算");
+    EXPECT_EQ(widgetOf<QLabel>(torsion.outLabel)->text(), "扭转内力为：-12.5Nm");
+    EXPECT_EQ(mainWindow()->menuBar()->actions()[0]->text(), "文件(_&F)");
+    EXPECT_EQ(chosen, (std::vector<Language>{Language::English, Language::Chinese}));
 }
 
 } // namespace

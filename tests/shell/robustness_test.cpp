@@ -1,7 +1,9 @@
 // Whatever a student types into whatever box, and whatever they press afterwards, the program
-// goes on: no exception, no hang, and never "inf" or "nan" on the screen.
+// goes on: no exception, no hang, and never "inf" or "nan" on the screen. Everything the sweep
+// brings up has its English too.
 
 #include "app_fixture.h"
+#include "platform/language.h"
 #include "shell/tavomdi.h"
 
 #include <algorithm>
@@ -45,6 +47,22 @@ class Robustness : public AppFixture {
         for (const auto& line : services.log)
             EXPECT_FALSE(showsNonNumber(line)) << line;
     }
+
+    void expectEnglishForAllShown(const std::string& context) {
+        for (Form* f : app.loadedForms())
+            for (const std::string& text : shownTexts(*f))
+                EXPECT_EQ(untranslatedRuns(text), std::vector<std::string>{})
+                    << context << ", in: " << text;
+        // "msgbox STYLE TITLE | PROMPT", "inputbox TITLE | PROMPT | DEFAULT -> ANSWER": the
+        // services translate each part on its own.
+        for (const auto& line : services.log)
+            for (std::size_t from = 0, bar = 0; bar != std::string::npos; from = bar + 3) {
+                bar = line.find(" | ", from);
+                const std::string part = line.substr(from, bar - from);
+                EXPECT_EQ(untranslatedRuns(part), std::vector<std::string>{})
+                    << context << ", in: " << part;
+            }
+    }
 };
 
 TEST_F(Robustness, NoInputEndsOrBreaksAnyCalculator) {
@@ -80,6 +98,7 @@ TEST_F(Robustness, NoInputEndsOrBreaksAnyCalculator) {
                     }
             }
             expectOnlyNumbersShown(std::string(menu) + " with \"" + text + "\"");
+            expectEnglishForAllShown(std::string(menu) + " with \"" + text + "\"");
         }
     }
 }

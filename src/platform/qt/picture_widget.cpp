@@ -44,8 +44,8 @@ class PixelMap {
 
 } // namespace
 
-PictureWidget::PictureWidget(const PictureBox& box, QWidget* parent)
-    : Clickable<QFrame>(parent), box_(&box) {
+PictureWidget::PictureWidget(const PictureBox& box, const Language& language, QWidget* parent)
+    : Clickable<QFrame>(parent), box_(&box), language_(language) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 }
 
@@ -126,7 +126,8 @@ void PictureWidget::paintNewOps() {
                 if (finite(places[i].x, places[i].y))
                     painter.drawText(
                         toImage(places[i].x, places[i].y) + QPointF(0, ascent),
-                        toQString(list.text(static_cast<std::uint32_t>(run.first + i))));
+                        toQString(translate(list.text(static_cast<std::uint32_t>(run.first + i)),
+                                            language_)));
             break;
         }
         }

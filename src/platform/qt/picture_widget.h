@@ -2,6 +2,7 @@
 // The view of a picture box: paints the display list into a cached image, adding only what
 // was drawn since the last paint, so a diagram of 100,000 points costs one pass.
 
+#include "platform/language.h"
 #include "platform/picture_box.h"
 #include "platform/qt/qt_support.h"
 
@@ -15,11 +16,12 @@ namespace dremlo {
 
 class PictureWidget : public Clickable<QFrame> {
   public:
-    PictureWidget(const PictureBox& box, QWidget* parent);
+    // Texts printed into the box are shown in `language`, which the view keeps.
+    PictureWidget(const PictureBox& box, const Language& language, QWidget* parent);
 
     // The form is gone: paint nothing more from it.
     void detach() { box_ = nullptr; }
-    // The display list grew, was cleared or rescaled, or the background changed.
+    // The display list grew, was cleared or rescaled, or the background or language changed.
     void drawingChanged();
     void backgroundChanged();
     // User coordinates to pixels of this widget.
@@ -37,6 +39,7 @@ class PictureWidget : public Clickable<QFrame> {
     void paintNewOps();
 
     const PictureBox* box_;
+    const Language& language_;
     QImage image_;
     std::size_t painted_ = 0;
     std::uint64_t clears_ = 0;

@@ -46,8 +46,8 @@ QMessageBox::Icon iconOf(int style) {
     }
 }
 
-// The program speaks Chinese; so do its dialogs' buttons.
-void nameButtons(QMessageBox& box) {
+// The dialogs' buttons speak the program's language, not the system's.
+void nameButtons(QMessageBox& box, Language language) {
     static const std::array<std::pair<QMessageBox::StandardButton, const char*>, 7> kNames{{
         {QMessageBox::Ok, "确定"},
         {QMessageBox::Cancel, "取消"},
@@ -58,16 +58,17 @@ void nameButtons(QMessageBox& box) {
         {QMessageBox::No, "否"},
     }};
     for (const auto& [button, name] : kNames)
-        if (QAbstractButton* b = box.button(button)) b->setText(QString::fromUtf8(name));
+        if (QAbstractButton* b = box.button(button))
+            b->setText(toQString(translate(name, language)));
 }
 
 } // namespace
 
 void QtServices::msgBox(const std::string& prompt, int style, const std::string& title) {
-    QMessageBox box(iconOf(style), toQString(title), toQString(prompt), buttonsOf(style),
+    QMessageBox box(iconOf(style), shown(title), shown(prompt), buttonsOf(style),
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
-    nameButtons(box);
+    nameButtons(box, language);
     box.exec(); // the forms ignore which button was pressed
 }
 
@@ -75,13 +76,17 @@ std::string QtServices::inputBox(const std::string& prompt, const std::string& t
                                  const std::string& defaultText) {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setWindowTitle(toQString(title));
-    dialog.setLabelText(toQString(prompt));
-    dialog.setTextValue(toQString(defaultText));
-    dialog.setOkButtonText(QStringLiteral("确定"));
-    dialog.setCancelButtonText(QStringLiteral("取消"));
+    dialog.setWindowTitle(shown(title));
+    dialog.setLabelText(shown(prompt));
+    dialog.setTextValue(shown(defaultText));
+    dialog.setOkButtonText(shown("确定"));
+    dialog.setCancelButtonText(shown("取消"));
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.textValue().toStdString();
+}
+
+QString QtServices::shown(const std::string& text) const {
+    return toQString(translate(text, language));
 }
 
 ScreenSize QtServices::screen() {

@@ -4,6 +4,8 @@
 
 #include "platform/services.h"
 
+#include <QString>
+
 namespace dremlo {
 
 class QtServices : public Services {
@@ -21,6 +23,7 @@ class QtServices : public Services {
     void setRecentFiles(const std::vector<std::string>& files) override;
 
   private:
+    QString shown(const std::string& text) const; // in the program's language
     RandomSequence sequence_;
 };
 

@@ -203,22 +203,22 @@ QString wrapAtBlanks(const QString& text, const QFont& font, int width) {
     return lines.join('\n');
 }
 
-template <class Menu, class Trigger, class WindowList>
-void addMenuItems(Menu* menu, const std::vector<MenuItem>& items, const Trigger& trigger,
-                  const WindowList& windowList) {
+template <class Menu, class Shown, class Trigger, class WindowList>
+void addMenuItems(Menu* menu, const std::vector<MenuItem>& items, const Shown& shown,
+                  const Trigger& trigger, const WindowList& windowList) {
     for (const MenuItem& item : items) {
         if (!item.visible) continue;
         if (item.caption == "-") {
             menu->addSeparator();
         } else if (!item.items.empty() || item.windowList) {
-            QMenu* sub = menu->addMenu(toQString(item.caption));
+            QMenu* sub = menu->addMenu(shown(item.caption));
             sub->setObjectName(toQString(item.name));
-            addMenuItems(sub, item.items, trigger, windowList);
+            addMenuItems(sub, item.items, shown, trigger, windowList);
             if (item.windowList)
                 QObject::connect(sub, &QMenu::aboutToShow, sub,
                                  [sub, windowList] { windowList(sub); });
         } else {
-            QAction* action = menu->addAction(toQString(item.caption));
+            QAction* action = menu->addAction(shown(item.caption));
             action->setObjectName(toQString(item.name));
             if (!item.shortcut.empty()) action->setShortcut(QKeySequence(toQString(item.shortcut)));
             QObject::connect(action, &QAction::triggered, action,
@@ -467,15 +467,16 @@ void QtView::buildWindow(const FormRef& view) {
         }
     }
     view->window->setObjectName(toQString(form.name()));
-    view->window->setWindowTitle(toQString(form.caption()));
+    view->window->setWindowTitle(shown(form.caption()));
     view->window->setWindowIcon(resourceIcon(form.icon));
 }
 
 void QtView::buildMenu(const FormRef& view) {
-    auto* main = static_cast<QMainWindow*>(view->window);
-    main->menuBar()->clear();
+    QMenuBar* bar = static_cast<QMainWindow*>(view->window)->menuBar();
+    bar->clear();
+    const auto shownText = [this](const std::string& text) { return shown(text); };
     addMenuItems(
-        main->menuBar(), view->form->menu,
+        bar, view->form->menu, shownText,
         [this, view](const std::function<void()>& f) {
             userEvent(*view, [f] {
                 if (f) f();
@@ -571,6 +572,23 @@ void QtView::formChanged(Form& form) {
         hideChild(view.window, view.opener);
     else if (view.window->isHidden() || !moved)
         showForm(view);
+}
+
+QString QtView::shown(const std::string& text) const {
+    return toQString(translate(text, app_.services().language));
+}
+
+void QtView::languageChanged() {
+    for (const auto& [form, view] : forms_) {
+        view->window->setWindowTitle(shown(form->caption()));
+        if (view->mdiArea) buildMenu(view);
+        for (const auto& control : view->controls) {
+            applyAll(*control);
+            if (control->control->kind() == ControlKind::PictureBox)
+                static_cast<PictureWidget*>(control->widget)->backgroundChanged();
+        }
+    }
+    if (languageChosen) languageChosen(app_.services().language);
 }
 
 void QtView::formUnloaded(Form& form) {
@@ -683,7 +701,8 @@ QWidget* QtView::createWidget(const FormRef& view, Control& control, QWidget* pa
     case ControlKind::Frame:
         return clicks(new Clickable<QGroupBox>(parent));
     case ControlKind::PictureBox:
-        return clicks(new PictureWidget(static_cast<PictureBox&>(control), parent));
+        return clicks(
+            new PictureWidget(static_cast<PictureBox&>(control), app_.services().language, parent));
     case ControlKind::RichTextBox: {
         auto* browser = new QTextBrowser(parent);
         browser->setOpenLinks(false);
@@ -727,11 +746,14 @@ void QtView::apply(ControlView& cv, Prop prop) {
         break;
     case Prop::Text:
         if (c.kind() == ControlKind::TextBox) {
+            // What the student typed is there already; a text of the program's own is shown
+            // in the student's language.
             auto* edit = static_cast<QLineEdit*>(w);
-            const QString text = toQString(static_cast<TextBox&>(c).text());
-            if (edit->text() != text) edit->setText(text);
+            const std::string& text = static_cast<TextBox&>(c).text();
+            if (edit->text() != toQString(text) && edit->text() != shown(text))
+                edit->setText(shown(text));
         } else if (c.kind() == ControlKind::RichTextBox) {
-            static_cast<QTextBrowser*>(w)->setHtml(toQString(static_cast<RichTextBox&>(c).text()));
+            static_cast<QTextBrowser*>(w)->setHtml(shown(static_cast<RichTextBox&>(c).text()));
         }
         break;
     case Prop::Enabled: {
@@ -769,7 +791,7 @@ void QtView::apply(ControlView& cv, Prop prop) {
             const auto& list = static_cast<ComboBox&>(c);
             QStringList items;
             for (const auto& item : list.items)
-                items << toQString(item);
+                items << shown(item);
             QStringList shown;
             for (int i = 0; i < combo->count(); ++i)
                 shown << combo->itemText(i);
@@ -821,7 +843,7 @@ static QString unitPastBox(const QString& caption, const QWidget* label) {
 
 void QtView::applyCaption(ControlView& cv) {
     const Control& c = *cv.control;
-    const QString caption = toQString(c.caption());
+    const QString caption = shown(c.caption());
     switch (c.kind()) {
     case ControlKind::Label:
         static_cast<QLabel*>(cv.widget)->setText(

@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
+class QString;
 class QMenu;
 class QObject;
 class QWidget;
@@ -27,6 +28,10 @@ class QtView : public ViewObserver {
     void formUnloaded(Form& form) override;
     void menuChanged(Form& form) override;
     void controlChanged(Control& control, Prop prop) override;
+    void languageChanged() override;
+
+    // Called after the student chose a language in the program, to remember it.
+    std::function<void(Language)> languageChosen;
     void arrange(Arrangement how) override;
 
     // The window showing a loaded form (main window, MDI sub-window or top-level screen) and
@@ -44,6 +49,7 @@ class QtView : public ViewObserver {
     using FormRef = std::shared_ptr<FormView>;
 
     void userEvent(const FormView& view, const std::function<void()>& event);
+    QString shown(const std::string& text) const; // in the language the student reads
     bool closeRequested(const FormRef& view);
     bool pressKey(const FormView& view, int key);
     void listWindows(QMenu* menu);
