@@ -17,7 +17,8 @@ namespace {
 // at the size the form gives it.
 struct DrawnTorque {
     TorsionSession session{10};
-    PictureWidget widget{session.calc->nzPicture, nullptr};
+    Language language = Language::Chinese;
+    PictureWidget widget{session.calc->nzPicture, language, nullptr};
     DrawnTorque() {
         session.calc->jsCom_Click();
         const PictureBox& box = session.calc->nzPicture;
