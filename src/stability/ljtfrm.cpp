@@ -53,6 +53,12 @@ void ljtfrm::drawChart(const StressChart& c) {
                   rodStress}) * 1.1);
     const auto x = [&](double lambda) { return single(5 + 100 * lambda / lambdaMax); };
     const auto y = [&](double sigma) { return single(100 * sigma / stressMax); };
+    // Extreme inputs can send a law to infinity or 0/0 at the chart's ends: such a stroke is
+    // left off rather than drawn to a place that is not a number.
+    const auto stroke = [&](float x1, float y1, float x2, float y2, Color color) {
+        if (std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))
+            ljPicture.line(x1, y1, x2, y2, color);
+    };
 
     drawDiagramFrame(ljPicture, kChartAxes, "σcr(MPa)", 7, "λ");
     printAt(ljPicture, 7.5f, y(stressMax) + 3, resultText(stressMax));
@@ -78,16 +84,17 @@ void ljtfrm::drawChart(const StressChart& c) {
         for (int k = 0; k < chords; ++k) {
             const double u = from + (to - from) * k / chords, v = from + (to - from) * (k + 1) / chords;
             const float yu = y(law(u)), yv = y(law(v));
-            if (std::isfinite(yu) && yu <= kChartAxes.valueTip && yv <= kChartAxes.valueTip)
-                ljPicture.line(x(u), yu, x(v), yv, kBlue);
+            if (yu <= kChartAxes.valueTip && yv <= kChartAxes.valueTip)
+                stroke(x(u), yu, x(v), yv, kBlue);
         }
     }
 
     // The limits between the regimes, dropped from the curve to the λ axis.
     const auto mark = [&](float lambda, const std::string& name, float row) {
         if (!(lambda >= 0 && lambda <= lambdaMax)) return;
-        const float top = std::clamp(y(stress(lambda)), 0.0f, 100.0f);
-        ljPicture.line(x(lambda), 0, x(lambda), top, kBlack);
+        const float curve = y(stress(lambda));
+        const float top = std::isnan(curve) ? 0.0f : std::clamp(curve, 0.0f, 100.0f);
+        stroke(x(lambda), 0, x(lambda), top, kBlack);
         printAt(ljPicture, x(lambda) - 2, row, name + "=" + plainText(lambda));
     };
     mark(c.lambdaS, "λs", kSecondRow);
@@ -95,12 +102,12 @@ void ljtfrm::drawChart(const StressChart& c) {
 
     // The rod: a cross at its (λ, σcr).
     const float rx = x(c.slenderness), ry = y(rodStress);
-    ljPicture.line(rx - 1.5f, ry - 2, rx + 1.5f, ry + 2, kRed);
-    ljPicture.line(rx - 1.5f, ry + 2, rx + 1.5f, ry - 2, kRed);
+    stroke(rx - 1.5f, ry - 2, rx + 1.5f, ry + 2, kRed);
+    stroke(rx - 1.5f, ry + 2, rx + 1.5f, ry - 2, kRed);
     // Two lines above the right of the cross, clear of the falling curve; on its left only when
     // the chart is too narrow there.
     const float left = rx > 98 ? rx - 28 : rx + 2;
-    const float top = std::clamp(ry + 16, 24.0f, 110.0f);
+    const float top = std::isfinite(ry) ? std::clamp(ry + 16, 24.0f, 110.0f) : 24.0f;
     printAt(ljPicture, left, top, "λ=" + plainText(c.slenderness));
     printAt(ljPicture, left, top - 7, "σcr=" + resultText(rodStress) + "MPa");
 }
