@@ -564,6 +564,8 @@ constexpr CatalogueEntry kEntries[] = {
     {"这是一个文件夹。", "This is a folder."},
     {"磁盘空间不足。", "The disk is full."},
     {"系统错误（代码", "System error (code "},
+    {"文件中有超出范围的数值。", "The file holds a number out of range."},
+    {"文件中有无法读取的项。", "The file holds an entry that cannot be read."},
 };
 // clang-format on
 

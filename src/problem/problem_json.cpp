@@ -402,12 +402,17 @@ ProblemRead problemFromJson(std::string_view text) {
             return {std::nullopt, "文件不完整（在结尾处中断）。"};
         return {std::nullopt,
                 "文件不是有效的JSON（第" + std::to_string(e.byte) + "个字节处有误）。"};
+    } catch (const json::exception&) {
+        // A number too large for a double ("1e444") is valid JSON the library cannot hold.
+        return {std::nullopt, "文件中有超出范围的数值。"};
     }
     if (tooDeep) return {std::nullopt, "文件的嵌套层次太深，不是Dremlo的题目文件。"};
     try {
         return {readProblem(root), {}};
     } catch (const Refusal& r) {
         return {std::nullopt, r.text};
+    } catch (const json::exception&) {
+        return {std::nullopt, "文件中有无法读取的项。"};
     }
 }
 

@@ -112,6 +112,8 @@ const Broken kBroken[] = {
      "/torsion/nzCoupleSet"},
     {"CellBeyond32Bits",
      [](auto& g) { return replaced(g, "1000.0,", "1e39,"); }, "32位"},
+    {"NumberBeyondDouble",
+     [](auto& g) { return replaced(g, "1000.0,", "4444444444444444e444,"); }, "超出范围的数值"},
     {"TableTooLong",
      [](auto& g) {
          return replaced(g, "\"nzDistTab\": []", "\"nzDistTab\": " + rows(1001, "[1,2,3]"));

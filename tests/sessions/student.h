@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,11 +94,20 @@ class Student {
         int weight;
     };
 
+    static bool touchesFiles(const std::string& name) {
+        static const std::set<std::string> kFileCommands{
+            "newmenu",    "openmenu",  "savemenu",  "saveasmenu", "exportmenu",
+            "reportmenu", "printmenu", "previewmenu"};
+        return kFileCommands.contains(name) || name.starts_with("recent");
+    }
+
     void collectMenu(const std::vector<MenuItem>& items, std::vector<Action>& out) {
         for (const MenuItem& item : items) {
             collectMenu(item.items, out);
-            // Leaving the program is the one thing a session never asks for.
-            if (!item.onClick || item.name == "exit") continue;
+            // Leaving the program is the one thing a session never asks for; the file commands
+            // would read and write whatever paths the session types (the problem-file reader
+            // has a fuzz target of its own).
+            if (!item.onClick || item.name == "exit" || touchesFiles(item.name)) continue;
             out.push_back({"menu " + item.name, item.onClick, 2});
         }
     }
