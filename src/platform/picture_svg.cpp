@@ -1,6 +1,7 @@
 #include "platform/picture_svg.h"
 
 #include "platform/form.h"
+#include "platform/markup.h"
 
 #include <algorithm>
 #include <charconv>
@@ -34,22 +35,6 @@ std::string colorText(Color color) {
     return text;
 }
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default:
-            // XML has no place for the other control characters.
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;
-        }
-    }
-    return out;
-}
-
 // 1 point is 20 twips.
 double fontPixels(const Font& font) {
     return (font.size > 0 ? font.size : 10.5) * 20 / kTwipsPerPixel;
@@ -59,10 +44,11 @@ std::string textElement(double x, double y, const std::string& text, const Font&
                         Color color) {
     const double size = fontPixels(font);
     // The toolkit places a text by its top; SVG by its baseline.
-    return "<text xml:space=\"preserve\" x=\"" + number(x, 2) + "\" y=\"" + number(y + size * 0.88, 2) +
-           "\" font-family=\"" + escaped(font.name) + ", AR PL UMing CN, serif\" font-size=\"" +
-           number(size, 2) + "\"" + (font.bold ? " font-weight=\"bold\"" : "") + " fill=\"" +
-           colorText(color) + "\">" + escaped(text) + "</text>\n";
+    return "<text xml:space=\"preserve\" x=\"" + number(x, 2) + "\" y=\"" +
+           number(y + size * 0.88, 2) + "\" font-family=\"" + markupEscaped(font.name) +
+           ", AR PL UMing CN, serif\" font-size=\"" + number(size, 2) + "\"" +
+           (font.bold ? " font-weight=\"bold\"" : "") + " fill=\"" + colorText(color) + "\">" +
+           markupEscaped(text) + "</text>\n";
 }
 
 class Writer {
@@ -99,8 +85,8 @@ class Writer {
             return;
         if (op.kind == DrawOp::Kind::Text) {
             flush();
-            out_ += textElement(px(op.x1), py(op.y1), picture_.textOf(op), picture_.font(),
-                                op.color);
+            out_ +=
+                textElement(px(op.x1), py(op.y1), picture_.textOf(op), picture_.font(), op.color);
             return;
         }
         if (op.kind != kind_ || op.color != color_) flush();

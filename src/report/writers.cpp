@@ -1,4 +1,5 @@
 #include "report/writers.h"
+#include "platform/markup.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -60,26 +61,6 @@ void tableLines(const Table& table, std::vector<std::string>& lines) {
         line(row);
 }
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 std::vector<std::string> plainLines(const Document& document) {
@@ -107,16 +88,16 @@ std::string richText(const Document& document) {
             html += "<h";
             html += level;
             html += '>';
-            html += escaped(h->text);
+            html += markupEscaped(h->text);
             html += "</h";
             html += level;
             html += '>';
         } else if (const auto* p = std::get_if<Paragraph>(&block)) {
-            html += "<p>" + escaped(p->text) + "</p>";
+            html += "<p>" + markupEscaped(p->text) + "</p>";
         } else if (const auto* f = std::get_if<Formula>(&block)) {
-            html += "<p style=\"margin-left:24px\">" + escaped(f->symbols);
-            if (!f->numbers.empty()) html += " = " + escaped(f->numbers);
-            if (!f->result.empty()) html += " = <b>" + escaped(f->result) + "</b>";
+            html += "<p style=\"margin-left:24px\">" + markupEscaped(f->symbols);
+            if (!f->numbers.empty()) html += " = " + markupEscaped(f->numbers);
+            if (!f->result.empty()) html += " = <b>" + markupEscaped(f->result) + "</b>";
             html += "</p>";
         } else {
             const Table& t = std::get<Table>(block);
@@ -125,13 +106,13 @@ std::string richText(const Document& document) {
             if (!t.header.empty()) {
                 html += "<tr>";
                 for (const auto& cell : t.header)
-                    html += "<th>" + escaped(cell) + "</th>";
+                    html += "<th>" + markupEscaped(cell) + "</th>";
                 html += "</tr>";
             }
             for (const auto& row : t.rows) {
                 html += "<tr>";
                 for (const auto& cell : row)
-                    html += "<td align=\"right\">" + escaped(cell) + "</td>";
+                    html += "<td align=\"right\">" + markupEscaped(cell) + "</td>";
                 html += "</tr>";
             }
             html += "</table>";

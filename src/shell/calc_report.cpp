@@ -4,13 +4,14 @@
 #include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
 #include "platform/convert.h"
+#include "platform/markup.h"
 #include "platform/picture_svg.h"
 #include "report/writers.h"
+#include "shell/problem_forms.h"
+#include "shell/program.h"
 #include "stability/wdfrm.h"
 #include "torsion/nznlfrm.h"
 #include "torsion/qdnlfrm.h"
-#include "shell/problem_forms.h"
-#include "shell/program.h"
 
 #include <charconv>
 #include <functional>
@@ -24,20 +25,6 @@ std::string cellText(float value) {
     return {text, std::to_chars(text, text + sizeof text, value).ptr};
 }
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 Control& at(Form& form, const std::string& name, int index = -1) {
     return *form.find(name, index);
 }
@@ -46,7 +33,8 @@ std::string textOf(Form& form, const std::string& name, int index = -1) {
 }
 std::string chosenCaption(Form& form, const std::string& name, int count) {
     for (int i = 0; i < count; ++i)
-        if (static_cast<OptionButton&>(at(form, name, i)).value()) return at(form, name, i).caption();
+        if (static_cast<OptionButton&>(at(form, name, i)).value())
+            return at(form, name, i).caption();
     return "";
 }
 std::string listText(Form& form, const std::string& name) {
@@ -111,8 +99,8 @@ const std::map<std::string, Writer>& writers() {
                   s.tables.push_back(
                       table("集中力偶", {"力偶矩 (N·m)", "位置 (m)"}, m.nzCoupleTab));
               if (m.nzDistSet && !m.nzDistTab.empty())
-                  s.tables.push_back(table("均布力偶", {"集度 (N·m/m)", "起点 (m)", "长度 (m)"},
-                                           m.nzDistTab));
+                  s.tables.push_back(
+                      table("均布力偶", {"集度 (N·m/m)", "起点 (m)", "长度 (m)"}, m.nzDistTab));
           },
           [](S& s, Form& f, A& app, St&) {
               static_cast<OptionButton&>(at(f, "jmoption", 1)).click();
@@ -130,8 +118,8 @@ const std::map<std::string, Writer>& writers() {
                           {"许用扭转角[θ] (度/米)", textOf(f, "nzjText")},
                           {"剪切弹性模量G (GPa)", textOf(f, "txmlText")}};
               if (!st.nznl.nzSegTab.empty())
-                  s.tables.push_back(table("阶梯轴各段", {"段长 (m)", "外径 (m)", "内径 (m)"},
-                                           st.nznl.nzSegTab));
+                  s.tables.push_back(
+                      table("阶梯轴各段", {"段长 (m)", "外径 (m)", "内径 (m)"}, st.nznl.nzSegTab));
           },
           [](S& s, Form& f, A& app, St&) {
               click(app, f, "jhCom");
@@ -155,8 +143,8 @@ const std::map<std::string, Writer>& writers() {
                                                {"集中力偶个数", textOf(f, "jzlotext")}});
               const auto& x = st.xbl;
               if (x.xblDistSet && !x.xblDistTab.empty())
-                  s.tables.push_back(table("均布载荷", {"集度 (N/m)", "起点 (m)", "长度 (m)"},
-                                           x.xblDistTab));
+                  s.tables.push_back(
+                      table("均布载荷", {"集度 (N/m)", "起点 (m)", "长度 (m)"}, x.xblDistTab));
               if (x.xblCoupleSet && !x.xblCoupleTab.empty())
                   s.tables.push_back(
                       table("集中力偶", {"力偶矩 (N·m)", "位置 (m)"}, x.xblCoupleTab));
@@ -271,7 +259,8 @@ template <class... Forms> std::string solutionOf(const Form& form) {
      ...);
     const std::string open = "<html><body>", close = "</body></html>";
     if (html.rfind(open, 0) == 0) html.erase(0, open.size());
-    if (html.size() >= close.size() && html.compare(html.size() - close.size(), close.size(), close) == 0)
+    if (html.size() >= close.size() &&
+        html.compare(html.size() - close.size(), close.size(), close) == 0)
         html.erase(html.size() - close.size());
     return html;
 }
@@ -289,8 +278,9 @@ CalculationReport::CalculationReport(const Problem& problem, std::string title, 
     // its calculator has just computed.
     for (const FormSchema& schema : problemSchema()) {
         Form* form = app_.loaded(schema.form);
-        const bool entered_ = std::any_of(entered.forms.begin(), entered.forms.end(),
-                                          [&](const FormInputs& f) { return f.form == schema.form; });
+        const bool entered_ =
+            std::any_of(entered.forms.begin(), entered.forms.end(),
+                        [&](const FormInputs& f) { return f.form == schema.form; });
         if (!form || !entered_) continue;
         const Writer& writer = writers().at(schema.form);
         ReportSection section{form->caption(), {}, {}, {}, {}, {}};
@@ -300,8 +290,8 @@ CalculationReport::CalculationReport(const Problem& problem, std::string title, 
         // What the program said during the presses: warnings and redesigned diameters.
         for (std::size_t i = logged; i < services_.log.size(); ++i) {
             const std::string& line = services_.log[i];
-            if (const auto bar = line.find(" | "); line.rfind("msgbox ", 0) == 0 &&
-                                                   bar != std::string::npos)
+            if (const auto bar = line.find(" | ");
+                line.rfind("msgbox ", 0) == 0 && bar != std::string::npos)
                 section.results.push_back(line.substr(bar + 3));
         }
         section.solution = solutionOf<nznlfrm, qdnlfrm, xblnlfrm, qdxblfrm, wnfrm, wdfrm>(*form);
@@ -320,34 +310,36 @@ std::vector<const PictureBox*> CalculationReport::figures() const {
 std::string CalculationReport::html(Figures figures) const {
     std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
                       "<title>计算书 — " +
-                      escaped(title_) +
+                      markupEscaped(title_) +
                       "</title>\n<style>\nbody { font-family: serif; }\n"
                       "table { border-collapse: collapse; margin: 6px 0; }\n"
                       "td, th { border: 1px solid #888; padding: 2px 8px; }\n"
                       "</style>\n</head>\n<body>\n";
-    out += "<h1>计算书</h1>\n<p>题目：" + escaped(title_) + "<br>日期：" + escaped(date_) + "</p>\n";
+    out += "<h1>计算书</h1>\n<p>题目：" + markupEscaped(title_) + "<br>日期：" +
+           markupEscaped(date_) + "</p>\n";
     if (sections_.empty()) out += "<p>题目中还没有输入任何数据。</p>\n";
     int figure = 0;
     for (const ReportSection& s : sections_) {
-        out += "<h2>" + escaped(s.heading) + "</h2>\n<h3>已知条件</h3>\n<table>\n";
+        out += "<h2>" + markupEscaped(s.heading) + "</h2>\n<h3>已知条件</h3>\n<table>\n";
         for (const auto& [name, value] : s.inputs)
-            out += "<tr><td>" + escaped(name) + "</td><td>" + escaped(value) + "</td></tr>\n";
+            out += "<tr><td>" + markupEscaped(name) + "</td><td>" + markupEscaped(value) +
+                   "</td></tr>\n";
         out += "</table>\n";
         for (const ReportTable& t : s.tables) {
-            out += "<p>" + escaped(t.caption) + "</p>\n<table>\n<tr>";
+            out += "<p>" + markupEscaped(t.caption) + "</p>\n<table>\n<tr>";
             for (const std::string& h : t.headers)
-                out += "<th>" + escaped(h) + "</th>";
+                out += "<th>" + markupEscaped(h) + "</th>";
             out += "</tr>\n";
             for (const auto& row : t.rows) {
                 out += "<tr>";
                 for (const std::string& cell : row)
-                    out += "<td>" + escaped(cell) + "</td>";
+                    out += "<td>" + markupEscaped(cell) + "</td>";
                 out += "</tr>\n";
             }
             out += "</table>\n";
         }
         for (const ReportFigure& f : s.figures) {
-            out += "<h3>" + escaped(f.caption) + "</h3>\n<p>";
+            out += "<h3>" + markupEscaped(f.caption) + "</h3>\n<p>";
             if (figures == Figures::InlineSvg) {
                 const std::string svg = pictureSvg(*f.picture);
                 out += svg.substr(svg.find("<svg"));
@@ -361,7 +353,7 @@ std::string CalculationReport::html(Figures figures) const {
         out += "<h3>计算结果</h3>\n";
         if (s.results.empty()) out += "<p>（没有可以计算的结果）</p>\n";
         for (const std::string& r : s.results)
-            out += "<p>" + escaped(r) + "</p>\n";
+            out += "<p>" + markupEscaped(r) + "</p>\n";
     }
     return out + "</body>\n</html>\n";
 }
