@@ -7,8 +7,10 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace dremlo {
@@ -33,10 +35,25 @@ class PixelMap {
           h_(s.y2 - s.y1) {}
     QPointF operator()(float x, float y) const {
         if (w_ == 0 || h_ == 0) return {-kPixelLimit, -kPixelLimit};
-        return {clampPixel((x - x1_) * width_ / w_), clampPixel((y - y1_) * height_ / h_)};
+        return {pixelX(x), pixelY(y)};
+    }
+    // The same sums for a run of points, with no test inside the loop, so the compiler may do
+    // two at once. A coordinate that is not a number lands a million pixels off, where the
+    // rasteriser drops it, as it drops a point left out.
+    void map(std::span<const DisplayList::Place> places, QPointF* out) const {
+        if (w_ == 0 || h_ == 0) {
+            std::fill_n(out, places.size(), QPointF(-kPixelLimit, -kPixelLimit));
+            return;
+        }
+        for (std::size_t i = 0; i < places.size(); ++i)
+            out[i] = QPointF(pixelX(places[i].x), pixelY(places[i].y));
     }
 
   private:
+    // The product is rounded to float before the division, as the item-by-item sums do.
+    double pixelX(float x) const { return clampPixel((x - x1_) * width_ / w_); }
+    double pixelY(float y) const { return clampPixel((y - y1_) * height_ / h_); }
+
     float x1_, y1_;
     int width_, height_;
     double w_, h_;
@@ -100,7 +117,7 @@ void PictureWidget::paintNewOps() {
     painter.setFont(toQFont(box_->font()));
     const int ascent = painter.fontMetrics().ascent();
     std::optional<Color> pen;
-    std::vector<QPointF> pixels;
+    std::array<QPointF, 2048> pixels; // a run's points go to the painter in slices this long
     for (const DisplayList::Run& run : list.runsFrom(painted_)) {
         if (run.color != pen) {
             painter.setPen(QPen(toQColor(run.color), 1));
@@ -108,12 +125,13 @@ void PictureWidget::paintNewOps() {
         }
         switch (run.kind) {
         case DrawOp::Kind::Point:
-            // The run's points in one call: the painter sets up its pen once, not per point.
-            pixels.clear();
-            pixels.reserve(run.count);
-            for (const auto& p : list.points(run))
-                if (finite(p.x, p.y)) pixels.push_back(toImage(p.x, p.y));
-            painter.drawPoints(pixels.data(), static_cast<int>(pixels.size()));
+            // Many points per call: the painter sets up its pen once, not per point.
+            for (auto places = list.points(run); !places.empty();) {
+                const auto slice = places.first(std::min(places.size(), pixels.size()));
+                toImage.map(slice, pixels.data());
+                painter.drawPoints(pixels.data(), static_cast<int>(slice.size()));
+                places = places.subspan(slice.size());
+            }
             break;
         case DrawOp::Kind::Line:
             for (const auto& l : list.lines(run))
