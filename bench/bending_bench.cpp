@@ -6,6 +6,7 @@
 #include "sessions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -211,21 +212,41 @@ BENCHMARK(BM_DeflectionPress)
     ->ArgsProduct({{0, 1, 2}, {10, 100}})
     ->Unit(benchmark::kMillisecond);
 
-// The floor: the same arithmetic (analysis, integration, 2 x 10,000 evaluations) in a bare
-// loop, with no form read and nothing drawn.
+// The floor: the same arithmetic in a bare loop: the analysis and both integrations, the
+// control sections' table, and for each picture its 10,000 sections evaluated, scaled and
+// written as points, with no form read and no text made.
 void BM_DeflectionPressFloor(benchmark::State& st) {
     const int support = static_cast<int>(st.range(0)), loads = static_cast<int>(st.range(1));
     BeamSession session(support, loads);
     const auto beam = session.calc->currentBeam().model;
     if (!beam) return st.SkipWithError("no beam");
-    for (auto _ : st) {
-        const auto r = beamDeflection(*beam, 2e6);
-        double sum = 0;
+    struct Point {
+        float x, y;
+    };
+    std::vector<Point> slopes, deflections;
+    std::vector<std::array<double, 3>> sections;
+    const auto curve = [&](std::vector<Point>& points, const PiecewisePolynomial& f,
+                           const Range& range, double factor) {
+        const double top = std::fabs(largerMagnitude(range).value) * factor;
+        const double scale = top > 0 ? 48 / top : 0;
+        points.clear();
         for (int i = 0; i < 10000; ++i) {
             const double x = beam->length * i / 9999;
-            sum += r->slope(x) + r->deflection(x);
+            points.push_back({static_cast<float>(5 + 100 * x / beam->length),
+                              static_cast<float>(f(x) * factor * scale)});
         }
-        benchmark::DoNotOptimize(sum);
+    };
+    for (auto _ : st) {
+        const auto r = beamDeflection(*beam, 2e6);
+        sections.clear();
+        for (double x : r->sections)
+            sections.push_back({x, r->slope(x), r->deflection(x)});
+        curve(slopes, r->slope, r->slopeRange, 1);
+        curve(deflections, r->deflection, r->deflectionRange, 1000);
+        benchmark::DoNotOptimize(sections.data());
+        benchmark::DoNotOptimize(slopes.data());
+        benchmark::DoNotOptimize(deflections.data());
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_DeflectionPressFloor)
