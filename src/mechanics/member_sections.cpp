@@ -1,7 +1,9 @@
 #include "mechanics/member_sections.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace dremlo {
 namespace {
@@ -29,33 +31,64 @@ std::vector<double> loadPoints(const MemberLoads& loads) {
     return points;
 }
 
+// A polynomial of degree 2 at most, summed in place with the very arithmetic of Polynomial's
+// += and -= (a term's trailing zeros dropped, a subtracted term negated, coefficients added
+// from x^0 up, trailing zeros dropped after each step), so that every bit of the result, the
+// sign of a zero included, is the same without a heap allocation per load.
+class PieceSum {
+  public:
+    PieceSum& operator+=(std::initializer_list<double> term) { return add(term, false); }
+    PieceSum& operator-=(std::initializer_list<double> term) { return add(term, true); }
+    Polynomial polynomial() const {
+        return Polynomial(std::vector<double>(c_.begin(), c_.begin() + n_));
+    }
+
+  private:
+    PieceSum& add(std::initializer_list<double> term, bool negate) {
+        const double* t = term.begin();
+        std::size_t m = std::min(term.size(), c_.size());
+        while (m > 0 && t[m - 1] == 0)
+            --m;
+        for (; n_ < m; ++n_)
+            c_[n_] = 0.0;
+        for (std::size_t k = 0; k < m; ++k)
+            c_[k] += negate ? t[k] * -1.0 : t[k];
+        while (n_ > 0 && c_[n_ - 1] == 0)
+            --n_;
+        return *this;
+    }
+
+    std::array<double, 3> c_{};
+    std::size_t n_ = 0;
+};
+
 // Q and M on a stretch of the beam containing x, from the loads left of it.
 struct Sums {
-    Polynomial q, m;
+    PieceSum q, m;
 };
 
 Sums leftSums(const MemberLoads& loads, double x) {
     Sums s;
     for (const Force& f : loads.forces)
         if (x > f.x) {
-            s.q -= Polynomial{f.p};
-            s.m += Polynomial{f.p * f.x, -f.p}; // P (xi - x)
+            s.q -= {f.p};
+            s.m += {f.p * f.x, -f.p}; // P (xi - x)
         }
     for (const Stretch& d : loads.stretches) {
         const double w = d.w, c = d.start, end = d.start + d.length;
         if (end > x) {
-            if (x >= c) {                                        // the section cuts the load
-                s.q -= Polynomial{-w * c, w};                    // w (x - c)
-                s.m -= Polynomial{w * c * c / 2, -w * c, w / 2}; // w (x - c)^2 / 2
+            if (x >= c) {                              // the section cuts the load
+                s.q -= {-w * c, w};                    // w (x - c)
+                s.m -= {w * c * c / 2, -w * c, w / 2}; // w (x - c)^2 / 2
             }
         } else {
             const double resultant = d.length * w;
-            s.q -= Polynomial{resultant};
-            s.m += Polynomial{(d.length / 2 + c) * resultant, -resultant};
+            s.q -= {resultant};
+            s.m += {(d.length / 2 + c) * resultant, -resultant};
         }
     }
     for (const Couple& c : loads.couples)
-        if (x > c.x) s.m -= Polynomial{c.c};
+        if (x > c.x) s.m -= {c.c};
     return s;
 }
 
@@ -63,22 +96,22 @@ Sums rightSums(const MemberLoads& loads, double x) {
     Sums s;
     for (const Force& f : loads.forces)
         if (x < f.x) {
-            s.q += Polynomial{f.p};
-            s.m -= Polynomial{f.p * f.x, -f.p}; // P (xi - x)
+            s.q += {f.p};
+            s.m -= {f.p * f.x, -f.p}; // P (xi - x)
         }
     for (const Stretch& d : loads.stretches) {
         const double w = d.w, c = d.start, end = d.start + d.length;
-        if (x > c && x <= end) {                                   // the section cuts the load
-            s.q += Polynomial{w * end, -w};                        // w (end - x)
-            s.m -= Polynomial{w * end * end / 2, -w * end, w / 2}; // w (end - x)^2 / 2
+        if (x > c && x <= end) {                         // the section cuts the load
+            s.q += {w * end, -w};                        // w (end - x)
+            s.m -= {w * end * end / 2, -w * end, w / 2}; // w (end - x)^2 / 2
         } else if (x <= end) {
             const double resultant = d.length * w;
-            s.q += Polynomial{resultant};
-            s.m -= Polynomial{(d.length / 2 + c) * resultant, -resultant};
+            s.q += {resultant};
+            s.m -= {(d.length / 2 + c) * resultant, -resultant};
         }
     }
     for (const Couple& c : loads.couples)
-        if (x < c.x) s.m += Polynomial{c.c};
+        if (x < c.x) s.m += {c.c};
     return s;
 }
 
@@ -141,9 +174,9 @@ std::optional<BeamAnalysis> analyseBeam(const BeamModel& beam) {
     // Both functions from one pass over the loads per stretch.
     std::vector<Polynomial> q, m;
     for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
-        Sums s = sums(breaks[i] + (breaks[i + 1] - breaks[i]) / 2);
-        q.push_back(std::move(s.q));
-        m.push_back(std::move(s.m));
+        const Sums s = sums(breaks[i] + (breaks[i + 1] - breaks[i]) / 2);
+        q.push_back(s.q.polynomial());
+        m.push_back(s.m.polynomial());
     }
     const PiecewisePolynomial shear(breaks, std::move(q)), moment(breaks, std::move(m));
     // Where Q changes sign inside a distributed load, M has its extreme. A zero that only
@@ -170,17 +203,17 @@ std::optional<ShaftAnalysis> analyseShaft(const ShaftModel& shaft) {
     if (!usableLength(shaft.length)) return std::nullopt;
     MemberLoads loads{{}, shaft.stretches, shaft.couples};
     const auto torqueAt = [&](double x) {
-        Polynomial t;
+        PieceSum t;
         for (const Couple& c : shaft.couples)
-            if (x > c.x) t += Polynomial{c.c};
+            if (x > c.x) t += {c.c};
         for (const Stretch& d : shaft.stretches) {
             if (d.start + d.length > x) {
-                if (x >= d.start) t += Polynomial{-d.w * d.start, d.w}; // w (x - a)
+                if (x >= d.start) t += {-d.w * d.start, d.w}; // w (x - a)
             } else {
-                t += Polynomial{d.w * d.length};
+                t += {d.w * d.length};
             }
         }
-        return t;
+        return t.polynomial();
     };
     ShaftAnalysis result;
     result.torque =
