@@ -3,6 +3,7 @@
 // same sections in a bare loop.
 
 #include "bending/ndfrm.h"
+#include "floors.h"
 #include "sessions.h"
 
 #include <algorithm>
@@ -184,13 +185,12 @@ void BM_BeamDiagramPressFloor(benchmark::State& st) {
     perItem(st, "per_section", sectionsPerPress(drawnSections(support), b));
 }
 
-#define DREMLO_BEAM_CASES(bm)                                                                      \
-    BENCHMARK(bm)                                                                                  \
-        ->ArgNames({"support", "loads"})                                                           \
-        ->ArgsProduct({{0, 1, 2}, {10, 100}})                                                      \
-        ->Unit(benchmark::kMillisecond)
-DREMLO_BEAM_CASES(BM_BeamDiagramPress);
-DREMLO_BEAM_CASES(BM_BeamDiagramPressFloor);
+// Each support type with 10 and 100 loads of each kind.
+const std::vector<std::vector<std::int64_t>> kBeamCases{{0, 10},  {1, 10},  {2, 10},
+                                                        {0, 100}, {1, 100}, {2, 100}};
+const bool beamCases =
+    registerWithFloor("BM_BeamDiagramPress", BM_BeamDiagramPress, BM_BeamDiagramPressFloor,
+                      {"support", "loads"}, kBeamCases);
 
 // Slope and deflection of the same beams: the exact analysis, both integrations and the
 // 10,000 sections of each picture, per press of "计算".
@@ -207,10 +207,6 @@ void BM_DeflectionPress(benchmark::State& st) {
     }
     if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
 }
-BENCHMARK(BM_DeflectionPress)
-    ->ArgNames({"support", "loads"})
-    ->ArgsProduct({{0, 1, 2}, {10, 100}})
-    ->Unit(benchmark::kMillisecond);
 
 // The floor: the same arithmetic in a bare loop: the analysis and both integrations, the
 // control sections' table, and for each picture its 10,000 sections evaluated, scaled and
@@ -249,10 +245,9 @@ void BM_DeflectionPressFloor(benchmark::State& st) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_DeflectionPressFloor)
-    ->ArgNames({"support", "loads"})
-    ->ArgsProduct({{0, 1, 2}, {10, 100}})
-    ->Unit(benchmark::kMillisecond);
+const bool deflectionCases =
+    registerWithFloor("BM_DeflectionPress", BM_DeflectionPress, BM_DeflectionPressFloor,
+                      {"support", "loads"}, kBeamCases);
 
 } // namespace
 } // namespace dremlo::bench

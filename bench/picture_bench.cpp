@@ -53,7 +53,7 @@ void BM_PictureRepaintFloor(benchmark::State& st) {
     QImage image(drawn.widget.contentsRect().size(), QImage::Format_RGB32);
     for (auto _ : st) {
         QPainter painter(&image);
-        painter.setPen(QPen(toQColor(kBlue), 0));
+        painter.setPen(QPen(toQColor(kBlue), 1));
         painter.drawPoints(pixels.data(), static_cast<int>(pixels.size()));
     }
     perItem(st, "per_point", static_cast<double>(pixels.size()));

@@ -2,6 +2,7 @@
 // first press of a fresh session, and the stepped-shaft check of a 10 m and a 1,000 m shaft,
 // each press beside its floor: the same sums over the same sections in a bare loop.
 
+#include "floors.h"
 #include "sessions.h"
 #include "shell/tavomdi.h"
 #include "torsion/load_dialogs.h"
@@ -91,10 +92,9 @@ void BM_TorqueDiagramPressFloor(benchmark::State& st) {
     perItem(st, "per_section", static_cast<double>(kSampleCount) + loads);
 }
 
-#define DREMLO_TORQUE_CASES(bm)                                                                    \
-    BENCHMARK(bm)->ArgNames({"loads"})->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)
-DREMLO_TORQUE_CASES(BM_TorqueDiagramPress);
-DREMLO_TORQUE_CASES(BM_TorqueDiagramPressFloor);
+const bool torqueCases =
+    registerWithFloor("BM_TorqueDiagramPress", BM_TorqueDiagramPress, BM_TorqueDiagramPressFloor,
+                      {"loads"}, {{1}, {10}, {100}});
 
 // A student's first press: the program just started and its memory handed back to the system,
 // then the torsion calculator opened from the menu, 10 couples entered in the load dialog and
@@ -192,10 +192,8 @@ void BM_ShaftCheckFloor(benchmark::State& st) {
     perItem(st, "per_section", shaft.sections());
 }
 
-#define DREMLO_SHAFT_CASES(bm)                                                                     \
-    BENCHMARK(bm)->ArgNames({"length"})->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond)
-DREMLO_SHAFT_CASES(BM_ShaftCheck);
-DREMLO_SHAFT_CASES(BM_ShaftCheckFloor);
+const bool shaftCases = registerWithFloor("BM_ShaftCheck", BM_ShaftCheck, BM_ShaftCheckFloor,
+                                          {"length"}, {{10}, {1000}});
 
 } // namespace
 } // namespace dremlo::bench
