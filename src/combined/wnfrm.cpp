@@ -15,7 +15,7 @@ wnfrm::wnfrm(Application& app, SharedState& state)
       Text2(add<TextBox>("Text2", 960, 833, 855, 495, &Frame1)),
       Text3(add<TextBox>("Text3", 960, 1440, 855, 495, &Frame1)),
       nzPicture(add<PictureBox>("nzPicture", 3240, 240, 6800, 2500)),
-      jtCom(add<CommandButton>("jtCom", 2040, 3360, 1095, 600)), state_(state) {
+      jtCom(add<CommandButton>("jtCom", 8945, 7780, 1095, 600)), state_(state) {
     wireSolutionButton(jtCom, [this] { return solution(); });
     icon = "icons/combined.png";
     const char* captions[] = {"扭转信息",     "第一平面弯曲信息", "第二平面弯曲信息",
