@@ -63,17 +63,18 @@ void checkShown(const sessions::Student& student) {
 }
 
 void checkTables(const sessions::Student& student) {
-    const auto& t = student.state.nznl;
-    const auto& b = student.state.xbl;
-    for (const LoadTable* table :
-         {&t.nzCoupleTab, &t.nzDistTab, &t.nzPowerTab, &t.nzSegTab, &b.xblLoadTab, &b.xblDistTab,
-          &b.xblCoupleTab, &b.xblShearExt, &b.xblMomentExt})
-        for (int r = 1; r <= table->rows(); ++r)
-            for (int c = 1; c <= table->columns(); ++c)
-                require(std::isfinite((*table)(r, c)), "a table holds a value out of range",
-                        student);
-    for (float v : {b.xblAbsMax[0], b.xblAbsMax[1], b.xblShearPlotMax, b.xblMomentPlotMax})
+    const SharedState& state = student.state;
+    forEachTable(state, [&](const char*, const char*, const LoadTable& table) {
+        for (int r = 1; r <= table.rows(); ++r)
+            for (int c = 1; c <= table.columns(); ++c)
+                require(std::isfinite(table(r, c)), "a table holds a value out of range", student);
+    });
+    const auto record = [&](float v) {
         require(std::isfinite(v), "a record holds a value out of range", student);
+    };
+    for (float v : state.xbl.xblAbsMax)
+        record(v);
+    forEachSingle(state, [&](const char*, const char*, float v) { record(v); });
 }
 
 } // namespace

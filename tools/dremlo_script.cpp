@@ -352,28 +352,21 @@ class Runner {
     }
 
     std::optional<std::string> stateText(const std::string& name) {
-        const auto& t = state_.nznl;
-        const auto& b = state_.xbl;
-        const std::map<std::string, const LoadTable*> tables{
-            {"nzCoupleTab", &t.nzCoupleTab},   {"nzDistTab", &t.nzDistTab},
-            {"nzPowerTab", &t.nzPowerTab},     {"nzSegTab", &t.nzSegTab},
-            {"xblLoadTab", &b.xblLoadTab},     {"xblDistTab", &b.xblDistTab},
-            {"xblCoupleTab", &b.xblCoupleTab}, {"xblShearExt", &b.xblShearExt},
-            {"xblMomentExt", &b.xblMomentExt}};
-        if (auto it = tables.find(name); it != tables.end()) return tableText(name, *it->second);
-        const std::map<std::string, bool> flags{
-            {"nzCoupleSet", t.nzCoupleSet}, {"nzDistSet", t.nzDistSet},
-            {"nzLinked", t.nzLinked},       {"xblLoadSet", b.xblLoadSet},
-            {"xblDistSet", b.xblDistSet},   {"xblCoupleSet", b.xblCoupleSet},
-            {"xblLinked", b.xblLinked}};
-        if (auto it = flags.find(name); it != flags.end())
-            return name + " = " + boolText(it->second);
-        if (name == "xblPlane") return name + " = " + std::to_string(b.xblPlane);
+        const SharedState& s = state_;
+        std::optional<std::string> text;
+        forEachTable(s, [&](const char*, const char* key, const LoadTable& table) {
+            if (name == key) text = tableText(name, table);
+        });
+        forEachFlag(s, [&](const char*, const char* key, bool flag) {
+            if (name == key) text = name + " = " + boolText(flag);
+        });
+        forEachSingle(s, [&](const char*, const char* key, float value) {
+            if (name == key) text = name + " = " + shortest(value);
+        });
+        if (name == "xblPlane") text = name + " = " + std::to_string(s.xbl.xblPlane);
         if (name == "xblAbsMax")
-            return name + " = " + shortest(b.xblAbsMax[0]) + " " + shortest(b.xblAbsMax[1]);
-        if (name == "xblShearPlotMax") return name + " = " + shortest(b.xblShearPlotMax);
-        if (name == "xblMomentPlotMax") return name + " = " + shortest(b.xblMomentPlotMax);
-        return std::nullopt;
+            text = name + " = " + shortest(s.xbl.xblAbsMax[0]) + " " + shortest(s.xbl.xblAbsMax[1]);
+        return text;
     }
 
     ScriptedServices services_;

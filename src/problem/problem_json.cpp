@@ -19,34 +19,6 @@ constexpr int kMaxDepth = 8;
 // A text box holds no more than a line edit takes.
 constexpr std::size_t kMaxTextLength = 32767;
 
-// The named tables and flags of the shared state, for writing and reading alike.
-template <class State, class Visit> void eachTable(State& s, Visit visit) {
-    visit("torsion", "nzCoupleTab", s.nznl.nzCoupleTab);
-    visit("torsion", "nzDistTab", s.nznl.nzDistTab);
-    visit("torsion", "nzPowerTab", s.nznl.nzPowerTab);
-    visit("torsion", "nzSegTab", s.nznl.nzSegTab);
-    visit("bending", "xblLoadTab", s.xbl.xblLoadTab);
-    visit("bending", "xblDistTab", s.xbl.xblDistTab);
-    visit("bending", "xblCoupleTab", s.xbl.xblCoupleTab);
-    visit("bending", "xblShearExt", s.xbl.xblShearExt);
-    visit("bending", "xblMomentExt", s.xbl.xblMomentExt);
-}
-
-template <class State, class Visit> void eachFlag(State& s, Visit visit) {
-    visit("torsion", "nzCoupleSet", s.nznl.nzCoupleSet);
-    visit("torsion", "nzDistSet", s.nznl.nzDistSet);
-    visit("torsion", "nzLinked", s.nznl.nzLinked);
-    visit("bending", "xblLoadSet", s.xbl.xblLoadSet);
-    visit("bending", "xblDistSet", s.xbl.xblDistSet);
-    visit("bending", "xblCoupleSet", s.xbl.xblCoupleSet);
-    visit("bending", "xblLinked", s.xbl.xblLinked);
-}
-
-template <class State, class Visit> void eachSingle(State& s, Visit visit) {
-    visit("bending", "xblShearPlotMax", s.xbl.xblShearPlotMax);
-    visit("bending", "xblMomentPlotMax", s.xbl.xblMomentPlotMax);
-}
-
 // A 32-bit value as the shortest decimal that reads back to it, when a double read of that
 // decimal rounds back to the same value; otherwise its exact value.
 ordered cellJson(float value) {
@@ -293,13 +265,14 @@ Problem readProblem(const json& root) {
         problem.forms.push_back(readForm(reader, forms[i], "/forms/" + std::to_string(i), seen));
 
     std::map<std::string, std::vector<std::string>> keys;
-    eachTable(problem, [&](const char* group, const char* name, LoadTable&) {
+    forEachTable(problem, [&](const char* group, const char* name, LoadTable&) {
         keys[group].push_back(name);
     });
-    eachFlag(problem,
-             [&](const char* group, const char* name, bool&) { keys[group].push_back(name); });
-    eachSingle(problem,
-               [&](const char* group, const char* name, float&) { keys[group].push_back(name); });
+    forEachFlag(problem,
+                [&](const char* group, const char* name, bool&) { keys[group].push_back(name); });
+    forEachSingle(problem, [&](const char* group, const char* name, float&) {
+        keys[group].push_back(name);
+    });
     keys["torsion"].push_back("nzSpeed");
     keys["torsion"].push_back("nzPowerFactor");
     keys["bending"].push_back("xblPlane");
@@ -314,16 +287,16 @@ Problem readProblem(const json& root) {
     const auto where = [](const char* group, const char* name) {
         return std::string("/") + group + "/" + name;
     };
-    eachTable(problem, [&](const char* group, const char* name, LoadTable& table) {
+    forEachTable(problem, [&](const char* group, const char* name, LoadTable& table) {
         // The extremes are two rows when present; the load tables hold what a dialog sizes.
         const bool extremes = std::string(name).find("Ext") != std::string::npos;
         reader.table(at(group, name), where(group, name), table,
                      extremes ? 2 : LoadTable::kMaxRows);
     });
-    eachFlag(problem, [&](const char* group, const char* name, bool& flag) {
+    forEachFlag(problem, [&](const char* group, const char* name, bool& flag) {
         flag = reader.boolean(at(group, name), where(group, name));
     });
-    eachSingle(problem, [&](const char* group, const char* name, float& value) {
+    forEachSingle(problem, [&](const char* group, const char* name, float& value) {
         value = reader.cell(at(group, name), where(group, name));
     });
     problem.nznl.nzSpeed = reader.number(at("torsion", "nzSpeed"), "/torsion/nzSpeed");
@@ -359,12 +332,12 @@ std::string problemToJson(const Problem& problem) {
     for (const FormInputs& f : problem.forms)
         forms.push_back(formJson(f));
     root["forms"] = forms;
-    eachTable(problem, [&](const char* group, const char* name, const LoadTable& table) {
+    forEachTable(problem, [&](const char* group, const char* name, const LoadTable& table) {
         root[group][name] = tableJson(table);
     });
-    eachFlag(problem,
-             [&](const char* group, const char* name, bool flag) { root[group][name] = flag; });
-    eachSingle(problem, [&](const char* group, const char* name, float value) {
+    forEachFlag(problem,
+                [&](const char* group, const char* name, bool flag) { root[group][name] = flag; });
+    forEachSingle(problem, [&](const char* group, const char* name, float value) {
         root[group][name] = cellJson(value);
     });
     root["torsion"]["nzSpeed"] = problem.nznl.nzSpeed;

@@ -56,4 +56,34 @@ struct SharedState {
     CombinedLinks links; // meaningful while nzLinked or xblLinked is set
 };
 
+// The named tables, flags and single values of both modules, with their group ("torsion",
+// "bending"), in one order for all that saves, prints or checks them. `State` is anything
+// that holds the modules as `nznl` and `xbl`, const or not.
+template <class State, class Visit> void forEachTable(State& s, Visit visit) {
+    visit("torsion", "nzCoupleTab", s.nznl.nzCoupleTab);
+    visit("torsion", "nzDistTab", s.nznl.nzDistTab);
+    visit("torsion", "nzPowerTab", s.nznl.nzPowerTab);
+    visit("torsion", "nzSegTab", s.nznl.nzSegTab);
+    visit("bending", "xblLoadTab", s.xbl.xblLoadTab);
+    visit("bending", "xblDistTab", s.xbl.xblDistTab);
+    visit("bending", "xblCoupleTab", s.xbl.xblCoupleTab);
+    visit("bending", "xblShearExt", s.xbl.xblShearExt);
+    visit("bending", "xblMomentExt", s.xbl.xblMomentExt);
+}
+
+template <class State, class Visit> void forEachFlag(State& s, Visit visit) {
+    visit("torsion", "nzCoupleSet", s.nznl.nzCoupleSet);
+    visit("torsion", "nzDistSet", s.nznl.nzDistSet);
+    visit("torsion", "nzLinked", s.nznl.nzLinked);
+    visit("bending", "xblLoadSet", s.xbl.xblLoadSet);
+    visit("bending", "xblDistSet", s.xbl.xblDistSet);
+    visit("bending", "xblCoupleSet", s.xbl.xblCoupleSet);
+    visit("bending", "xblLinked", s.xbl.xblLinked);
+}
+
+template <class State, class Visit> void forEachSingle(State& s, Visit visit) {
+    visit("bending", "xblShearPlotMax", s.xbl.xblShearPlotMax);
+    visit("bending", "xblMomentPlotMax", s.xbl.xblMomentPlotMax);
+}
+
 } // namespace dremlo

@@ -28,10 +28,15 @@ class Choices {
 };
 
 // Names of the shared tables and records the runner prints.
-inline const char* const kStateNames[] = {"nzCoupleTab",  "nzDistTab",       "nzPowerTab",
-                                          "nzSegTab",     "xblLoadTab",      "xblDistTab",
-                                          "xblCoupleTab", "xblShearExt",     "xblMomentExt",
-                                          "xblAbsMax",    "xblShearPlotMax", "xblMomentPlotMax"};
+inline std::vector<std::string> stateNames() {
+    const SharedState state;
+    std::vector<std::string> names;
+    forEachTable(
+        state, [&](const char*, const char* name, const LoadTable&) { names.emplace_back(name); });
+    names.emplace_back("xblAbsMax");
+    forEachSingle(state, [&](const char*, const char* name, float) { names.emplace_back(name); });
+    return names;
+}
 
 inline bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -73,7 +78,7 @@ class Student {
     void showEverything() {
         for (Form* form : app.loadedForms())
             showForm(*form);
-        for (const char* name : kStateNames)
+        for (const std::string& name : stateNames())
             script.push_back(std::string("show ") + name);
         script.push_back("show forms");
     }
@@ -95,9 +100,9 @@ class Student {
     };
 
     static bool touchesFiles(const std::string& name) {
-        static const std::set<std::string> kFileCommands{
-            "newmenu",    "openmenu",  "savemenu",  "saveasmenu", "exportmenu",
-            "reportmenu", "printmenu", "previewmenu"};
+        static const std::set<std::string> kFileCommands{"newmenu",    "openmenu",   "savemenu",
+                                                         "saveasmenu", "exportmenu", "reportmenu",
+                                                         "printmenu",  "previewmenu"};
         return kFileCommands.contains(name) || name.starts_with("recent");
     }
 
