@@ -22,7 +22,7 @@ namespace {
 constexpr double kShaft = 5; // m, the diagram's shaft
 
 // The torque at x: every couple left of x, each distributed couple over its part left of x.
-float bareTorque(std::span<const float> couples, std::span<const float> dists, float x) {
+float bareTorque(std::span<const double> couples, std::span<const double> dists, float x) {
     float t = 0;
     for (std::size_t i = 0; i + 1 < couples.size(); i += 2)
         if (x > couples[i + 1]) t += couples[i];

@@ -360,7 +360,7 @@ class Runner {
         forEachFlag(s, [&](const char*, const char* key, bool flag) {
             if (name == key) text = name + " = " + boolText(flag);
         });
-        forEachSingle(s, [&](const char*, const char* key, float value) {
+        forEachSingle(s, [&](const char*, const char* key, double value) {
             if (name == key) text = name + " = " + shortest(value);
         });
         if (name == "xblPlane") text = name + " = " + std::to_string(s.xbl.xblPlane);

@@ -3,85 +3,70 @@
 #include "platform/convert.h"
 #include "platform/diagram.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dremlo {
 namespace {
 
-struct Section {
-    float q = 0, m = 0;
-};
-
-// Where each support type starts its drawing pass, which end closes the diagram, and from
-// which side of a load its jump starts (+1: the value just right of it, -1: just left).
+// Where each support type starts its drawing pass and which end closes the diagram.
 struct SupportDrawing {
     double firstP;
     bool endsAtRight;
-    float jumpSign;
 };
 
 SupportDrawing drawingOf(Support support) {
     switch (support) {
     case Support::LeftFixed:
-        return {-1e-8, false, 1};
+        return {-1e-8, false};
     case Support::RightFixed:
-        return {-1e-7, true, -1};
+        return {-1e-7, true};
     case Support::Overhanging:
         break;
     }
-    return {1e-8, true, -1};
+    return {1e-8, true};
 }
 
-// Ordinates on a picture whose largest scanned magnitude lands at about 48.
+// Ordinates on a picture whose largest magnitude lands at about 48.
 struct Ordinate {
-    float refLoad, plotMax;
-    float operator()(float v) const { return single(v * 50.0 / refLoad * 48 / (plotMax + 0.01)); }
+    double refLoad, plotMax;
+    float operator()(double v) const { return single(v * 50.0 / refLoad * 48 / (plotMax + 0.01)); }
     // A label stands one unit above the point of its value, before scaling.
-    float above(float v) const { return single((v * 50.0 / refLoad + 1) * 48 / (plotMax + 0.01)); }
+    float above(double v) const {
+        return single((v * 50.0 / refLoad + 1) * 48 / (plotMax + 0.01));
+    }
 };
 
-class Evaluator {
+// Values of a piecewise polynomial at ascending positions, walking its pieces once; a
+// position off the beam takes the value at the nearer end.
+class Cursor {
   public:
-    explicit Evaluator(const BeamDrawing& beam) : beam_(beam), sums_(sectionSums(beam.support)) {}
-    Section at(float x) const {
-        Section s;
-        sums_(beam_.loads, x, s.q, s.m);
-        return s;
-    }
-    Section atPercent(double p) const { return at(single(beam_.length * p / 100)); }
-    float abscissa(float x) const {
-        return single(100 * static_cast<double>(x) / beam_.length + 5);
+    explicit Cursor(const PiecewisePolynomial& f) : f_(f) {}
+    double operator()(double x) {
+        const auto& b = f_.breaks();
+        x = std::clamp(x, b.front(), b.back());
+        while (i_ + 2 < b.size() && x >= b[i_ + 1])
+            ++i_;
+        return f_.pieces()[i_](x);
     }
 
   private:
-    const BeamDrawing& beam_;
-    SectionSums sums_;
+    const PiecewisePolynomial& f_;
+    std::size_t i_ = 0;
 };
 
 // Like the points, a label whose place is out of range is left off.
 void labelExtreme(PictureBox& picture, const Extreme& e, float y) {
     const float x = single(std::fabs(e.p) + 5);
-    if (std::isfinite(x) && std::isfinite(y)) printAt(picture, x, y, signedText(e.value));
+    if (std::isfinite(x) && std::isfinite(y)) printAt(picture, x, y, signedText(single(e.value)));
 }
 
-// Closes the vertical step that each load (force or couple) leaves between the sampled points.
-void drawJumps(const Evaluator& eval, std::span<const float> rows, float Section::*value,
-               const Ordinate& y, float sign, const std::vector<PictureBox*>& pictures) {
-    for (std::size_t i = 0; i + 2 <= rows.size(); i += 2) {
-        const float load = rows[i], x = rows[i + 1];
-        const float v = eval.at(x).*value;
-        const float a = eval.abscissa(x);
-        const float from = y(v), to = y(single(v + sign * load));
-        for (PictureBox* picture : pictures)
-            blueUpright(*picture, a, from, to);
-    }
+double plotMax(const Extremes& e, double refLoad) {
+    return std::max(std::fabs(e.greatest.value), std::fabs(e.least.value)) * 50.0 /
+           std::fabs(refLoad);
 }
 
 } // namespace
-
-SectionSums sectionSums(Support support) {
-    return support == Support::LeftFixed ? addRightSums : addLeftSums;
-}
 
 void drawShearFrame(PictureBox& picture) {
     drawDiagramFrame(picture, kWideDiagram, "N", 2);
@@ -99,28 +84,22 @@ DrawnBending drawnFrom(const BeamDrawing& beam) {
             {l.couples.begin(), l.couples.end()}};
 }
 
-DiagramRecords scanBeam(const BeamDrawing& beam) {
-    const Evaluator eval(beam);
+DiagramRecords recordsOf(const BeamDrawing& beam) {
     DiagramRecords r;
-    auto raise = [&](float& plotMax, float v) {
-        const float magnitude = single(std::fabs(v * 50.0 / beam.refLoad));
-        if (magnitude > plotMax) plotMax = magnitude;
-    };
-    for (double p = 0.1; p <= 100; p += 0.5) {
-        const Section s = eval.atPercent(p);
-        r.shear.update(single(p), s.q);
-        r.moment.update(single(p), s.m);
-        raise(r.shearPlotMax, s.q);
-        raise(r.momentPlotMax, s.m);
-    }
+    if (!beam.analysis) return r;
+    r.shear = extremesOf(beam.analysis->shearRange, beam.length);
+    r.moment = extremesOf(beam.analysis->momentRange, beam.length);
+    r.shearPlotMax = plotMax(r.shear, beam.refLoad);
+    r.momentPlotMax = plotMax(r.moment, beam.refLoad);
     return r;
 }
 
-void drawDiagrams(const BeamDrawing& beam, DiagramRecords& r, DiagramPictures& pictures) {
-    const Evaluator eval(beam);
+void drawDiagrams(const BeamDrawing& beam, const DiagramRecords& r, DiagramPictures& pictures) {
+    if (!beam.analysis) return;
+    const BeamAnalysis& exact = *beam.analysis;
     const SupportDrawing how = drawingOf(beam.support);
     const Ordinate yQ{beam.refLoad, r.shearPlotMax}, yM{beam.refLoad, r.momentPlotMax};
-    const std::vector<PictureBox*> shear{&pictures.shear};
+    const auto abscissa = [&](double x) { return single(100 * x / beam.length + 5); };
 
     // At most one point per section on every picture.
     const auto sections = static_cast<std::size_t>((100 - how.firstP) / 0.01) + 2;
@@ -128,18 +107,17 @@ void drawDiagrams(const BeamDrawing& beam, DiagramRecords& r, DiagramPictures& p
     for (PictureBox* picture : pictures.moment)
         picture->reservePoints(sections);
 
+    Cursor shearAt(exact.shear), momentAt(exact.moment);
     for (double p = how.firstP; p <= 100; p += 0.01) {
-        const Section s = eval.atPercent(p);
-        r.shear.update(single(p), s.q);
-        r.moment.update(single(p), s.m);
-        const float a = single(5 + p), m = yM(s.m);
-        bluePoint(pictures.shear, a, yQ(s.q));
+        const double x = beam.length * p / 100;
+        const float a = single(5 + p), m = yM(momentAt(x));
+        bluePoint(pictures.shear, a, yQ(shearAt(x)));
         for (PictureBox* picture : pictures.moment)
             bluePoint(*picture, a, m);
     }
 
     const bool overhanging = beam.support == Support::Overhanging;
-    const float greatestQ = r.shear.greatest.value;
+    const double greatestQ = r.shear.greatest.value;
     labelExtreme(pictures.shear, r.shear.greatest,
                  overhanging ? yQ.above(greatestQ) : yQ(greatestQ));
     labelExtreme(pictures.shear, r.shear.least, yQ.above(r.shear.least.value));
@@ -148,15 +126,26 @@ void drawDiagrams(const BeamDrawing& beam, DiagramRecords& r, DiagramPictures& p
         labelExtreme(*picture, r.moment.least, yM.above(r.moment.least.value));
     }
 
-    const float endX = how.endsAtRight ? single(beam.length) : 0.0f;
+    const BeamSection& end = how.endsAtRight ? exact.sections.back() : exact.sections.front();
     const float endA = how.endsAtRight ? 105.0f : 5.0f;
-    const Section end = eval.at(endX);
-    blueUpright(pictures.shear, endA, 0, yQ(end.q));
+    blueUpright(pictures.shear, endA, 0, yQ(how.endsAtRight ? end.qLeft : end.qRight));
     for (PictureBox* picture : pictures.moment)
-        blueUpright(*picture, endA, 0, yM(end.m));
+        blueUpright(*picture, endA, 0, yM(how.endsAtRight ? end.mLeft : end.mRight));
 
-    drawJumps(eval, beam.loads.points, &Section::q, yQ, how.jumpSign, shear);
-    drawJumps(eval, beam.loads.couples, &Section::m, yM, how.jumpSign, pictures.moment);
+    // The steps at the loads, couples and supports, straight from the control sections; a
+    // difference no larger than rounding is no step.
+    const auto steps = [](double from, double to, const Extremes& e) {
+        const double scale = std::max(e.greatest.value, -e.least.value);
+        return std::fabs(to - from) > kNegligible * scale;
+    };
+    for (const BeamSection& s : exact.sections) {
+        const float a = abscissa(s.x);
+        if (steps(s.qLeft, s.qRight, r.shear))
+            blueUpright(pictures.shear, a, yQ(s.qLeft), yQ(s.qRight));
+        if (steps(s.mLeft, s.mRight, r.moment))
+            for (PictureBox* picture : pictures.moment)
+                blueUpright(*picture, a, yM(s.mLeft), yM(s.mRight));
+    }
 }
 
 } // namespace dremlo

@@ -11,21 +11,18 @@
 
 namespace dremlo {
 
-// The routine that evaluates a section: a cantilever is evaluated from its free end, the
-// overhanging beam from the left with its reactions among the loads.
-SectionSums sectionSums(Support support);
-
 // One all-sections draw, with everything read from the form once.
 struct BeamDrawing {
     Support support;
     double length;   // drawn length D, m; the beam occupies abscissas 5 to 105
-    BeamLoads loads; // as the evaluating routine reads them
-    float refLoad;   // N
+    BeamLoads loads; // the loads, and the reaction rows of the beam with overhangs
+    double refLoad;  // N
+    const BeamAnalysis* analysis = nullptr; // the exact Q and M the diagrams show
 };
 
 struct DiagramRecords {
     Extremes shear, moment;
-    float shearPlotMax = 0, momentPlotMax = 0; // largest |value·50/refLoad| of the scan
+    double shearPlotMax = 0, momentPlotMax = 0; // largest |value·50/refLoad| along the beam
 };
 
 struct DiagramPictures {
@@ -37,15 +34,15 @@ struct DiagramPictures {
 void drawShearFrame(PictureBox& picture);
 void drawMomentFrame(PictureBox& picture);
 
-// The scan pass: 200 sections that find the extremes and the plot maxima.
-DiagramRecords scanBeam(const BeamDrawing& beam);
+// The exact extremes and the plot maxima of the beam's analysis.
+DiagramRecords recordsOf(const BeamDrawing& beam);
 
 // A copy of what the diagrams are drawn from, for a form that evaluates them later.
 DrawnBending drawnFrom(const BeamDrawing& beam);
 
-// The drawing pass (about 10,000 points on every picture), the extreme labels, the line at
-// the end section and the jumps at the loads and couples; the extremes of `records` are
-// updated by every section drawn.
-void drawDiagrams(const BeamDrawing& beam, DiagramRecords& records, DiagramPictures& pictures);
+// The drawing pass (about 10,000 points of the exact curves on every picture), the extreme
+// labels, the line at the end section and the jumps at the loads, couples and supports.
+void drawDiagrams(const BeamDrawing& beam, const DiagramRecords& records,
+                  DiagramPictures& pictures);
 
 } // namespace dremlo

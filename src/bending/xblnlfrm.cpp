@@ -56,8 +56,8 @@ void storeExtremes(ExtremeTable& table, const Extremes& e) {
 }
 
 // The larger magnitude of the two extremes: row 1 is never below 0, row 2 never above.
-float largerMagnitude(const ExtremeTable& table) {
-    const float least = std::fabs(table(2, 2));
+double largerMagnitude(const ExtremeTable& table) {
+    const double least = std::fabs(table(2, 2));
     return least >= table(1, 2) ? least : table(1, 2);
 }
 
@@ -220,7 +220,7 @@ xblnlfrm::CurrentBeam xblnlfrm::currentBeam() const {
         if (auto refusal = reactionRowsRefusal()) return {std::nullopt, *refusal};
         model.a = lengthOf(zwsText);
         model.l = lengthOf(jzdText);
-        if (!overhangReactions(sumLoads(countOf(jzzhText)), model.a, model.l))
+        if (!exactReactions(model))
             return {std::nullopt, model.l == 0 ? kNoSpan : kReactionsOutOfRange};
     }
     if (model.length == 0) return {std::nullopt, kNoOverhangLength};
@@ -325,15 +325,15 @@ BeamLoads xblnlfrm::sumLoads(double pointRows) const {
     return loads;
 }
 
-void xblnlfrm::qmprog(const float& m1, float& qp, float& mp) {
+void xblnlfrm::qmprog(const double& m1, double& qp, double& mp) {
     addRightSums(sumLoads(countOf(jzzhText)), m1, qp, mp);
 }
 
-void xblnlfrm::mqprog(const float& m1, float& qp, float& mp) {
+void xblnlfrm::mqprog(const double& m1, double& qp, double& mp) {
     addLeftSums(sumLoads(leadingValue(jzzhText.tag())), m1, qp, mp);
 }
 
-void xblnlfrm::prmjz(float& prmmax) {
+void xblnlfrm::prmjz(double& prmmax) {
     const BeamLoads loads = sumLoads(countOf(jzzhText)); // without the reaction rows
     addReferenceLoad(loads.points, loads.dists, prmmax);
 }
@@ -382,13 +382,15 @@ bool xblnlfrm::computeReactions() {
         return false;
     }
     const double a = lengthOf(zwsText), l = lengthOf(jzdText);
-    // The supports' positions go into the table's 32-bit cells.
+    // The supports' positions go into the table beside the loads, within the loads' range.
     if (!fitsSingle(a) || !fitsSingle(a + l)) {
         warn("支座位置超出数值范围！");
         return false;
     }
     // The same loads as the sums take, so that the diagram closes at the supports.
-    const auto r = overhangReactions(sumLoads(countOf(jzzhText)), a, l);
+    const BeamModel model{BeamKind::Overhanging, drawnLength(Support::Overhanging), a, l,
+                          memberLoads(sumLoads(countOf(jzzhText)))};
+    const auto r = exactReactions(model);
     if (!r) {
         warn(l == 0 ? kNoSpan : kReactionsOutOfRange);
         return false;
@@ -396,28 +398,34 @@ bool xblnlfrm::computeReactions() {
     gdOption(2).setTag(truthText(false));
     const int rowA = static_cast<int>(t) - 1, rowB = static_cast<int>(t);
     table(rowA, 1) = -r->ra;
-    table(rowA, 2) = single(a);
+    table(rowA, 2) = a;
     table(rowB, 1) = -r->rb;
-    table(rowB, 2) = single(a + l);
-    wslLabel(0).setCaption("RA=" + signedText(r->ra) + "N");
-    wslLabel(1).setCaption("RB=" + signedText(r->rb) + "N");
+    table(rowB, 2) = a + l;
+    wslLabel(0).setCaption("RA=" + signedText(single(r->ra)) + "N");
+    wslLabel(1).setCaption("RB=" + signedText(single(r->rb)) + "N");
     return true;
 }
 
 void xblnlfrm::singleSection(Support support) {
     const std::string answer = app().services().inputBox("输入截面位置", "单一截面", "0");
-    const float x = single(leadingValue(answer));
-    float q = 0, m = 0;
-    if (support == Support::LeftFixed)
-        qmprog(x, q, m);
-    else
-        mqprog(x, q, m);
-    if (!std::isfinite(q) || !std::isfinite(m)) {
+    const double x = leadingValue(answer);
+    const auto model = currentBeam().model;
+    const auto beam = model ? analyseBeam(*model) : std::nullopt;
+    if (!beam || !fitsSingle(x)) {
         warn("截面内力超出数值范围！");
         return;
     }
-    outlabel(0).setCaption(sectionResultText("剪力为：", q, "N"));
-    outlabel(1).setCaption(sectionResultText("弯距为：", m, "Nm"));
+    // The left-fixed cantilever is summed from the right: a load at x falls to the left of
+    // the section, the value just right of it. The others the value just left of it.
+    const BeamSection s = sectionAt(*beam, x);
+    const bool right = support == Support::LeftFixed;
+    const double q = right ? s.qRight : s.qLeft, m = right ? s.mRight : s.mLeft;
+    if (!fitsSingle(q) || !fitsSingle(m)) {
+        warn("截面内力超出数值范围！");
+        return;
+    }
+    outlabel(0).setCaption(sectionResultText("剪力为：", single(q), "N"));
+    outlabel(1).setCaption(sectionResultText("弯距为：", single(m), "Nm"));
 }
 
 PictureBox* xblnlfrm::linkedPicture() {
@@ -445,15 +453,18 @@ void xblnlfrm::drawAllSections(Support support) {
         drawMomentFrame(*linked);
         pictures.moment.push_back(linked);
     }
-    refLoad = 1e-7f;
+    refLoad = 1e-7;
     prmjz(refLoad);
 
     const double pointRows =
         support == Support::LeftFixed ? countOf(jzzhText) : leadingValue(jzzhText.tag());
-    const BeamDrawing beam{support, length, sumLoads(pointRows), refLoad};
-    DiagramRecords records = scanBeam(beam);
-    if (!std::isfinite(refLoad) || !std::isfinite(records.shearPlotMax) ||
-        !std::isfinite(records.momentPlotMax)) {
+    const auto model = currentBeam().model;
+    const auto exact = model ? analyseBeam(*model) : std::nullopt;
+    const BeamDrawing beam{support, length, sumLoads(pointRows), refLoad,
+                           exact ? &*exact : nullptr};
+    const DiagramRecords records = recordsOf(beam);
+    if (!exact || !std::isfinite(refLoad) || !fitsSingle(records.shearPlotMax) ||
+        !fitsSingle(records.momentPlotMax)) {
         if (linked) state_.links.bendingDrawn(state_.xbl.xblPlane, std::nullopt);
         warn("载荷数值超出计算范围！");
         return;

@@ -33,10 +33,10 @@ class xblnlfrm : public Form {
 
     // Shear force (N) and bending moment (N·m) at section m1, added into qp and mp: qmprog from
     // the loads right of the section, mqprog from those left of it (the reactions included).
-    void qmprog(const float& m1, float& qp, float& mp);
-    void mqprog(const float& m1, float& qp, float& mp);
+    void qmprog(const double& m1, double& qp, double& mp);
+    void mqprog(const double& m1, double& qp, double& mp);
     // Adds the reference load that scales both diagrams into prmmax.
-    void prmjz(float& prmmax);
+    void prmjz(double& prmmax);
 
     // The beam the next press would compute, its reactions taken afresh, or the message that
     // press would give instead.
@@ -49,7 +49,7 @@ class xblnlfrm : public Form {
     Document solution() const;
 
     // Reference load of the last all-sections draw, N.
-    float refLoad = 0;
+    double refLoad = 0;
     // "refLoad", and "controlSections" as a table of rows (x, Q just left, Q just right,
     // M just left, M just right).
     std::optional<std::string> variable(const std::string& name) const override;

@@ -55,15 +55,15 @@ ForceSweep::ForceSweep(const DrawnTorsion& torsion) {
     const auto& c = torsion.couples;
     for (std::size_t i = 0; i + 1 < c.size(); i += 2) {
         const double t = c[i];
-        addLoad({Piece{}, Piece{{t, 0, 0}, {std::fabs(t), 0, 0}, 1}}, {{c[i + 1], false, 0, 1}});
+        addLoad({Piece{}, Piece{{t, 0, 0}, {std::fabs(t), 0, 0}, 1}}, {{single(c[i + 1]), false, 0, 1}});
     }
     const auto& d = torsion.dists;
     for (std::size_t j = 0; j + 2 < d.size(); j += 3) {
         const double q = d[j], a = d[j + 1], l = d[j + 2];
-        const float e = d[j + 1] + d[j + 2];
+        const float e = single(d[j + 1] + d[j + 2]);
         addLoad({Piece{}, Piece{{-q * a, q, 0}, {-std::fabs(q) * a, std::fabs(q), 0}, 1},
                  Piece{{q * l, 0, 0}, {std::fabs(q * l), 0, 0}, 1}},
-                {{d[j + 1], true, 0, 1}, {e, true, 0, 2}});
+                {{single(d[j + 1]), true, 0, 1}, {e, true, 0, 2}});
     }
     finish(torsion.length);
 }
@@ -77,10 +77,10 @@ ForceSweep::ForceSweep(const DrawnBending& plane) {
         const double f = p[i], at = p[i + 1];
         if (right) // -(at - x) f while x < at
             addLoad({Piece{{-f * at, f, 0}, {std::fabs(f) * at, -std::fabs(f), 0}, 1}},
-                    {{p[i + 1], true, 0, 1}});
+                    {{single(p[i + 1]), true, 0, 1}});
         else // (at - x) f once x > at
             addLoad({Piece{}, Piece{{f * at, -f, 0}, {-std::fabs(f) * at, std::fabs(f), 0}, 1}},
-                    {{p[i + 1], false, 0, 1}});
+                    {{single(p[i + 1]), false, 0, 1}});
     }
     const auto& d = plane.dists;
     for (std::size_t j = 0; j + 2 < d.size(); j += 3) {
@@ -96,7 +96,7 @@ ForceSweep::ForceSweep(const DrawnBending& plane) {
                               1};
             // Part of it, from x to its end: -w (e - x)² / 2.
             const Piece part{{-w * e * e / 2, w * e, -w / 2}, {aw * e * e / 2, -aw * e, aw / 2}, 1};
-            addLoad({whole, part, Piece{}}, {{d[j + 1], false, 0, 1}, {end, false, 0, 2}});
+            addLoad({whole, part, Piece{}}, {{single(d[j + 1]), false, 0, 1}, {end, false, 0, 2}});
         } else {
             // Part left of x: -w (x - c)² / 2.
             const Piece part{{-w * c * c / 2, w * c, -w / 2}, {aw * c * c / 2, -aw * c, aw / 2}, 1};
@@ -106,17 +106,17 @@ ForceSweep::ForceSweep(const DrawnBending& plane) {
                               len >= 0 ? Piece3{-alw * mid + alw * std::fabs(e) * 0x1p-23, alw, 0}
                                        : Piece3{alw * std::fabs(mid), alw, 0},
                               1};
-            addLoad({Piece{}, part, whole}, {{d[j + 1], true, 0, 1}, {end, true, 0, 2}});
+            addLoad({Piece{}, part, whole}, {{single(d[j + 1]), true, 0, 1}, {end, true, 0, 2}});
         }
     }
     const auto& m = plane.couples;
     for (std::size_t i = 0; i + 1 < m.size(); i += 2) {
         const double t = m[i];
         if (right)
-            addLoad({Piece{{t, 0, 0}, {std::fabs(t), 0, 0}, 1}}, {{m[i + 1], true, 0, 1}});
+            addLoad({Piece{{t, 0, 0}, {std::fabs(t), 0, 0}, 1}}, {{single(m[i + 1]), true, 0, 1}});
         else
             addLoad({Piece{}, Piece{{-t, 0, 0}, {std::fabs(t), 0, 0}, 1}},
-                    {{m[i + 1], false, 0, 1}});
+                    {{single(m[i + 1]), false, 0, 1}});
     }
     finish(plane.length);
 }

@@ -31,11 +31,11 @@ bool onMember(float x, double length) {
 
 // Positions where a diagram jumps or bends: the points and couples of rows of `stride` cells
 // with the position in the second cell, and both ends of each distributed stretch.
-void addPositions(std::vector<float>& out, std::span<const float> rows, std::size_t stride) {
+void addPositions(std::vector<float>& out, std::span<const double> rows, std::size_t stride) {
     for (std::size_t i = 1; i < rows.size(); i += stride)
         out.push_back(rows[i]);
 }
-void addStretchEnds(std::vector<float>& out, std::span<const float> dists) {
+void addStretchEnds(std::vector<float>& out, std::span<const double> dists) {
     for (std::size_t i = 0; i + 2 < dists.size(); i += 3) {
         out.push_back(dists[i + 1]);
         out.push_back(single(dists[i + 1] + dists[i + 2]));
@@ -76,8 +76,10 @@ SectionForces forcesAt(const ShaftDiagrams& diagrams, float x) {
     for (int plane = 0; plane < 2; ++plane) {
         const DrawnBending* b = diagrams.planes[plane];
         if (!b || !onMember(x, b->length)) continue;
-        float shear = 0;
-        sectionSums(b->support)(loadsOf(*b), x, shear, *moments[plane]);
+        double shear = 0, moment = 0;
+        (b->support == Support::LeftFixed ? addRightSums : addLeftSums)(loadsOf(*b), x, shear,
+                                                                         moment);
+        *moments[plane] = single(moment);
     }
     return f;
 }

@@ -87,7 +87,7 @@ bool RowEntryDialog::storeNextRow() {
     }
     rowCounter_ = static_cast<std::int16_t>(k);
     for (std::size_t c = 0; c < values.size(); ++c)
-        table()(k, static_cast<int>(c) + 1) = single(values[c]);
+        table()(k, static_cast<int>(c) + 1) = values[c];
     return true;
 }
 

@@ -9,13 +9,32 @@ namespace dremlo {
 namespace {
 
 // The ascending, distinct sections of `points` that lie on [0, length], both ends included.
+// Sections closer than kSameSection of the length are one: the first of them, or the end
+// they stand beside, so that sums of typed positions (1.1 + 2.2) leave no stretch of zero
+// length.
 std::vector<double> sectionsOn(double length, std::vector<double> points) {
-    std::vector<double> breaks{0, length};
+    const double near = kSameSection * length;
+    std::vector<double> inside;
     for (double x : points)
-        if (x > 0 && x < length) breaks.push_back(x);
-    std::sort(breaks.begin(), breaks.end());
-    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+        if (x > near && x < length - near) inside.push_back(x);
+    std::sort(inside.begin(), inside.end());
+    std::vector<double> breaks{0};
+    for (double x : inside)
+        if (x - breaks.back() > near) breaks.push_back(x);
+    if (length - breaks.back() <= near) breaks.pop_back();
+    breaks.push_back(length);
     return breaks;
+}
+
+// Values below kNegligible of the largest magnitude along the member are rounding left over
+// from sums that cancel: they are 0.
+void snapRange(Range& r, double scale) {
+    r.largest.value = negligibleAsZero(r.largest.value, scale);
+    r.smallest.value = negligibleAsZero(r.smallest.value, scale);
+}
+
+double largestMagnitude(const Range& r) {
+    return std::max(std::fabs(r.largest.value), std::fabs(r.smallest.value));
 }
 
 std::vector<double> loadPoints(const MemberLoads& loads) {
@@ -125,6 +144,10 @@ bool usableLength(double length) {
 
 } // namespace
 
+double negligibleAsZero(double value, double scale) {
+    return std::fabs(value) < kNegligible * scale ? 0.0 : value;
+}
+
 std::optional<SupportReactions> exactReactions(const BeamModel& beam) {
     const MemberLoads& loads = beam.loads;
     const double a = beam.a, l = beam.l, b = a + l;
@@ -189,14 +212,36 @@ std::optional<BeamAnalysis> analyseBeam(const BeamModel& beam) {
     }
     result.shear = shear.refined(zeros);
     result.moment = moment.refined(zeros);
-    for (std::size_t i = 0; i < result.shear.breaks().size(); ++i)
-        result.sections.push_back({result.shear.breaks()[i], result.shear.leftLimit(i),
-                                   result.shear.rightLimit(i), result.moment.leftLimit(i),
-                                   result.moment.rightLimit(i)});
     result.shearRange = range(result.shear);
     result.momentRange = range(result.moment);
     if (!finite(result.shearRange) || !finite(result.momentRange)) return std::nullopt;
+    const double qScale = largestMagnitude(result.shearRange);
+    const double mScale = largestMagnitude(result.momentRange);
+    for (std::size_t i = 0; i < result.shear.breaks().size(); ++i)
+        result.sections.push_back({result.shear.breaks()[i],
+                                   negligibleAsZero(result.shear.leftLimit(i), qScale),
+                                   negligibleAsZero(result.shear.rightLimit(i), qScale),
+                                   negligibleAsZero(result.moment.leftLimit(i), mScale),
+                                   negligibleAsZero(result.moment.rightLimit(i), mScale)});
+    snapRange(result.shearRange, qScale);
+    snapRange(result.momentRange, mScale);
     return result;
+}
+
+BeamSection sectionAt(const BeamAnalysis& beam, double x) {
+    const std::vector<double>& b = beam.shear.breaks();
+    const double near = kSameSection * (b.back() - b.front());
+    const auto at = std::lower_bound(b.begin(), b.end(), x - near);
+    if (at != b.end() && *at - x <= near) {
+        BeamSection s = beam.sections[static_cast<std::size_t>(at - b.begin())];
+        s.x = x;
+        return s;
+    }
+    const double scaleQ = largestMagnitude(beam.shearRange);
+    const double scaleM = largestMagnitude(beam.momentRange);
+    const double q = negligibleAsZero(beam.shear(x), scaleQ);
+    const double m = negligibleAsZero(beam.moment(x), scaleM);
+    return {x, q, q, m, m};
 }
 
 std::optional<ShaftAnalysis> analyseShaft(const ShaftModel& shaft) {
@@ -218,11 +263,14 @@ std::optional<ShaftAnalysis> analyseShaft(const ShaftModel& shaft) {
     ShaftAnalysis result;
     result.torque =
         PiecewisePolynomial::build(sectionsOn(shaft.length, loadPoints(loads)), torqueAt);
-    for (std::size_t i = 0; i < result.torque.breaks().size(); ++i)
-        result.sections.push_back(
-            {result.torque.breaks()[i], result.torque.leftLimit(i), result.torque.rightLimit(i)});
     result.torqueRange = range(result.torque);
     if (!finite(result.torqueRange)) return std::nullopt;
+    const double scale = largestMagnitude(result.torqueRange);
+    for (std::size_t i = 0; i < result.torque.breaks().size(); ++i)
+        result.sections.push_back({result.torque.breaks()[i],
+                                   negligibleAsZero(result.torque.leftLimit(i), scale),
+                                   negligibleAsZero(result.torque.rightLimit(i), scale)});
+    snapRange(result.torqueRange, scale);
     return result;
 }
 

@@ -17,6 +17,14 @@
 
 namespace dremlo {
 
+// Two control sections closer than this fraction of the member's length are one section.
+inline constexpr double kSameSection = 1e-9;
+// A value below this fraction of the largest magnitude of the same quantity along the member
+// is 0: what is left of sums that cancel.
+inline constexpr double kNegligible = 1e-9;
+// `value`, or 0 when it is negligible beside `scale` (the quantity's largest magnitude).
+double negligibleAsZero(double value, double scale);
+
 struct Force {
     double p, x; // N (N·m for a shaft's couple), m
 };
@@ -68,6 +76,10 @@ struct BeamAnalysis {
 // overhangs from the loads and the reactions left of it. Nothing when the length is not
 // positive, the reactions cannot be made or a value leaves the range of a double.
 std::optional<BeamAnalysis> analyseBeam(const BeamModel& beam);
+
+// Q and M just left and just right of x; both the same off the control sections, 0 off the
+// beam. A position within kSameSection of the length of a control section is that section.
+BeamSection sectionAt(const BeamAnalysis& beam, double x);
 
 struct ShaftModel {
     double length = 0;

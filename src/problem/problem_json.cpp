@@ -19,17 +19,12 @@ constexpr int kMaxDepth = 8;
 // A text box holds no more than a line edit takes.
 constexpr std::size_t kMaxTextLength = 32767;
 
-// A 32-bit value as the shortest decimal that reads back to it, when a double read of that
-// decimal rounds back to the same value; otherwise its exact value.
-ordered cellJson(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    double shortest = 0;
-    std::from_chars(text, end, shortest);
-    return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
+// A cell as the shortest decimal that reads back to the same 64-bit value.
+ordered cellJson(double value) {
+    return value;
 }
 
-ordered rowsJson(std::span<const float> cells, int columns) {
+ordered rowsJson(std::span<const double> cells, int columns) {
     ordered rows = ordered::array();
     for (std::size_t i = 0; i + static_cast<std::size_t>(columns) <= cells.size();
          i += static_cast<std::size_t>(columns)) {
@@ -108,11 +103,12 @@ class Reader {
         return v;
     }
 
-    float cell(const json& value, const std::string& path) {
+    // A cell holds any value a load dialog takes: one within the 32-bit range.
+    double cell(const json& value, const std::string& path) {
         const double v = number(value, path);
         if (std::fabs(v) > std::numeric_limits<float>::max())
             throw Refusal{"“" + path + "”的数值超出32位单精度数的范围。"};
-        return static_cast<float>(v);
+        return v;
     }
 
     std::string text(const json& value, const std::string& path) {
@@ -122,12 +118,12 @@ class Reader {
         return s;
     }
 
-    std::vector<float> rows(const json& value, const std::string& path, int columns,
+    std::vector<double> rows(const json& value, const std::string& path, int columns,
                             int maxRows) {
         if (!value.is_array()) wrongType(path, "数组");
         if (value.size() > static_cast<std::size_t>(maxRows))
             throw Refusal{"“" + path + "”超过" + std::to_string(maxRows) + "行。"};
-        std::vector<float> cells;
+        std::vector<double> cells;
         for (std::size_t r = 0; r < value.size(); ++r) {
             const std::string rowPath = path + "/" + std::to_string(r);
             const json& row = value[r];
@@ -141,7 +137,7 @@ class Reader {
     }
 
     void table(const json& value, const std::string& path, LoadTable& table, int maxRows) {
-        const std::vector<float> cells = rows(value, path, table.columns(), maxRows);
+        const std::vector<double> cells = rows(value, path, table.columns(), maxRows);
         const int count = static_cast<int>(cells.size()) / table.columns();
         table.size(count);
         for (int r = 1; r <= count; ++r)
@@ -270,7 +266,7 @@ Problem readProblem(const json& root) {
     });
     forEachFlag(problem,
                 [&](const char* group, const char* name, bool&) { keys[group].push_back(name); });
-    forEachSingle(problem, [&](const char* group, const char* name, float&) {
+    forEachSingle(problem, [&](const char* group, const char* name, double&) {
         keys[group].push_back(name);
     });
     keys["torsion"].push_back("nzSpeed");
@@ -296,7 +292,7 @@ Problem readProblem(const json& root) {
     forEachFlag(problem, [&](const char* group, const char* name, bool& flag) {
         flag = reader.boolean(at(group, name), where(group, name));
     });
-    forEachSingle(problem, [&](const char* group, const char* name, float& value) {
+    forEachSingle(problem, [&](const char* group, const char* name, double& value) {
         value = reader.cell(at(group, name), where(group, name));
     });
     problem.nznl.nzSpeed = reader.number(at("torsion", "nzSpeed"), "/torsion/nzSpeed");
@@ -337,7 +333,7 @@ std::string problemToJson(const Problem& problem) {
     });
     forEachFlag(problem,
                 [&](const char* group, const char* name, bool flag) { root[group][name] = flag; });
-    forEachSingle(problem, [&](const char* group, const char* name, float value) {
+    forEachSingle(problem, [&](const char* group, const char* name, double value) {
         root[group][name] = cellJson(value);
     });
     root["torsion"]["nzSpeed"] = problem.nznl.nzSpeed;

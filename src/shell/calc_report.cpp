@@ -20,7 +20,7 @@
 namespace dremlo {
 namespace {
 
-std::string cellText(float value) {
+std::string cellText(double value) {
     char text[32];
     return {text, std::to_chars(text, text + sizeof text, value).ptr};
 }

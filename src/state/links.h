@@ -21,8 +21,8 @@ enum class Support { LeftFixed, RightFixed, Overhanging };
 // What a torque diagram was drawn from, copied: the calculator's tables change later.
 struct DrawnTorsion {
     double length = 0;          // shaft length, m
-    std::vector<float> couples; // rows (torque N·m, position m)
-    std::vector<float> dists;   // rows (intensity N·m/m, start m, length m)
+    std::vector<double> couples; // rows (torque N·m, position m)
+    std::vector<double> dists;   // rows (intensity N·m/m, start m, length m)
     bool operator==(const DrawnTorsion&) const = default;
 };
 
@@ -30,9 +30,9 @@ struct DrawnTorsion {
 struct DrawnBending {
     Support support = Support::LeftFixed;
     double length = 0;          // drawn length of the beam, m
-    std::vector<float> points;  // rows (force N, position m)
-    std::vector<float> dists;   // rows (intensity N/m, start m, length m)
-    std::vector<float> couples; // rows (moment N·m, position m)
+    std::vector<double> points;  // rows (force N, position m)
+    std::vector<double> dists;   // rows (intensity N/m, start m, length m)
+    std::vector<double> couples; // rows (moment N·m, position m)
     bool operator==(const DrawnBending&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// A table of 32-bit values with rows and columns numbered from 1, one row per load.
+// A table of 64-bit values, each as the student typed it, with rows and columns numbered from
+// 1, one row per load.
 // Empty until sized; sizing discards what it held and fills it with zeros.
 
 #include <algorithm>
@@ -29,13 +30,13 @@ class LoadTable {
     void size(double rows) {
         cells_.clear();
         rows_ = sizable(rows) ? static_cast<int>(rows) : 0;
-        cells_.assign(static_cast<std::size_t>(rows_ * columns_), 0.0f);
+        cells_.assign(static_cast<std::size_t>(rows_ * columns_), 0.0);
     }
     void erase() { size(0); }
 
     // Cells of rows 1 to the integer part of `count`, row after row, but never past the last
     // row: what a loop "for i = 1 to count" over the table may read.
-    std::span<const float> firstRows(double count) const {
+    std::span<const double> firstRows(double count) const {
         const double n = std::min(std::floor(count), static_cast<double>(rows_));
         if (!(n >= 1)) return {};
         return {cells_.data(), static_cast<std::size_t>(n) * static_cast<std::size_t>(columns_)};
@@ -43,8 +44,8 @@ class LoadTable {
 
     bool operator==(const LoadTable&) const = default;
 
-    float& operator()(int row, int column) { return cells_[index(row, column)]; }
-    float operator()(int row, int column) const { return cells_[index(row, column)]; }
+    double& operator()(int row, int column) { return cells_[index(row, column)]; }
+    double operator()(int row, int column) const { return cells_[index(row, column)]; }
 
   private:
     std::size_t index(int row, int column) const {
@@ -54,7 +55,7 @@ class LoadTable {
     }
     int columns_;
     int rows_ = 0;
-    std::vector<float> cells_;
+    std::vector<double> cells_;
 };
 
 } // namespace dremlo

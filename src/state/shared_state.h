@@ -23,7 +23,7 @@ struct nznlModule {
     // The speed (r/min) and factor (9549 for kW, 7024 for metric hp) of the last conversion of
     // powers into nzCoupleTab; 0 before any.
     double nzSpeed = 0;
-    float nzPowerFactor = 0;
+    double nzPowerFactor = 0;
     bool operator==(const nznlModule&) const = default;
 };
 
@@ -44,9 +44,9 @@ struct xblModule {
     // Extremes of the last beam calculation; empty until the first all-sections draw.
     ExtremeTable xblShearExt{2};
     ExtremeTable xblMomentExt{2};
-    std::array<float, 2> xblAbsMax{0, 0}; // largest |Q| in N, largest |M| in N·m
-    float xblShearPlotMax = 0;
-    float xblMomentPlotMax = 0;
+    std::array<double, 2> xblAbsMax{0, 0}; // largest |Q| in N, largest |M| in N·m
+    double xblShearPlotMax = 0;
+    double xblMomentPlotMax = 0;
     bool operator==(const xblModule&) const = default;
 };
 

@@ -28,7 +28,7 @@ float largestTorqueOnSpan(const TorqueLoads& loads, float start, float end) {
     return largest;
 }
 
-std::vector<float> segmentTorques(const TorqueLoads& loads, std::span<const float> segments) {
+std::vector<float> segmentTorques(const TorqueLoads& loads, std::span<const double> segments) {
     std::vector<float> torques;
     float start = 0;
     for (std::size_t i = 0; i + 2 < segments.size(); i += 3) {

@@ -14,8 +14,8 @@ namespace dremlo {
 // The loads that act on the shaft: rows of (torque N·m, position m) for concentrated couples
 // and rows of (intensity N·m/m, start m, length m) for distributed ones.
 struct TorqueLoads {
-    std::span<const float> couples;
-    std::span<const float> dists;
+    std::span<const double> couples;
+    std::span<const double> dists;
 };
 
 // The same loads in 64 bits, on a shaft of the given length, for the exact torque; rows that
@@ -104,7 +104,7 @@ inline constexpr double kScanStep = 0.001;
 float largestTorqueOnSpan(const TorqueLoads& loads, float start, float end);
 
 // One row per segment: the largest |T| within its own span, segments laid end to end from 0.
-std::vector<float> segmentTorques(const TorqueLoads& loads, std::span<const float> segments);
+std::vector<float> segmentTorques(const TorqueLoads& loads, std::span<const double> segments);
 
 // D^4 - d^4 in 64 bits; a section exists only where this and D are positive.
 double polarFactor(float outer, float inner);

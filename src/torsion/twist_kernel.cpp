@@ -10,7 +10,7 @@ double polarMoment(double outer, double inner) {
     return std::numbers::pi * (std::pow(outer, 4) - std::pow(inner, 4)) / 32;
 }
 
-int firstBadSegment(std::span<const float> segments) {
+int firstBadSegment(std::span<const double> segments) {
     for (std::size_t i = 0; i + 2 < segments.size(); i += 3) {
         const float length = segments[i], outer = segments[i + 1], inner = segments[i + 2];
         if (!(length > 0 && outer > 0 && inner >= 0 && outer > inner))
@@ -19,7 +19,7 @@ int firstBadSegment(std::span<const float> segments) {
     return 0;
 }
 
-std::optional<ShaftTwist> shaftTwist(const TorqueLoads& loads, std::span<const float> segments,
+std::optional<ShaftTwist> shaftTwist(const TorqueLoads& loads, std::span<const double> segments,
                                      double modulus) {
     if (!(modulus > 0) || segments.size() < 3 || firstBadSegment(segments) != 0)
         return std::nullopt;

@@ -23,12 +23,12 @@ double polarMoment(double outer, double inner);
 
 // The first segment (1-based) whose length, outer or inner diameter cannot make a section
 // (length and D positive, 0 ≤ d < D); 0 when all can.
-int firstBadSegment(std::span<const float> segments);
+int firstBadSegment(std::span<const double> segments);
 
 // Segments are rows of (length m, outer diameter m, inner diameter m) laid end to end from 0;
 // G in GPa. Nothing when a segment cannot make a section, G is not positive, or a value leaves
 // the range of numbers.
-std::optional<ShaftTwist> shaftTwist(const TorqueLoads& loads, std::span<const float> segments,
+std::optional<ShaftTwist> shaftTwist(const TorqueLoads& loads, std::span<const double> segments,
                                      double modulus);
 
 } // namespace dremlo

@@ -22,7 +22,7 @@ const double kHollow =
 TEST(TwistKernel, CouplesTwistEachSegmentByItsOwnStiffness) {
     // 1000 N·m at 1 m, -1500 N·m at 2 m.
     const std::vector<float> couples{1000, 1, -1500, 2};
-    const auto t = shaftTwist({couples, {}}, std::span<const float>(kStepped), kG);
+    const auto t = shaftTwist({couples, {}}, std::span<const double>(kStepped), kG);
     ASSERT_TRUE(t);
     const double at15 = 1000 * 0.5 / kSolid, at2 = at15 + 1000 * 0.5 / kHollow;
     const double at3 = at2 - 500 * 1.0 / kHollow;
@@ -41,7 +41,7 @@ TEST(TwistKernel, ADistributedCoupleTwistsQuadratically) {
     // 200 N·m/m from 0.5 m over 2 m on a solid shaft 3 m long: T = 200 (x - 0.5) inside.
     const std::vector<float> solid{3, 0.05f, 0};
     const std::vector<float> dists{200, 0.5f, 2};
-    const auto t = shaftTwist({{}, dists}, std::span<const float>(solid), kG);
+    const auto t = shaftTwist({{}, dists}, std::span<const double>(solid), kG);
     ASSERT_TRUE(t);
     const std::vector<double> breaks{0, 0.5, 2.5, 3};
     ASSERT_EQ(t->phi.breaks(), breaks);
@@ -51,7 +51,7 @@ TEST(TwistKernel, ADistributedCoupleTwistsQuadratically) {
 
 TEST(TwistKernel, ANegativeTwistCanBeTheLargest) {
     const std::vector<float> couples{-1000, 0};
-    const auto t = shaftTwist({couples, {}}, std::span<const float>(kStepped), kG);
+    const auto t = shaftTwist({couples, {}}, std::span<const double>(kStepped), kG);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->largest.x, 3);
     EXPECT_NEAR(t->largest.value, -1000 * 1.5 / kSolid - 1000 * 1.5 / kHollow, 1e-16);
@@ -68,13 +68,13 @@ TEST(TwistKernel, RefusesSegmentsWithoutASection) {
         EXPECT_EQ(firstBadSegment(c.segments), c.bad);
         EXPECT_EQ(shaftTwist({}, c.segments, kG).has_value(), c.bad == 0);
     }
-    EXPECT_FALSE(shaftTwist({}, std::span<const float>(kStepped), 0));
-    EXPECT_FALSE(shaftTwist({}, std::span<const float>(kStepped), -80));
+    EXPECT_FALSE(shaftTwist({}, std::span<const double>(kStepped), 0));
+    EXPECT_FALSE(shaftTwist({}, std::span<const double>(kStepped), -80));
     EXPECT_FALSE(shaftTwist({}, {}, kG));
 }
 
 TEST(TwistKernel, AnUnloadedShaftDoesNotTwist) {
-    const auto t = shaftTwist({}, std::span<const float>(kStepped), kG);
+    const auto t = shaftTwist({}, std::span<const double>(kStepped), kG);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->phi(3), 0.0);
     EXPECT_EQ(t->largest.value, 0.0);
