@@ -164,22 +164,31 @@ void reactions(Document& d, const BeamModel& beam, const BeamAnalysis& a, double
                   num(a.reactions->ra + a.reactions->rb - down.value) + " N");
         return;
     }
-    // A cantilever: the fixed end carries a force and a couple.
+    // A cantilever: the fixed end carries a force and a couple, from every load on the beam,
+    // those standing at the fixed end included.
     const bool left = beam.kind == BeamKind::LeftFixed;
-    const double end = left ? 0 : beam.length;
-    const BeamSection& s = left ? a.sections.front() : a.sections.back();
-    const double force = left ? s.qRight : -s.qLeft;
-    const double couple = left ? -s.mRight : s.mLeft;
+    const double end = left ? 0 : beam.length, free = left ? beam.length : 0;
+    const MomentSum about = momentsAbout(beam.loads, end, scale);
+    const double force = negligibleAsZero(down.value, scale);
+    const double couple = negligibleAsZero(-about.value, scale);
     d.paragraph(left ? "固定端A在x = 0，取整根梁为研究对象："
                      : "固定端B在x = L，取整根梁为研究对象：");
     const std::string r = left ? "RA" : "RB", m = left ? "MA" : "MB";
     d.formula("ΣF = 0: " + r + " = ΣP + Σq·l", down.text.text(), quantity(force, "N", scale));
-    const MomentSum about = momentsAbout(beam.loads, end, scale);
     d.formula("ΣM" + std::string(left ? "A" : "B") + " = 0: " + m + " = -ΣM(载荷)",
               "-(" + about.text.text() + ")", quantity(couple, "N·m", scale));
     d.paragraph("反力以向上为正，反力偶以逆时针为正。");
-    d.formula("校核 ΣF = " + r + " - ΣP - Σq·l", num(force) + " - (" + down.text.text() + ")",
-              num(force - down.value) + " N");
+    d.paragraph("校核：");
+    d.formula("ΣF = " + r + " - ΣP - Σq·l", num(force) + " - (" + down.text.text() + ")",
+              num(negligibleAsZero(force - down.value, scale)) + " N");
+    // The moment about the free end, a point the reactions were not found from.
+    const MomentSum aboutFree = momentsAbout(beam.loads, free, scale);
+    const double check = aboutFree.value + force * (end - free) + couple;
+    d.formula("ΣM(x = " + num(free) + ") = " + r + " × (" + num(end) + " - " + num(free) + ") + " +
+                  m + " + ΣM(载荷)",
+              num(force) + " × (" + num(end - free) + ") + " + factorText(couple, scale) +
+                  " + (" + aboutFree.text.text() + ")",
+              num(negligibleAsZero(check, scale)) + " N·m");
 }
 
 } // namespace

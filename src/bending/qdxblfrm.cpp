@@ -163,21 +163,23 @@ void qdxblfrm::jhCom_Click() {
 
     std::vector<Result> results;
     const char* missing = nullptr;
+    const int normal = section::symmetricAllowable(leadingValue(cltext(0).text()),
+                                                   leadingValue(cltext(1).text()));
     if (shape == 0) {
         const double B = value(jtext, 0), b = value(jtext, 1), H = value(jtext, 2),
                      h = value(jtext, 3);
-        results.push_back({kNormal, section::boxBending(moment, B, H, b, h), 0});
+        results.push_back({kNormal, section::boxBending(moment, B, H, b, h), normal});
         if (b == 0) results.push_back({kShear, section::rectangleShear(shear, B, H), 2});
         missing = kNoBox;
     } else if (shape == 1) {
         const double D = value(yText, 0), d = value(yText, 1);
-        results.push_back({kNormal, section::ringBending(moment, D, d), 0});
+        results.push_back({kNormal, section::ringBending(moment, D, d), normal});
         if (d == 0) results.push_back({kShear, section::circleShear(shear, D), 2});
         missing = kNoRing;
     } else {
         const section::ThreeRectangles s{value(gtext, 0), value(gtext, 1), value(gtext, 2),
                                          value(gtext, 3), value(gtext, 4), value(gtext, 5)};
-        const float negatedLeast = -beam.xblMomentExt(2, 2);
+        const double negatedLeast = -beam.xblMomentExt(2, 2);
         const auto stresses =
             section::threeRectangleStresses(s, beam.xblMomentExt(1, 2), negatedLeast);
         results.push_back(

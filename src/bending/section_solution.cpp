@@ -21,6 +21,18 @@ void verdict(Document& d, const std::string& symbol, double stress, const std::s
                 (stress <= limit ? "安全!" : "不安全!"));
 }
 
+// σmax of a section symmetric about its neutral axis against the allowable that governs.
+void symmetricVerdict(Document& d, double sigma, const SectionCheck& c) {
+    if (section::symmetricAllowable(c.allowed[0], c.allowed[1]) == 0) {
+        if (c.allowed[1] != 0)
+            d.paragraph("截面上下对称，最大拉应力与最大压应力相等，[σt] ≤ [σc]，由[σt]控制：");
+        verdict(d, "σmax", sigma, "[σt]", c.allowed[0]);
+        return;
+    }
+    d.paragraph("截面上下对称，最大拉应力与最大压应力相等，[σc] < [σt]，由[σc]控制：");
+    verdict(d, "σmax", sigma, "[σc]", c.allowed[1]);
+}
+
 void box(Document& d, const SectionCheck& c) {
     const double B = c.size[0], b = c.size[1], H = c.size[2], h = c.size[3];
     const double inertia = (B * H * H * H - b * h * h * h) / 12, modulus = inertia / (H / 2);
@@ -36,7 +48,7 @@ void box(Document& d, const SectionCheck& c) {
     const double sigma = *section::boxBending(c.moment, B, H, b, h);
     d.formula("σmax = |M|max·1000/Wz", n(c.moment) + " × 1000 / " + n(modulus),
               quantity(sigma, "MPa"));
-    verdict(d, "σmax", sigma, "[σt]", c.allowed[0]);
+    symmetricVerdict(d, sigma, c);
     if (b != 0) return;
     const auto tau = section::rectangleShear(c.shear, B, H);
     if (!tau) return;
@@ -59,7 +71,7 @@ void ring(Document& d, const SectionCheck& c) {
     const double sigma = *section::ringBending(c.moment, D, dd);
     d.formula("σmax = |M|max·1000/Wz", n(c.moment) + " × 1000 / " + n(modulus),
               quantity(sigma, "MPa"));
-    verdict(d, "σmax", sigma, "[σt]", c.allowed[0]);
+    symmetricVerdict(d, sigma, c);
     if (dd != 0) return;
     const auto tau = section::circleShear(c.shear, D);
     if (!tau) return;

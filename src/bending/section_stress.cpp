@@ -1,6 +1,10 @@
 #include "bending/section_stress.h"
 
 namespace dremlo::section {
+
+int symmetricAllowable(double tension, double compression) {
+    return compression != 0 && compression < tension ? 1 : 0;
+}
 namespace {
 
 std::optional<double> quotient(double numerator, double denominator) {

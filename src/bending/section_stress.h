@@ -3,12 +3,17 @@
 // in mm, moments in N·m (turned into N·mm by the factor 1000), forces in N, stresses in MPa.
 // A result is empty where its formula would divide by zero.
 
+#include <numbers>
 #include <optional>
 
 namespace dremlo::section {
 
-// π as the check takes it.
-inline constexpr double kPi = 3.1415926;
+inline constexpr double kPi = std::numbers::pi;
+
+// The allowable stress a section symmetric about its neutral axis is judged by: its fibres
+// carry σmax in tension and in compression alike, so the smaller of [σt] and [σc]; [σt] alone
+// where [σc] is not given (0). The index is that of the allowable: 0 [σt], 1 [σc].
+int symmetricAllowable(double tension, double compression);
 
 // Box: outer B × H less a centred inner b × h. σmax = 6·M·H·1000 / (B·H³ − b·h³).
 std::optional<double> boxBending(double moment, double B, double H, double b, double h);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -11,15 +12,15 @@ namespace dremlo {
 namespace {
 
 struct At {
-    float x, q, m; // expected by hand statics
+    double x, q, m; // expected by hand statics
 };
 
 struct Beam {
     const char* name;
     Support support;
     double a, l; // overhanging beam: supports at a and a + l
-    std::vector<float> points, dists, couples;
-    float ra, rb; // overhanging beam
+    std::vector<double> points, dists, couples;
+    double ra, rb; // overhanging beam
     std::vector<At> sections;
 };
 
@@ -147,33 +148,49 @@ const std::vector<Beam> kBeams = {
      {{1, -300, -300}, {5, -200, -660}, {9, 900, -900}}},
 };
 
-void expectNear(float actual, float expected, const std::string& what) {
-    EXPECT_NEAR(actual, expected, 1e-4 + 1e-6 * std::fabs(expected)) << what;
+void expectNear(double actual, double expected, const std::string& what) {
+    EXPECT_NEAR(actual, expected, 1e-9 + 1e-12 * std::fabs(expected)) << what;
+}
+
+BeamKind kindOf(Support support) {
+    return support == Support::LeftFixed    ? BeamKind::LeftFixed
+           : support == Support::RightFixed ? BeamKind::RightFixed
+                                            : BeamKind::Overhanging;
 }
 
 TEST(BeamKernel, DeterminateBeamsAgreeWithHandStatics) {
     for (const Beam& beam : kBeams) {
         SCOPED_TRACE(beam.name);
-        std::vector<float> points = beam.points;
+        std::vector<double> points = beam.points;
+        const BeamLoads given{points, beam.dists, beam.couples};
+        double length = 0;
+        for (const At& at : beam.sections)
+            length = std::max(length, at.x);
+        BeamModel model{kindOf(beam.support), length, beam.a, beam.l, memberLoads(given)};
         if (beam.support == Support::Overhanging) {
-            const auto r = overhangReactions({points, beam.dists, beam.couples}, beam.a, beam.l);
+            const auto r = exactReactions(model);
             ASSERT_TRUE(r);
             expectNear(r->ra, beam.ra, "RA");
             expectNear(r->rb, beam.rb, "RB");
             // The reactions enter the sums as upward loads at the supports.
-            points.insert(points.end(), {-r->ra, static_cast<float>(beam.a), -r->rb,
-                                         static_cast<float>(beam.a + beam.l)});
+            points.insert(points.end(), {-r->ra, beam.a, -r->rb, beam.a + beam.l});
         }
+        const auto exact = analyseBeam(model);
+        ASSERT_TRUE(exact);
         const BeamLoads loads{points, beam.dists, beam.couples};
+        const bool fromRight = beam.support == Support::LeftFixed;
         for (const At& at : beam.sections) {
-            float q = 0, m = 0;
-            sectionSums(beam.support)(loads, at.x, q, m);
             const std::string where = "at x = " + std::to_string(at.x);
+            double q = 0, m = 0;
+            (fromRight ? addRightSums : addLeftSums)(loads, at.x, q, m);
             expectNear(q, at.q, "Q " + where);
             expectNear(m, at.m, "M " + where);
+            const BeamSection s = sectionAt(*exact, at.x);
+            expectNear(fromRight ? s.qRight : s.qLeft, at.q, "exact Q " + where);
+            expectNear(fromRight ? s.mRight : s.mLeft, at.m, "exact M " + where);
             if (beam.support == Support::Overhanging) {
                 // In equilibrium the loads right of a section give what those left of it give.
-                float qr = 0, mr = 0;
+                double qr = 0, mr = 0;
                 addRightSums(loads, at.x, qr, mr);
                 expectNear(qr, q, "right-hand Q " + where);
                 expectNear(mr, m, "right-hand M " + where);
@@ -183,34 +200,33 @@ TEST(BeamKernel, DeterminateBeamsAgreeWithHandStatics) {
 }
 
 TEST(BeamKernel, SumsAddIntoTheAccumulators) {
-    const std::vector<float> points{1000, 5};
-    float q = 1, m = 2;
+    const std::vector<double> points{1000, 5};
+    double q = 1, m = 2;
     addRightSums({points, {}, {}}, 0, q, m);
     EXPECT_EQ(q, 1001);
     EXPECT_EQ(m, -4998);
 }
 
 TEST(BeamKernel, ReactionsOfASpanOfZero) {
-    const std::vector<float> force{1000, 3}, dist{200, 1, 4}, couple{100, 3};
-    EXPECT_FALSE(overhangReactions({force, {}, {}}, 1, 0));
-    EXPECT_FALSE(overhangReactions({{}, dist, {}}, 1, 0));
-    EXPECT_FALSE(overhangReactions({{}, {}, couple}, 1, 0));
-    const auto unloaded = overhangReactions({}, 1, 0);
+    const auto reactions = [](MemberLoads loads, double l) {
+        return exactReactions({BeamKind::Overhanging, 5, 1, l, std::move(loads)});
+    };
+    EXPECT_FALSE(reactions({{{1000, 3}}, {}, {}}, 0));
+    EXPECT_FALSE(reactions({{}, {{200, 1, 4}}, {}}, 0));
+    EXPECT_FALSE(reactions({{}, {}, {{100, 3}}}, 0));
+    const auto unloaded = reactions({}, 0);
     ASSERT_TRUE(unloaded);
     EXPECT_EQ(unloaded->ra, 0);
     EXPECT_EQ(unloaded->rb, 0);
-    // A result beyond 32 bits is not a reaction either.
-    const std::vector<float> huge{3e38f, 0};
-    EXPECT_FALSE(overhangReactions({huge, {}, {}}, 10, 1e-3));
 }
 
 TEST(BeamKernel, ReferenceLoad) {
     struct Case {
-        std::vector<float> points, dists;
-        float expected; // 1.4 · max(1e-7 + downward, |upward|)
+        std::vector<double> points, dists;
+        double expected; // 1.4 · max(1e-7 + downward, |upward|)
     };
     const Case cases[] = {
-        {{}, {}, 1.4e-7f},
+        {{}, {}, 1.4e-7},
         {{1000, 5}, {}, 1400},
         {{-500, 1, 200, 2}, {}, 700},
         {{100, 1}, {-50, 0, 4}, 280},
@@ -220,24 +236,20 @@ TEST(BeamKernel, ReferenceLoad) {
         {{100, 1}, {-50, 0, -4}, 420},
     };
     for (const Case& c : cases) {
-        float prmmax = 1e-7f;
+        double prmmax = 1e-7;
         addReferenceLoad(c.points, c.dists, prmmax);
-        EXPECT_FLOAT_EQ(prmmax, c.expected);
+        EXPECT_NEAR(prmmax, c.expected, 1e-9 * c.expected);
     }
 }
 
-TEST(BeamKernel, ExtremesKeepTheFirstOfEqualValuesAndStartAtZero) {
-    Extremes e;
-    for (auto [p, v] : {std::pair{1.f, 3.f}, {2.f, 3.f}, {3.f, -1.f}, {4.f, -1.f}})
-        e.update(p, v);
-    e.update(5, std::numeric_limits<float>::infinity());
-    e.update(6, std::nanf(""));
-    EXPECT_EQ(e.greatest.p, 1);
+TEST(BeamKernel, ExtremesInPercentOfTheLengthNeverOfTheWrongSign) {
+    const Range both{{2, 3}, {3, -1}};
+    const Extremes e = extremesOf(both, 4);
+    EXPECT_EQ(e.greatest.p, 50);
     EXPECT_EQ(e.greatest.value, 3);
-    EXPECT_EQ(e.least.p, 3);
+    EXPECT_EQ(e.least.p, 75);
     EXPECT_EQ(e.least.value, -1);
-    Extremes positive;
-    positive.update(7, 2);
+    const Extremes positive = extremesOf({{1, 2}, {3, 1}}, 4);
     EXPECT_EQ(positive.least.p, 0);
     EXPECT_EQ(positive.least.value, 0);
 }

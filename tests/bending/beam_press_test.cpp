@@ -140,14 +140,14 @@ TEST_F(BeamPress, ALoweredCountPutsTheReactionsAfterTheLoadsItKeeps) {
     drawAll();
     const LoadTable& t = state.xbl.xblLoadTab;
     ASSERT_EQ(t.rows(), 4);
-    EXPECT_EQ((std::vector<float>{t(2, 1), t(2, 2), t(3, 1), t(3, 2)}),
-              (std::vector<float>{-500, 1, -500, 5}));
-    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<float, 2>{500, 1000}));
+    EXPECT_EQ((std::vector<double>{t(2, 1), t(2, 2), t(3, 1), t(3, 2)}),
+              (std::vector<double>{-500, 1, -500, 5}));
+    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<double, 2>{500, 1000}));
 
     type(calc().jzzhText, "0");
     drawAll();
-    EXPECT_EQ((std::vector<float>{t(1, 2), t(2, 2)}), (std::vector<float>{1, 5}));
-    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<float, 2>{0, 0}));
+    EXPECT_EQ((std::vector<double>{t(1, 2), t(2, 2)}), (std::vector<double>{1, 5}));
+    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<double, 2>{0, 0}));
     EXPECT_TRUE(services.log.empty());
 }
 
@@ -164,7 +164,7 @@ TEST_F(BeamPress, ReactionsTakeOnlyTheLoadsTheDiagramTakes) {
     click(dialog.nextCom);
     drawAll();
     EXPECT_EQ(calc().wslLabel(0).caption(), "RA= 500N");
-    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<float, 2>{500, 1000}));
+    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<double, 2>{500, 1000}));
 }
 
 TEST_F(BeamPress, NoLengthNoCalculation) {
@@ -235,12 +235,12 @@ TEST_F(BeamPress, RecordsWaitForTheFirstAllSectionsDraw) {
     query("0");
     EXPECT_TRUE(state.xbl.xblShearExt.empty());
     EXPECT_TRUE(state.xbl.xblMomentExt.empty());
-    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<float, 2>{0, 0}));
+    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<double, 2>{0, 0}));
     drawAll();
-    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<float, 2>{1000, 5000}));
+    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<double, 2>{1000, 5000}));
     // A later query keeps the records of the draw.
     query("2");
-    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<float, 2>{1000, 5000}));
+    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<double, 2>{1000, 5000}));
 }
 
 TEST_F(BeamPress, LeftFixedCantileverDiagrams) {
@@ -303,7 +303,7 @@ TEST_F(BeamPress, RightFixedCantileverMeetsItsLeastMomentAtTheLastSample) {
     EXPECT_EQ(state.xbl.xblMomentExt(2, 2), -5000);
     EXPECT_NEAR(state.xbl.xblMomentExt(2, 1), 100, 0.011);
     EXPECT_EQ(blueLines(f.jlPicture).front().x1, 105);
-    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<float, 2>{1000, 5000}));
+    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<double, 2>{1000, 5000}));
 }
 
 TEST_F(BeamPress, OverhangingBeamJumpsIncludeTheSupports) {
@@ -333,7 +333,7 @@ TEST_F(BeamPress, CountsBeyondTheTableReadOnlyTheRowsThere) {
     type(calc().jbzhText, "2");
     state.xbl.xblDistSet = true; // a flag raised once stays raised over an empty table
     drawAll();
-    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<float, 2>{1000, 5000}));
+    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<double, 2>{1000, 5000}));
 }
 
 TEST_F(BeamPress, CouplesAloneAreDrawnOnTheAxisScale) {
@@ -341,7 +341,7 @@ TEST_F(BeamPress, CouplesAloneAreDrawnOnTheAxisScale) {
     couples({{"300", "2"}});
     drawAll();
     EXPECT_FLOAT_EQ(calc().refLoad, 1.4e-7f);
-    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<float, 2>{0, 300}));
+    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<double, 2>{0, 300}));
     const auto jumps = blueLines(calc().wjPicture);
     ASSERT_EQ(jumps.size(), 2u); // end line, the couple
     EXPECT_EQ(jumps[1].x1, 45);

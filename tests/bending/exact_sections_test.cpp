@@ -15,20 +15,20 @@ namespace dremlo {
 namespace {
 
 struct Rows {
-    std::vector<float> points, dists, couples;
+    std::vector<double> points, dists, couples;
 };
 
 // Loads on a 6 m beam at quarter metres, some crossing the supports at 1.5 m and 4.5 m.
 Rows randomLoads(std::mt19937& random) {
     std::uniform_int_distribution<int> at(0, 24), size(-8, 8), count(0, 3);
-    const auto position = [&] { return static_cast<float>(at(random)) / 4; };
-    const auto value = [&] { return static_cast<float>(size(random) * 125); };
+    const auto position = [&] { return at(random) / 4.0; };
+    const auto value = [&] { return size(random) * 125.0; };
     Rows r;
     for (int i = count(random); i > 0; --i)
         r.points.insert(r.points.end(), {value(), position()});
     for (int i = count(random); i > 0; --i) {
-        const float start = position();
-        r.dists.insert(r.dists.end(), {value(), start, std::min(6.0f - start, position())});
+        const double start = position();
+        r.dists.insert(r.dists.end(), {value(), start, std::min(6.0 - start, position())});
     }
     for (int i = count(random); i > 0; --i)
         r.couples.insert(r.couples.end(), {value(), position()});
@@ -45,11 +45,11 @@ TEST(ExactSections, AgreeWithTheSectionSums) {
             const auto exact = analyseBeam(model);
             ASSERT_TRUE(exact);
             // The sums take the reactions as loads, as the press stores them.
-            std::vector<float> withReactions = rows.points;
+            std::vector<double> withReactions = rows.points;
             if (kind == BeamKind::Overhanging) {
-                const auto r = overhangReactions(loads, 1.5, 3);
+                const auto r = exactReactions(model);
                 ASSERT_TRUE(r);
-                withReactions.insert(withReactions.end(), {-r->ra, 1.5f, -r->rb, 4.5f});
+                withReactions.insert(withReactions.end(), {-r->ra, 1.5, -r->rb, 4.5});
             }
             const BeamLoads summed{withReactions, rows.dists, rows.couples};
             double scale = 1;
@@ -58,8 +58,8 @@ TEST(ExactSections, AgreeWithTheSectionSums) {
                                   std::fabs(s.mLeft), std::fabs(s.mRight)});
             const bool fromRight = kind == BeamKind::LeftFixed;
             const auto sums = [&](double x) {
-                float q = 0, m = 0;
-                (fromRight ? addRightSums : addLeftSums)(summed, static_cast<float>(x), q, m);
+                double q = 0, m = 0;
+                (fromRight ? addRightSums : addLeftSums)(summed, x, q, m);
                 return std::pair{q, m};
             };
             for (std::size_t i = 0; i < exact->sections.size(); ++i) {
