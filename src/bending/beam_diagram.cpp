@@ -37,13 +37,15 @@ struct Ordinate {
     }
 };
 
-// Values of a piecewise polynomial at ascending positions, walking its pieces once; a
-// position off the beam takes the value at the nearer end.
+// Values of a piecewise polynomial at ascending positions, walking its pieces once. Off the
+// beam a point takes what the sums of its support give there: nothing on the side they sum,
+// the value at the nearer end on the other.
 class Cursor {
   public:
-    explicit Cursor(const PiecewisePolynomial& f) : f_(f) {}
+    Cursor(const PiecewisePolynomial& f, bool fromRight) : f_(f), fromRight_(fromRight) {}
     double operator()(double x) {
         const auto& b = f_.breaks();
+        if (fromRight_ ? x > b.back() : x < b.front()) return 0;
         x = std::clamp(x, b.front(), b.back());
         while (i_ + 2 < b.size() && x >= b[i_ + 1])
             ++i_;
@@ -52,6 +54,7 @@ class Cursor {
 
   private:
     const PiecewisePolynomial& f_;
+    bool fromRight_;
     std::size_t i_ = 0;
 };
 
@@ -107,7 +110,8 @@ void drawDiagrams(const BeamDrawing& beam, const DiagramRecords& r, DiagramPictu
     for (PictureBox* picture : pictures.moment)
         picture->reservePoints(sections);
 
-    Cursor shearAt(exact.shear), momentAt(exact.moment);
+    const bool fromRight = beam.support == Support::LeftFixed;
+    Cursor shearAt(exact.shear, fromRight), momentAt(exact.moment, fromRight);
     for (double p = how.firstP; p <= 100; p += 0.01) {
         const double x = beam.length * p / 100;
         const float a = single(5 + p), m = yM(momentAt(x));
@@ -132,13 +136,14 @@ void drawDiagrams(const BeamDrawing& beam, const DiagramRecords& r, DiagramPictu
     for (PictureBox* picture : pictures.moment)
         blueUpright(*picture, endA, 0, yM(how.endsAtRight ? end.mLeft : end.mRight));
 
-    // The steps at the loads, couples and supports, straight from the control sections; a
-    // difference no larger than rounding is no step.
+    // The steps at the loads, couples and supports, straight from the control sections, but
+    // for the end the end line closes; a difference no larger than rounding is no step.
     const auto steps = [](double from, double to, const Extremes& e) {
         const double scale = std::max(e.greatest.value, -e.least.value);
         return std::fabs(to - from) > kNegligible * scale;
     };
     for (const BeamSection& s : exact.sections) {
+        if (&s == &end) continue;
         const float a = abscissa(s.x);
         if (steps(s.qLeft, s.qRight, r.shear))
             blueUpright(pictures.shear, a, yQ(s.qLeft), yQ(s.qRight));

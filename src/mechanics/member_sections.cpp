@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 
 namespace dremlo {
 namespace {
@@ -50,88 +49,87 @@ std::vector<double> loadPoints(const MemberLoads& loads) {
     return points;
 }
 
-// A polynomial of degree 2 at most, summed in place with the very arithmetic of Polynomial's
-// += and -= (a term's trailing zeros dropped, a subtracted term negated, coefficients added
-// from x^0 up, trailing zeros dropped after each step), so that every bit of the result, the
-// sign of a zero included, is the same without a heap allocation per load.
-class PieceSum {
-  public:
-    PieceSum& operator+=(std::initializer_list<double> term) { return add(term, false); }
-    PieceSum& operator-=(std::initializer_list<double> term) { return add(term, true); }
-    Polynomial polynomial() const {
-        return Polynomial(std::vector<double>(c_.begin(), c_.begin() + n_));
-    }
-
-  private:
-    PieceSum& add(std::initializer_list<double> term, bool negate) {
-        const double* t = term.begin();
-        std::size_t m = std::min(term.size(), c_.size());
-        while (m > 0 && t[m - 1] == 0)
-            --m;
-        for (; n_ < m; ++n_)
-            c_[n_] = 0.0;
-        for (std::size_t k = 0; k < m; ++k)
-            c_[k] += negate ? t[k] * -1.0 : t[k];
-        while (n_ > 0 && c_[n_ - 1] == 0)
-            --n_;
-        return *this;
-    }
-
-    std::array<double, 3> c_{};
-    std::size_t n_ = 0;
+// A load's effect from one position on: what it adds to Q (or T) and to M on every stretch
+// past that position, as coefficients from x^0 up. A load enters the sums by one or two such
+// steps (a distributed load: its part as the section cuts it, then its whole), so a sweep
+// along the member adds each step once: linear in loads plus sections.
+struct Step {
+    double at;
+    std::array<double, 2> q;
+    std::array<double, 3> m;
 };
 
-// Q and M on a stretch of the beam containing x, from the loads left of it.
-struct Sums {
-    PieceSum q, m;
-};
-
-Sums leftSums(const MemberLoads& loads, double x) {
-    Sums s;
+// The steps of the loads left of a section, met walking from the left end.
+std::vector<Step> stepsFromLeft(const MemberLoads& loads) {
+    std::vector<Step> steps;
     for (const Force& f : loads.forces)
-        if (x > f.x) {
-            s.q -= {f.p};
-            s.m += {f.p * f.x, -f.p}; // P (xi - x)
-        }
+        steps.push_back({f.x, {-f.p, 0}, {f.p * f.x, -f.p, 0}}); // P (xi - x)
     for (const Stretch& d : loads.stretches) {
         const double w = d.w, c = d.start, end = d.start + d.length;
-        if (end > x) {
-            if (x >= c) {                              // the section cuts the load
-                s.q -= {-w * c, w};                    // w (x - c)
-                s.m -= {w * c * c / 2, -w * c, w / 2}; // w (x - c)^2 / 2
-            }
-        } else {
-            const double resultant = d.length * w;
-            s.q -= {resultant};
-            s.m += {(d.length / 2 + c) * resultant, -resultant};
+        if (d.length >= 0) {
+            // -w (x - c) and -w (x - c)^2 / 2 as the section cuts it; past its end the part
+            // beyond the end, w (x - end) and w (x - end)^2 / 2, is taken back.
+            steps.push_back({c, {w * c, -w}, {-w * c * c / 2, w * c, -w / 2}});
+            steps.push_back({end, {-w * end, w}, {w * end * end / 2, -w * end, w / 2}});
+        } else { // a stretch ending before it starts acts whole once its end is passed
+            const double resultant = d.length * w, mid = d.length / 2 + c;
+            steps.push_back({end, {-resultant, 0}, {mid * resultant, -resultant, 0}});
         }
     }
     for (const Couple& c : loads.couples)
-        if (x > c.x) s.m -= {c.c};
-    return s;
+        steps.push_back({c.x, {0, 0}, {-c.c, 0, 0}});
+    std::sort(steps.begin(), steps.end(),
+              [](const Step& a, const Step& b) { return a.at < b.at; });
+    return steps;
 }
 
-Sums rightSums(const MemberLoads& loads, double x) {
-    Sums s;
+// The steps of the loads right of a section, met walking from the right end.
+std::vector<Step> stepsFromRight(const MemberLoads& loads) {
+    std::vector<Step> steps;
     for (const Force& f : loads.forces)
-        if (x < f.x) {
-            s.q += {f.p};
-            s.m -= {f.p * f.x, -f.p}; // P (xi - x)
-        }
+        steps.push_back({f.x, {f.p, 0}, {-f.p * f.x, f.p, 0}}); // -P (xi - x)
     for (const Stretch& d : loads.stretches) {
         const double w = d.w, c = d.start, end = d.start + d.length;
-        if (x > c && x <= end) {                         // the section cuts the load
-            s.q += {w * end, -w};                        // w (end - x)
-            s.m -= {w * end * end / 2, -w * end, w / 2}; // w (end - x)^2 / 2
-        } else if (x <= end) {
-            const double resultant = d.length * w;
-            s.q += {resultant};
-            s.m -= {(d.length / 2 + c) * resultant, -resultant};
+        if (d.length >= 0) {
+            // w (end - x) and -w (end - x)^2 / 2 as the section cuts it; before its start the
+            // part before the start, w (x - c) and w (x - c)^2 / 2, is added.
+            steps.push_back({end, {w * end, -w}, {-w * end * end / 2, w * end, -w / 2}});
+            steps.push_back({c, {-w * c, w}, {w * c * c / 2, -w * c, w / 2}});
+        } else {
+            const double resultant = d.length * w, mid = d.length / 2 + c;
+            steps.push_back({end, {resultant, 0}, {-mid * resultant, resultant, 0}});
         }
     }
     for (const Couple& c : loads.couples)
-        if (x < c.x) s.m += {c.c};
-    return s;
+        steps.push_back({c.x, {0, 0}, {c.c, 0, 0}});
+    std::sort(steps.begin(), steps.end(),
+              [](const Step& a, const Step& b) { return a.at > b.at; });
+    return steps;
+}
+
+// Q and M on every stretch between the breaks, from the loads left of it (or right of it),
+// adding each step once the walk has passed its position.
+void sweep(const std::vector<double>& breaks, const std::vector<Step>& steps, bool fromRight,
+           std::vector<Polynomial>& q, std::vector<Polynomial>& m) {
+    const std::size_t n = breaks.size() - 1;
+    q.assign(n, {});
+    m.assign(n, {});
+    std::array<double, 2> sq{};
+    std::array<double, 3> sm{};
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = fromRight ? n - 1 - k : k;
+        const double mid = breaks[i] + (breaks[i + 1] - breaks[i]) / 2;
+        for (; next < steps.size() && (fromRight ? steps[next].at > mid : steps[next].at < mid);
+             ++next) {
+            for (std::size_t j = 0; j < 2; ++j)
+                sq[j] += steps[next].q[j];
+            for (std::size_t j = 0; j < 3; ++j)
+                sm[j] += steps[next].m[j];
+        }
+        q[i] = Polynomial(std::vector<double>(sq.begin(), sq.end()));
+        m[i] = Polynomial(std::vector<double>(sm.begin(), sm.end()));
+    }
 }
 
 bool finite(const Range& r) {
@@ -190,17 +188,12 @@ std::optional<BeamAnalysis> analyseBeam(const BeamModel& beam) {
         points.push_back(beam.a);
         points.push_back(beam.a + beam.l);
     }
-    const auto sums = [&](double x) {
-        return beam.kind == BeamKind::LeftFixed ? rightSums(acting, x) : leftSums(acting, x);
-    };
     const std::vector<double> breaks = sectionsOn(beam.length, points);
-    // Both functions from one pass over the loads per stretch.
+    // The left-fixed cantilever from the loads right of each section, the others from the
+    // loads left of it.
+    const bool fromRight = beam.kind == BeamKind::LeftFixed;
     std::vector<Polynomial> q, m;
-    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
-        const Sums s = sums(breaks[i] + (breaks[i + 1] - breaks[i]) / 2);
-        q.push_back(s.q.polynomial());
-        m.push_back(s.m.polynomial());
-    }
+    sweep(breaks, fromRight ? stepsFromRight(acting) : stepsFromLeft(acting), fromRight, q, m);
     const PiecewisePolynomial shear(breaks, std::move(q)), moment(breaks, std::move(m));
     // Where Q changes sign inside a distributed load, M has its extreme. A zero that only
     // rounding moved off a break (Q vanishing at the end of a load) is that break.
@@ -246,23 +239,19 @@ BeamSection sectionAt(const BeamAnalysis& beam, double x) {
 
 std::optional<ShaftAnalysis> analyseShaft(const ShaftModel& shaft) {
     if (!usableLength(shaft.length)) return std::nullopt;
-    MemberLoads loads{{}, shaft.stretches, shaft.couples};
-    const auto torqueAt = [&](double x) {
-        PieceSum t;
-        for (const Couple& c : shaft.couples)
-            if (x > c.x) t += {c.c};
-        for (const Stretch& d : shaft.stretches) {
-            if (d.start + d.length > x) {
-                if (x >= d.start) t += {-d.w * d.start, d.w}; // w (x - a)
-            } else {
-                t += {d.w * d.length};
-            }
-        }
-        return t.polynomial();
-    };
+    // The torque is the sum of the couples left of a section: the shear force of the same
+    // loads taken the other way round, couples as forces and distributed couples as
+    // distributed loads.
+    MemberLoads loads;
+    for (const Couple& c : shaft.couples)
+        loads.forces.push_back({-c.c, c.x});
+    for (const Stretch& d : shaft.stretches)
+        loads.stretches.push_back({-d.w, d.start, d.length});
+    const std::vector<double> breaks = sectionsOn(shaft.length, loadPoints(loads));
+    std::vector<Polynomial> q, unused;
+    sweep(breaks, stepsFromLeft(loads), false, q, unused);
     ShaftAnalysis result;
-    result.torque =
-        PiecewisePolynomial::build(sectionsOn(shaft.length, loadPoints(loads)), torqueAt);
+    result.torque = PiecewisePolynomial(breaks, std::move(q));
     result.torqueRange = range(result.torque);
     if (!finite(result.torqueRange)) return std::nullopt;
     const double scale = largestMagnitude(result.torqueRange);

@@ -24,13 +24,13 @@ class BeamPress : public BeamFixture {
         forces({{"1000", position}});
     }
     // The ordinates a value gets on the shear and the moment picture.
-    float yQ(float v) const {
+    float yQ(double v) const {
         return single(v * 50.0 / calcRef() * 48 / (state.xbl.xblShearPlotMax + 0.01));
     }
-    float yM(float v) const {
+    float yM(double v) const {
         return single(v * 50.0 / calcRef() * 48 / (state.xbl.xblMomentPlotMax + 0.01));
     }
-    float calcRef() const { return app.loaded<xblnlfrm>()->refLoad; }
+    double calcRef() const { return app.loaded<xblnlfrm>()->refLoad; }
 };
 
 TEST_F(BeamPress, OverhangingBeamReactionsAreShownAndStoredAsLoads) {
@@ -250,9 +250,9 @@ TEST_F(BeamPress, LeftFixedCantileverDiagrams) {
     const xblnlfrm& f = calc();
     EXPECT_FLOAT_EQ(f.refLoad, 1400);
     EXPECT_EQ(state.xbl.xblShearExt(1, 2), 1000);
-    EXPECT_FLOAT_EQ(state.xbl.xblShearExt(1, 1), 0.1f); // first met in the scan pass
+    EXPECT_EQ(state.xbl.xblShearExt(1, 1), 0); // the leftmost of equal values
     EXPECT_EQ(state.xbl.xblMomentExt(2, 2), -5000);
-    EXPECT_FLOAT_EQ(state.xbl.xblMomentPlotMax, single(4995 * 50.0 / 1400));
+    EXPECT_DOUBLE_EQ(state.xbl.xblMomentPlotMax, 5000 * 50.0 / f.refLoad);
 
     for (const PictureBox* p : {&f.jlPicture, &f.wjPicture}) {
         EXPECT_EQ(points(*p), 10001u);
@@ -262,8 +262,9 @@ TEST_F(BeamPress, LeftFixedCantileverDiagrams) {
     }
     const auto shearFirst = ops(f.jlPicture, DrawOp::Kind::Point, kBlue).front();
     EXPECT_NEAR(shearFirst.y1, 47.99, 0.01);
-    EXPECT_NEAR(ops(f.jlPicture, DrawOp::Kind::Point, kBlue).back().y1, 0, 1e-6);
-    EXPECT_NEAR(ops(f.wjPicture, DrawOp::Kind::Point, kBlue).front().y1, -48.05, 0.01);
+    // The last point stands just left of the load at the free end.
+    EXPECT_NEAR(ops(f.jlPicture, DrawOp::Kind::Point, kBlue).back().y1, 47.99, 0.01);
+    EXPECT_NEAR(ops(f.wjPicture, DrawOp::Kind::Point, kBlue).front().y1, -48.00, 0.01);
 
     // End line at the fixed end, then the jump at the load.
     const auto shearLines = blueLines(f.jlPicture);
@@ -271,23 +272,23 @@ TEST_F(BeamPress, LeftFixedCantileverDiagrams) {
     EXPECT_EQ(shearLines[0].x1, 5);
     EXPECT_EQ(shearLines[0].y1, 0);
     EXPECT_NEAR(shearLines[0].y2, 47.99, 0.01);
-    EXPECT_EQ(shearLines[1].x1, 105);
-    EXPECT_EQ(shearLines[1].y1, 0);
-    EXPECT_NEAR(shearLines[1].y2, 47.99, 0.01);
+    EXPECT_EQ(shearLines[1].x1, 105); // from just left of the load to just right of it
+    EXPECT_NEAR(shearLines[1].y1, 47.99, 0.01);
+    EXPECT_EQ(shearLines[1].y2, 0);
     const auto momentLines = blueLines(f.wjPicture);
     ASSERT_EQ(momentLines.size(), 1u);
-    EXPECT_NEAR(momentLines[0].y2, -48.05, 0.01);
+    EXPECT_NEAR(momentLines[0].y2, -48.00, 0.01);
 
     const auto q = labels(f.jlPicture), m = labels(f.wjPicture);
     ASSERT_EQ(q.size(), 2u);
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(q[0].second, " 1000");
-    EXPECT_NEAR(q[0].first.x1, 5.1, 1e-5);
+    EXPECT_EQ(q[0].first.x1, 5);
     EXPECT_EQ(q[1].second, " 0");
     EXPECT_EQ(m[0].second, " 0");
     EXPECT_EQ(m[1].second, "-5000");
     EXPECT_EQ(m[1].first.x1, 5);
-    EXPECT_NEAR(m[1].first.y1, -47.78, 0.01);
+    EXPECT_NEAR(m[1].first.y1, -47.73, 0.01);
     // A cantilever's draw leaves the query texts standing.
     EXPECT_EQ(shear(), "剪力为： 1000N");
 }
@@ -311,13 +312,14 @@ TEST_F(BeamPress, OverhangingBeamJumpsIncludeTheSupports) {
     query("2");
     drawAll();
     const auto lines = blueLines(calc().jlPicture);
-    ASSERT_EQ(lines.size(), 4u); // end line, the load, support A, support B
+    ASSERT_EQ(lines.size(), 4u); // end line, then support A, the load, support B
     EXPECT_EQ(lines[0].x1, 105);
     EXPECT_EQ(lines[0].y1, 0);
     EXPECT_EQ(lines[0].y2, 0);
-    EXPECT_EQ(lines[1].x1, 55);
-    EXPECT_EQ(lines[1].y1, yQ(500));
-    EXPECT_EQ(lines[1].y2, yQ(-500));
+    EXPECT_NEAR(lines[1].x1, 21.67, 0.01);
+    EXPECT_EQ(lines[2].x1, 55);
+    EXPECT_EQ(lines[2].y1, yQ(500));
+    EXPECT_EQ(lines[2].y2, yQ(-500));
     EXPECT_NEAR(lines[3].x1, 88.33, 0.01);
     EXPECT_EQ(lines[3].y1, yQ(-500));
     EXPECT_EQ(lines[3].y2, 0);
@@ -368,6 +370,32 @@ TEST_F(BeamPress, LinkedDrawCopiesTheMomentDiagramIntoThePictureOfThePlane) {
         ASSERT_EQ(plane2.displayList()[i].y2, own[i].y2) << i;
     }
     EXPECT_EQ(labels(plane2)[1].second, labels(calc().wjPicture)[1].second);
+}
+
+// The labels of both diagrams and the single-section query show the exact values: no sample
+// misses an extreme at a support, and a sum that cancels shows 0.
+TEST_F(BeamPress, LabelsAndQueriesAreTheExactValues) {
+    type(calc().jzzhText, "1");
+    type(calc().jbzhText, "1");
+    overhanging("1", "4", "1");
+    forces({{"10000", "0"}});
+    dists({{"5000", "1", "4"}});
+    drawAll();
+    const auto texts = [](const PictureBox& p) {
+        std::vector<std::string> out;
+        for (const auto& [place, text] : labels(p))
+            out.push_back(text);
+        return out;
+    };
+    EXPECT_EQ(texts(calc().jlPicture), (std::vector<std::string>{" 12500", "-10000"}));
+    EXPECT_EQ(texts(calc().wjPicture), (std::vector<std::string>{" 5625", "-10000"}));
+    EXPECT_EQ(state.xbl.xblAbsMax, (std::array<double, 2>{12500, 10000}));
+    // Just left of support B and at the right end: the right end carries nothing.
+    query("5");
+    EXPECT_EQ(shear(), "剪力为：-7500N");
+    query("6");
+    EXPECT_EQ(shear(), "剪力为： 0N");
+    EXPECT_EQ(moment(), "弯距为： 0Nm");
 }
 
 } // namespace

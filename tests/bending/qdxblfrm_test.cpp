@@ -81,13 +81,13 @@ TEST_F(QdxblfrmTest, RingSection) {
     fill(form().yText, {"100", "50"});
     fill(form().cltext, {"11", "", "2"});
     check(1);
-    EXPECT_EQ(column(0), (Column{"最大正应力σmax为：", " 10.8649776337433MPa", "安全!"}));
+    EXPECT_EQ(column(0), (Column{"最大正应力σmax为：", " 10.8649774484067MPa", "安全!"}));
     EXPECT_EQ(column(1), Column{"hidden"});
 
     type(form().yText(1), "0");
     click(form().jhCom);
-    EXPECT_EQ(column(0), (Column{"最大正应力σmax为：", " 10.1859165316343MPa", "安全!"}));
-    EXPECT_EQ(column(1), (Column{"最大剪应力τmax为：", " 1.69765275527238MPa", "安全!"}));
+    EXPECT_EQ(column(0), (Column{"最大正应力σmax为：", " 10.1859163578813MPa", "安全!"}));
+    EXPECT_EQ(column(1), (Column{"最大剪应力τmax为：", " 1.69765272631355MPa", "安全!"}));
 }
 
 TEST_F(QdxblfrmTest, ThreeRectangleSections) {

@@ -16,9 +16,9 @@ TEST(SectionStress, BoxAndRing) {
         {"solid rectangle σ", boxBending(10000, 100, 200, 0, 0), 15},
         {"solid rectangle τ", rectangleShear(20000, 100, 200), 1.5},
         {"box σ", boxBending(10000, 100, 200, 80, 180), 35.98848368522073},
-        {"solid circle σ = 32/π", ringBending(1000, 100, 0), 10.185916531634305},
-        {"solid circle τ = 16/(3π)", circleShear(10000, 100), 1.697652755272384},
-        {"ring σ", ringBending(1000, 100, 50), 10.864977633743258},
+        {"solid circle σ = 32/π", ringBending(1000, 100, 0), 10.185916357881302},
+        {"solid circle τ = 16/(3π)", circleShear(10000, 100), 1.6976527263135504},
+        {"ring σ", ringBending(1000, 100, 50), 10.864977448406723},
         // Inconsistent dimensions are used as typed; only a zero denominator has no result.
         {"inner wider than outer", boxBending(1000, 100, 200, 200, 200), -1.5},
         {"empty box", boxBending(10000, 0, 0, 0, 0), std::nullopt},
@@ -93,7 +93,7 @@ TEST(SectionStress, LastShownDigitFollowsTheOrderOfTheTerms) {
     const auto t = threeRectangleStresses({46, 22.9, 8, 388, 191, 29.9}, 10000, 0);
     ASSERT_TRUE(t);
     EXPECT_EQ(signedText(t->tension), " 5.28127908231811");
-    EXPECT_EQ(signedText(*circleShear(8682.6, 135.26)), " .805675004880934");
+    EXPECT_EQ(signedText(*circleShear(8682.6, 135.26)), " .805674991137601");
 }
 
 TEST(SectionStress, ThreeRectanglesWithoutAreaOrInertia) {

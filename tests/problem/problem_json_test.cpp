@@ -22,7 +22,7 @@ Problem fullProblem() {
                        {{"jsCom", true}}, {{"jzzhText", "3"}, {"gdOption(2)", "False"}}, {}});
     auto& t = p.nznl;
     t.nzCoupleTab.size(2);
-    t.nzCoupleTab(1, 1) = 0.1f;
+    t.nzCoupleTab(1, 1) = 0.1;
     t.nzCoupleTab(1, 2) = 3.4e38f;
     t.nzCoupleTab(2, 1) = -1e-45f;
     t.nzCoupleTab(2, 2) = 16777217.0f;
@@ -51,7 +51,7 @@ TEST(ProblemJson, EveryPartReadsBackExactly) {
     const ProblemRead read = problemFromJson(text);
     ASSERT_TRUE(read.problem) << read.error;
     EXPECT_EQ(*read.problem, p);
-    // 32-bit values are written as their shortest texts where those read back exactly.
+    // Values are written as the shortest texts that read back to them.
     EXPECT_NE(text.find("0.1,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"format\": \"dremlo-problem\""), std::string::npos);
     EXPECT_EQ(problemToJson(*read.problem), text);
