@@ -1,6 +1,6 @@
-// The beam calculator's all-sections press, one per support type with 10 and 100 loads of
-// each kind (forces, distributed loads, couples), beside its floor: the same sums over the
-// same sections in a bare loop.
+// The beam calculator's all-sections press, one per support type with 10, 100 and 1,000
+// loads of each kind (forces, distributed loads, couples), beside its floor: the same exact
+// analysis and the same sections in a bare loop.
 
 #include "bending/ndfrm.h"
 #include "floors.h"
@@ -15,95 +15,14 @@
 namespace dremlo::bench {
 namespace {
 
-// Sections one press evaluates: the scan, the drawing pass, the end section, one per jump.
-double sectionsPerPress(std::size_t drawn, const BeamLoads& loads) {
-    return 200.0 + static_cast<double>(drawn) + 1 + static_cast<double>(loads.points.size() / 2) +
-           static_cast<double>(loads.couples.size() / 2);
+// Sections one press evaluates: the drawing pass, the end section, one per control section.
+double sectionsPerPress(std::size_t drawn, const BeamAnalysis& beam) {
+    return static_cast<double>(drawn) + 1 + static_cast<double>(beam.sections.size());
 }
 
 // Drawing passes start just left or right of the end, as the press's do.
 double firstSection(int support) {
     return support == 0 ? -1e-8 : support == 1 ? -1e-7 : 1e-8;
-}
-
-float sum(float s, double term) {
-    return static_cast<float>(s + term);
-}
-
-struct Section {
-    float q = 0, m = 0;
-};
-
-// Q and M from the loads right of x (a cantilever fixed at the left) or left of x.
-Section rightOf(const BeamLoads& b, float x) {
-    Section s;
-    for (std::size_t i = 0; i + 1 < b.points.size(); i += 2) {
-        const float p = b.points[i], at = b.points[i + 1];
-        if (x < at) {
-            s.q = sum(s.q, p);
-            s.m = sum(s.m, -(static_cast<double>(at) - x) * p);
-        }
-    }
-    for (std::size_t i = 0; i + 2 < b.dists.size(); i += 3) {
-        const double w = b.dists[i], c = b.dists[i + 1], len = b.dists[i + 2];
-        const auto end = static_cast<float>(c + len);
-        if (x > c && x <= end) {
-            const double rest = c + len - x;
-            s.q = sum(s.q, rest * w);
-            s.m = sum(s.m, -rest * rest * w / 2);
-        } else if (x <= end) {
-            s.q = sum(s.q, len * w);
-            s.m = sum(s.m, -(len / 2 + c - x) * len * w);
-        }
-    }
-    for (std::size_t i = 0; i + 1 < b.couples.size(); i += 2)
-        if (x < b.couples[i + 1]) s.m = sum(s.m, b.couples[i]);
-    return s;
-}
-
-Section leftOf(const BeamLoads& b, float x) {
-    Section s;
-    for (std::size_t i = 0; i + 1 < b.points.size(); i += 2) {
-        const float p = b.points[i], at = b.points[i + 1];
-        if (x > at) {
-            s.q = sum(s.q, -static_cast<double>(p));
-            s.m = sum(s.m, (static_cast<double>(at) - x) * p);
-        }
-    }
-    for (std::size_t i = 0; i + 2 < b.dists.size(); i += 3) {
-        const double w = b.dists[i], c = b.dists[i + 1], len = b.dists[i + 2];
-        const auto end = static_cast<float>(c + len);
-        if (end > x) {
-            if (x >= c) {
-                const double done = x - c;
-                s.q = sum(s.q, -done * w);
-                s.m = sum(s.m, -done * done * w / 2);
-            }
-        } else {
-            s.q = sum(s.q, -len * w);
-            s.m = sum(s.m, (len / 2 + c - x) * len * w);
-        }
-    }
-    for (std::size_t i = 0; i + 1 < b.couples.size(); i += 2)
-        if (x > b.couples[i + 1]) s.m = sum(s.m, -static_cast<double>(b.couples[i]));
-    return s;
-}
-
-// The loads one press sums, `pointRows` rows of forces: for the overhanging beam the two
-// reaction rows after the loads, which a first press stores.
-BeamLoads tableLoads(const BeamSession& session, int loads, int pointRows) {
-    const xblModule& x = session.state.xbl;
-    return {x.xblLoadTab.firstRows(pointRows), x.xblDistTab.firstRows(loads),
-            x.xblCoupleTab.firstRows(loads)};
-}
-
-BeamLoads pressLoads(BeamSession& session, int support, int loads) {
-    session.calc->jsCom_Click();
-    return tableLoads(session, loads, support == 2 ? loads + 2 : loads);
-}
-
-double beamLength(int support) {
-    return support == 2 ? 6 : 5;
 }
 
 std::size_t drawnSections(int support) {
@@ -116,78 +35,80 @@ std::size_t drawnSections(int support) {
 void BM_BeamDiagramPress(benchmark::State& st) {
     const int support = static_cast<int>(st.range(0)), loads = static_cast<int>(st.range(1));
     BeamSession session(support, loads);
-    const BeamLoads summed = pressLoads(session, support, loads);
+    session.calc->jsCom_Click();
     for (auto _ : st) {
         session.calc->jsCom_Click();
         benchmark::DoNotOptimize(session.state.xbl.xblAbsMax);
     }
     if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
-    perItem(st, "per_section", sectionsPerPress(drawnSections(support), summed));
+    const auto beam = analyseBeam(*session.calc->currentBeam().model);
+    perItem(st, "per_section", sectionsPerPress(drawnSections(support), *beam));
 }
 
-// The same: the reference load, the 200 sections of the scan with their extremes and plot
-// maxima, every section of the drawing pass with its extremes and its two points written, the
-// end section, and the section of every force and couple for its jump line.
+// The same in a bare loop: the reference load, the exact analysis of the beam, its extremes,
+// every section of the drawing pass evaluated on its piece with its two points written, the
+// end section and the steps at the control sections.
 void BM_BeamDiagramPressFloor(benchmark::State& st) {
     const int support = static_cast<int>(st.range(0)), loads = static_cast<int>(st.range(1));
     BeamSession session(support, loads);
-    const BeamLoads b = pressLoads(session, support, loads);
-    const auto at = support == 0 ? rightOf : leftOf;
-    const double length = beamLength(support);
-    const BeamLoads given = tableLoads(session, loads, loads);
+    session.calc->jsCom_Click();
+    const BeamModel model = *session.calc->currentBeam().model;
+    const xblModule& x = session.state.xbl;
+    const auto given = x.xblLoadTab.firstRows(loads), dists = x.xblDistTab.firstRows(loads);
     struct Point {
         float x, y;
     };
     std::vector<Point> shear, moment;
-    std::vector<float> jumps;
+    std::vector<float> steps;
+    std::size_t sections = 0;
     for (auto _ : st) {
-        float ref = 1e-7f, upward = 0;
-        for (std::size_t i = 0; i + 1 < given.points.size(); i += 2)
-            (given.points[i] >= 0 ? ref : upward) += given.points[i];
-        for (std::size_t i = 0; i + 2 < given.dists.size(); i += 3)
-            (given.dists[i] >= 0 ? ref : upward) += given.dists[i] * given.dists[i + 2];
-        ref = static_cast<float>(std::max(ref, std::fabs(upward)) * 1.4);
+        double ref = 1e-7, upward = 0;
+        for (std::size_t i = 0; i + 1 < given.size(); i += 2)
+            (given[i] >= 0 ? ref : upward) += given[i];
+        for (std::size_t i = 0; i + 2 < dists.size(); i += 3)
+            (dists[i] >= 0 ? ref : upward) += dists[i] * dists[i + 2];
+        ref = std::max(ref, std::fabs(upward)) * 1.4;
 
-        float qMax = 0, mMax = 0, qHigh = 0, qLow = 0, mHigh = 0, mLow = 0;
-        for (double p = 0.1; p <= 100; p += 0.5) {
-            const Section s = at(b, static_cast<float>(length * p / 100));
-            qMax = std::max(qMax, static_cast<float>(std::fabs(s.q * 50.0 / ref)));
-            mMax = std::max(mMax, static_cast<float>(std::fabs(s.m * 50.0 / ref)));
-            qHigh = std::max(qHigh, s.q), qLow = std::min(qLow, s.q);
-            mHigh = std::max(mHigh, s.m), mLow = std::min(mLow, s.m);
-        }
-        const auto y = [ref](float v, float plotMax) {
+        const auto beam = analyseBeam(model);
+        sections = beam->sections.size();
+        const Range& q = beam->shearRange;
+        const Range& m = beam->momentRange;
+        const double qMax = std::max(q.largest.value, -q.smallest.value) * 50 / ref;
+        const double mMax = std::max(m.largest.value, -m.smallest.value) * 50 / ref;
+        const auto y = [ref](double v, double plotMax) {
             return static_cast<float>(v * 50.0 / ref * 48 / (plotMax + 0.01));
         };
         shear.clear();
         moment.clear();
+        const auto& breaks = beam->shear.breaks();
+        std::size_t piece = 0;
         for (double p = firstSection(support); p <= 100; p += 0.01) {
-            const Section s = at(b, static_cast<float>(length * p / 100));
-            qHigh = std::max(qHigh, s.q), qLow = std::min(qLow, s.q);
-            mHigh = std::max(mHigh, s.m), mLow = std::min(mLow, s.m);
+            const double at = std::clamp(model.length * p / 100, 0.0, model.length);
+            while (piece + 2 < breaks.size() && at >= breaks[piece + 1])
+                ++piece;
             const auto a = static_cast<float>(5 + p);
-            shear.push_back({a, y(s.q, qMax)});
-            moment.push_back({a, y(s.m, mMax)});
+            shear.push_back({a, y(beam->shear.pieces()[piece](at), qMax)});
+            moment.push_back({a, y(beam->moment.pieces()[piece](at), mMax)});
         }
-        jumps.clear();
-        jumps.push_back(at(b, support == 0 ? 0.0f : static_cast<float>(length)).q);
-        for (std::size_t i = 0; i + 1 < b.points.size(); i += 2)
-            jumps.push_back(at(b, b.points[i + 1]).q);
-        for (std::size_t i = 0; i + 1 < b.couples.size(); i += 2)
-            jumps.push_back(at(b, b.couples[i + 1]).m);
+        steps.clear();
+        for (const BeamSection& s : beam->sections) {
+            steps.push_back(y(s.qLeft, qMax));
+            steps.push_back(y(s.qRight, qMax));
+            steps.push_back(y(s.mLeft, mMax));
+            steps.push_back(y(s.mRight, mMax));
+        }
         benchmark::DoNotOptimize(shear.data());
         benchmark::DoNotOptimize(moment.data());
-        benchmark::DoNotOptimize(jumps.data());
-        for (float v : {qHigh, qLow, mHigh, mLow})
-            benchmark::DoNotOptimize(v);
+        benchmark::DoNotOptimize(steps.data());
         benchmark::ClobberMemory();
     }
-    perItem(st, "per_section", sectionsPerPress(drawnSections(support), b));
+    perItem(st, "per_section", static_cast<double>(drawnSections(support) + 1 + sections));
 }
 
-// Each support type with 10 and 100 loads of each kind.
-const std::vector<std::vector<std::int64_t>> kBeamCases{{0, 10},  {1, 10},  {2, 10},
-                                                        {0, 100}, {1, 100}, {2, 100}};
+// Each support type with 10 and 100 loads of each kind, and with a thousand (the overhanging
+// beam's table keeps two rows for its reactions): the press grows with loads plus sections.
+const std::vector<std::vector<std::int64_t>> kBeamCases{
+    {0, 10}, {1, 10}, {2, 10}, {0, 100}, {1, 100}, {2, 100}, {0, 1000}, {1, 1000}, {2, 998}};
 const bool beamCases =
     registerWithFloor("BM_BeamDiagramPress", BM_BeamDiagramPress, BM_BeamDiagramPressFloor,
                       {"support", "loads"}, kBeamCases);

@@ -71,8 +71,8 @@ struct BeamSession : Session {
         x.xblDistTab.size(loads);
         x.xblCoupleTab.size(loads);
         for (int i = 1; i <= loads; ++i) {
-            const float at = 5.0f * static_cast<float>(i) / static_cast<float>(loads + 1);
-            x.xblLoadTab(i, 1) = 100.0f * static_cast<float>(i);
+            const double at = 5.0 * i / (loads + 1);
+            x.xblLoadTab(i, 1) = 100.0 * i;
             x.xblLoadTab(i, 2) = at;
             x.xblDistTab(i, 1) = 50;
             x.xblDistTab(i, 2) = at / 2;
