@@ -140,6 +140,24 @@ MomentSum downwardTotal(const MemberLoads& loads, double scale) {
     return sum;
 }
 
+// The beam on two supports by its overhangs: none, one on either side, or both.
+const char* supportName(const BeamModel& beam) {
+    const double near = kSameSection * beam.length;
+    const bool left = beam.a > near, right = beam.length - beam.a - beam.l > near;
+    if (left && right) return "外伸梁（两端外伸）。";
+    if (left) return "外伸梁（左端外伸）。";
+    if (right) return "外伸梁（右端外伸）。";
+    return "简支梁。";
+}
+
+// A reaction that came out negative acts the other way round.
+void explainNegative(Document& d, const std::string& symbol, double value, bool couple,
+                     double scale) {
+    if (solutionNumber(value, scale) == "0" || value > 0) return;
+    d.paragraph(symbol + (couple ? "为负值，说明反力偶的实际转向与假设的逆时针方向相反，即为顺时针。"
+                                 : "为负值，说明反力的实际方向与假设的向上方向相反，即向下。"));
+}
+
 void reactions(Document& d, const BeamModel& beam, const BeamAnalysis& a, double scale) {
     const auto num = [scale](double v) { return solutionNumber(v, scale); };
     d.heading("三、支座反力");
@@ -157,6 +175,8 @@ void reactions(Document& d, const BeamModel& beam, const BeamAnalysis& a, double
         d.formula("ΣMA = RB × " + num(beam.l) + " + ΣM(载荷) = 0", "", "");
         d.formula("RB = -ΣM(载荷)/l", "-(" + aboutA.text.text() + ") / " + num(beam.l),
                   quantity(a.reactions->rb, "N", scale));
+        explainNegative(d, "RA", a.reactions->ra, false, scale);
+        explainNegative(d, "RB", a.reactions->rb, false, scale);
         d.paragraph("校核：");
         d.formula("ΣF = RA + RB - ΣP - Σq·l",
                   num(a.reactions->ra) + " + " + factorText(a.reactions->rb, scale) + " - (" +
@@ -178,6 +198,8 @@ void reactions(Document& d, const BeamModel& beam, const BeamAnalysis& a, double
     d.formula("ΣM" + std::string(left ? "A" : "B") + " = 0: " + m + " = -ΣM(载荷)",
               "-(" + about.text.text() + ")", quantity(couple, "N·m", scale));
     d.paragraph("反力以向上为正，反力偶以逆时针为正。");
+    explainNegative(d, r, force, false, scale);
+    explainNegative(d, m, couple, true, scale);
     d.paragraph("校核：");
     d.formula("ΣF = " + r + " - ΣP - Σq·l", num(force) + " - (" + down.text.text() + ")",
               num(negligibleAsZero(force - down.value, scale)) + " N");
@@ -189,6 +211,86 @@ void reactions(Document& d, const BeamModel& beam, const BeamAnalysis& a, double
               num(force) + " × (" + num(end - free) + ") + " + factorText(couple, scale) +
                   " + (" + aboutFree.text.text() + ")",
               num(negligibleAsZero(check, scale)) + " N·m");
+}
+
+// The stretches a function's pieces make once the pieces that only a zero of Q split are
+// joined again: [first piece, last piece].
+std::pair<std::size_t, std::size_t> stretchAround(const BeamAnalysis& a, std::size_t piece) {
+    const auto& q = a.shear.pieces();
+    const auto& m = a.moment.pieces();
+    std::size_t first = piece, last = piece;
+    while (first > 0 && q[first - 1] == q[piece] && m[first - 1] == m[piece])
+        --first;
+    while (last + 1 < q.size() && q[last + 1] == q[piece] && m[last + 1] == m[piece])
+        ++last;
+    return {first, last};
+}
+
+// "M(2.5) = 100 + 50 × 2.5 - 10 × 2.5²": a polynomial with x put in.
+std::string substituted(const Polynomial& p, double x, double scale) {
+    SumText sum(scale);
+    const std::string at = factorText(x, scale);
+    for (std::size_t k = 0; k < p.coefficients().size(); ++k) {
+        const double c = p.coefficient(k);
+        if (solutionNumber(c, scale) == "0") continue;
+        sum.add(c, k == 0 ? "" : k == 1 ? at : at + (k == 2 ? "²" : "³"));
+    }
+    return sum.text();
+}
+
+// Every zero of Q inside a stretch, found from Q(x) = 0 on that stretch, with M there; and
+// every stretch where Q vanishes throughout, on which M is constant and has no extreme.
+void zeroShear(Document& d, const BeamAnalysis& a, double scale) {
+    const auto num = [scale](double v) { return solutionNumber(v, scale); };
+    const auto& breaks = a.shear.breaks();
+    const auto& q = a.shear.pieces();
+    const auto& m = a.moment.pieces();
+    bool any = false;
+    for (std::size_t k = 0; k < q.size();) {
+        const auto [first, last] = stretchAround(a, k);
+        const double from = breaks[first], to = breaks[last + 1];
+        const std::string stretch = num(from) + " < x < " + num(to) + " m";
+        if (polynomialText(q[k], scale) == "0") {
+            any = true;
+            const double moment = m[k](from + (to - from) / 2);
+            if (solutionNumber(moment, scale) == "0")
+                d.paragraph("在区段" + stretch + "上Q ≡ 0, M ≡ 0：此段不受力。");
+            else
+                d.paragraph("在区段" + stretch + "上Q ≡ 0：M为常数（纯弯曲），M = " +
+                            quantity(moment, "N·m", scale) + "。");
+        } else {
+            for (std::size_t i = first + 1; i <= last; ++i) {
+                const double x = breaks[i];
+                any = true;
+                d.paragraph("在区段" + stretch + "上令Q(x) = 0：");
+                d.formula(polynomialText(q[k], scale) + " = 0", "", "");
+                if (q[k].degree() == 1)
+                    d.formula("x", "-(" + num(q[k].coefficient(0)) + ") / " +
+                                       factorText(q[k].coefficient(1), scale),
+                              num(x) + " m");
+                else
+                    d.formula("x", "", num(x) + " m");
+                d.formula("M(" + num(x) + ")", substituted(m[k], x, scale),
+                          quantity(a.sections[i].mLeft, "N·m", scale));
+                d.paragraph("剪力为零处弯矩取得极值。");
+            }
+        }
+        k = last + 1;
+    }
+    if (!any) d.paragraph("梁上没有剪力为零的段内截面。");
+}
+
+// " 左侧" or " 右侧" for an extreme standing at a jump, by the side whose limit it is.
+std::string sideOf(const PiecewisePolynomial& f, const Extremum& e, double scale) {
+    const auto& b = f.breaks();
+    const auto at = std::find(b.begin(), b.end(), e.x);
+    if (at == b.end()) return "";
+    const auto i = static_cast<std::size_t>(at - b.begin());
+    const double left = f.leftLimit(i), right = f.rightLimit(i);
+    if (solutionNumber(left - right, scale) == "0") return "";
+    // Off the beam there is no side to name.
+    if (i == 0 || i + 1 == b.size()) return "";
+    return std::fabs(e.value - left) <= std::fabs(e.value - right) ? " 左侧" : " 右侧";
 }
 
 } // namespace
@@ -217,7 +319,7 @@ Document beamSolution(const BeamModel& beam) {
         d.formula("L", "", quantity(beam.length, "m"));
         break;
     case BeamKind::Overhanging:
-        d.paragraph("外伸梁。");
+        d.paragraph(supportName(beam));
         d.formula("a, l, b", "",
                   num(beam.a) + " m, " + num(beam.l) + " m, " + num(beam.length - beam.a - beam.l) +
                       " m");
@@ -275,22 +377,17 @@ Document beamSolution(const BeamModel& beam) {
     d.paragraph("梁端以外的剪力和弯矩为0。");
 
     d.heading("七、剪力为零的截面与极值");
-    bool zeros = false;
-    for (std::size_t i = 1; i + 1 < a->sections.size(); ++i) {
-        const BeamSection& s = a->sections[i];
-        if (num(s.qLeft) == "0" && num(s.qRight) == "0") {
-            zeros = true;
-            d.paragraph("x = " + num(s.x) + " m: Q = 0, M = " + quantity(s.mLeft, "N·m", scale));
-        }
-    }
-    if (zeros) d.paragraph("剪力为零处弯矩取得极值。");
-    const auto extreme = [&](const std::string& symbol, const Extremum& e, const char* unit) {
-        d.formula(symbol, "", quantity(e.value, unit, scale) + " (x = " + num(e.x) + " m)");
+    zeroShear(d, *a, scale);
+    const auto extreme = [&](const std::string& symbol, const Extremum& e, const char* unit,
+                             const PiecewisePolynomial& f) {
+        d.formula(symbol, "",
+                  quantity(e.value, unit, scale) + " (x = " + num(e.x) + " m" +
+                      sideOf(f, e, scale) + ")");
     };
-    extreme("Qmax", a->shearRange.largest, "N");
-    extreme("Qmin", a->shearRange.smallest, "N");
-    extreme("Mmax", a->momentRange.largest, "N·m");
-    extreme("Mmin", a->momentRange.smallest, "N·m");
+    extreme("Qmax", a->shearRange.largest, "N", a->shear);
+    extreme("Qmin", a->shearRange.smallest, "N", a->shear);
+    extreme("Mmax", a->momentRange.largest, "N·m", a->moment);
+    extreme("Mmin", a->momentRange.smallest, "N·m", a->moment);
     return d;
 }
 

@@ -25,11 +25,11 @@ void verdict(Document& d, const std::string& symbol, double stress, const std::s
 void symmetricVerdict(Document& d, double sigma, const SectionCheck& c) {
     if (section::symmetricAllowable(c.allowed[0], c.allowed[1]) == 0) {
         if (c.allowed[1] != 0)
-            d.paragraph("截面上下对称，最大拉应力与最大压应力相等，[σt] ≤ [σc]，由[σt]控制：");
+            d.paragraph("截面上下对称，最大拉应力与最大压应力相等；许用拉应力不大于许用压应力，由许用拉应力控制：");
         verdict(d, "σmax", sigma, "[σt]", c.allowed[0]);
         return;
     }
-    d.paragraph("截面上下对称，最大拉应力与最大压应力相等，[σc] < [σt]，由[σc]控制：");
+    d.paragraph("截面上下对称，最大拉应力与最大压应力相等；许用压应力较小，由许用压应力控制：");
     verdict(d, "σmax", sigma, "[σc]", c.allowed[1]);
 }
 

@@ -18,6 +18,8 @@ Document& Document::paragraph(std::string text) {
 }
 
 Document& Document::formula(std::string symbols, std::string numbers, std::string result) {
+    // Numbers that only repeat the result ("= 1000 = 1000 N") say nothing.
+    if (numbers == result || numbers == result.substr(0, result.find(' '))) numbers.clear();
     blocks.emplace_back(Formula{std::move(symbols), std::move(numbers), std::move(result)});
     return *this;
 }

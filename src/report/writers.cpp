@@ -2,6 +2,7 @@
 #include "platform/markup.h"
 
 #include <algorithm>
+#include <regex>
 #include <cstddef>
 
 namespace dremlo {
@@ -61,6 +62,29 @@ void tableLines(const Table& table, std::vector<std::string>& lines) {
         line(row);
 }
 
+// Numbers in exponent form as a textbook writes them: "2.45437e-5" becomes "2.45437×10⁻⁵".
+std::string powersOfTen(const std::string& text) {
+    static const std::regex number(R"((^|[^A-Za-z0-9_.])(\d+(?:\.\d+)?)e([+-]?)0*(\d+)(?![A-Za-z0-9]))");
+    static const char* const digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string out;
+    auto from = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        out.append(from, m[0].first);
+        out += m[1].str() + m[2].str() + "×10" + (m[3].str() == "-" ? "⁻" : "");
+        for (char c : m[4].str())
+            out += digits[c - '0'];
+        from = m[0].second;
+    }
+    out.append(from, text.cend());
+    return out;
+}
+
+// Markup-escaped text with its powers of ten written out.
+std::string rich(const std::string& text) {
+    return powersOfTen(markupEscaped(text));
+}
+
 } // namespace
 
 std::vector<std::string> plainLines(const Document& document) {
@@ -88,16 +112,16 @@ std::string richText(const Document& document) {
             html += "<h";
             html += level;
             html += '>';
-            html += markupEscaped(h->text);
+            html += rich(h->text);
             html += "</h";
             html += level;
             html += '>';
         } else if (const auto* p = std::get_if<Paragraph>(&block)) {
-            html += "<p>" + markupEscaped(p->text) + "</p>";
+            html += "<p>" + rich(p->text) + "</p>";
         } else if (const auto* f = std::get_if<Formula>(&block)) {
-            html += "<p style=\"margin-left:24px\">" + markupEscaped(f->symbols);
-            if (!f->numbers.empty()) html += " = " + markupEscaped(f->numbers);
-            if (!f->result.empty()) html += " = <b>" + markupEscaped(f->result) + "</b>";
+            html += "<p style=\"margin-left:24px\">" + rich(f->symbols);
+            if (!f->numbers.empty()) html += " = " + rich(f->numbers);
+            if (!f->result.empty()) html += " = <b>" + rich(f->result) + "</b>";
             html += "</p>";
         } else {
             const Table& t = std::get<Table>(block);
@@ -106,13 +130,13 @@ std::string richText(const Document& document) {
             if (!t.header.empty()) {
                 html += "<tr>";
                 for (const auto& cell : t.header)
-                    html += "<th>" + markupEscaped(cell) + "</th>";
+                    html += "<th>" + rich(cell) + "</th>";
                 html += "</tr>";
             }
             for (const auto& row : t.rows) {
                 html += "<tr>";
                 for (const auto& cell : row)
-                    html += "<td align=\"right\">" + markupEscaped(cell) + "</td>";
+                    html += "<td align=\"right\">" + rich(cell) + "</td>";
                 html += "</tr>";
             }
             html += "</table>";
