@@ -118,6 +118,16 @@ qdxblfrm::qdxblfrm(Application& app, SharedState& state)
         result(Label5, "Label5", 960, 5520, 2400, "");
         result(Label4, "Label4", 1560, 6000, 1200, "安全");
     }
+    // Beside the shape choice, which leaves that corner free.
+    for (int i = 0; i < 2; ++i) {
+        auto& label = add<Label>("tauLabel", i, 4680, i == 0 ? 480 : 1260, 2400, 300);
+        label.setCaption(i == 0 ? kShear : "安全!");
+        label.setForeColor(kDarkBlue);
+        label.autoSize = i == 0;
+        label.wordWrap = i == 0;
+        label.setVisible(false);
+        tauLabel.add(label);
+    }
     jhCom.setCaption("强度校核");
     jhCom.onClick = [this] {
         jhCom_Click();
@@ -143,7 +153,7 @@ void qdxblfrm::Option1_Click(int) {
 }
 
 void qdxblfrm::hideResults() {
-    for (auto* results : {&Label3, &Label4, &Label5})
+    for (auto* results : {&Label3, &Label4, &Label5, &tauLabel})
         for (auto [i, label] : *results)
             label->setVisible(false);
 }
@@ -162,6 +172,7 @@ void qdxblfrm::jhCom_Click() {
     auto value = [](ControlArray<TextBox>& boxes, int i) { return leadingValue(boxes(i).text()); };
 
     std::vector<Result> results;
+    std::optional<section::NeutralAxisShear> tau; // the shear the columns leave out
     const char* missing = nullptr;
     const int normal = section::symmetricAllowable(leadingValue(cltext(0).text()),
                                                    leadingValue(cltext(1).text()));
@@ -169,12 +180,18 @@ void qdxblfrm::jhCom_Click() {
         const double B = value(jtext, 0), b = value(jtext, 1), H = value(jtext, 2),
                      h = value(jtext, 3);
         results.push_back({kNormal, section::boxBending(moment, B, H, b, h), normal});
-        if (b == 0) results.push_back({kShear, section::rectangleShear(shear, B, H), 2});
+        if (b == 0)
+            results.push_back({kShear, section::rectangleShear(shear, B, H), 2});
+        else
+            tau = section::boxShear(shear, B, H, b, h);
         missing = kNoBox;
     } else if (shape == 1) {
         const double D = value(yText, 0), d = value(yText, 1);
         results.push_back({kNormal, section::ringBending(moment, D, d), normal});
-        if (d == 0) results.push_back({kShear, section::circleShear(shear, D), 2});
+        if (d == 0)
+            results.push_back({kShear, section::circleShear(shear, D), 2});
+        else
+            tau = section::ringShear(shear, D, d);
         missing = kNoRing;
     } else {
         const section::ThreeRectangles s{value(gtext, 0), value(gtext, 1), value(gtext, 2),
@@ -186,6 +203,7 @@ void qdxblfrm::jhCom_Click() {
             {kTension, stresses ? std::optional(stresses->tension) : std::nullopt, 0});
         results.push_back(
             {kCompression, stresses ? std::optional(stresses->compression) : std::nullopt, 1});
+        tau = section::threeRectangleShear(shear, s);
         missing = kNoThreeRectangles;
     }
 
@@ -194,9 +212,20 @@ void qdxblfrm::jhCom_Click() {
         if (!r.stress) return warn(missing);
         if (!std::isfinite(*r.stress)) return warn(kOutOfRange);
     }
+    // A shear that cannot be computed (a wall of no width) is left out; the columns stand.
+    const bool shearShown = tau && std::isfinite(tau->stress);
     hideResults(); // a column this check does not fill keeps nothing of an earlier one
     for (std::size_t i = 0; i < results.size(); ++i)
         show(static_cast<int>(i), results[i]);
+    if (shearShown) showShear(tau->stress);
+}
+
+void qdxblfrm::showShear(double stress) {
+    tauLabel(0).setCaption(std::string(kShear) + signedText(stress) + "MPa");
+    const bool safe = stress <= leadingValue(cltext(2).text());
+    tauLabel(1).setCaption(safe ? "安全!" : "不安全!");
+    tauLabel(0).setVisible(true);
+    tauLabel(1).setVisible(true);
 }
 
 void qdxblfrm::show(int column, const Result& result) {

@@ -34,6 +34,9 @@ class qdxblfrm : public Form {
     ControlArray<Label> Label3;
     ControlArray<Label> Label5;
     ControlArray<Label> Label4;
+    // The shear stress at the neutral axis of the sections whose shear the columns leave out
+    // (I, T, hollow box, ring) and its verdict.
+    ControlArray<Label> tauLabel;
     CommandButton& jhCom;
     CommandButton& endcom;
     CommandButton& jtCom;
@@ -46,6 +49,7 @@ class qdxblfrm : public Form {
         int allowable; // index into cltext
     };
     void show(int column, const Result& result);
+    void showShear(double stress);
     void hideResults();
     void warn(const std::string& prompt);
 

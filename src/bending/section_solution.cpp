@@ -4,6 +4,7 @@
 #include "report/solution_text.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <string>
 
@@ -33,6 +34,21 @@ void symmetricVerdict(Document& d, double sigma, const SectionCheck& c) {
     verdict(d, "σmax", sigma, "[σc]", c.allowed[1]);
 }
 
+// τmax at the neutral axis of a section whose shear the Part's own columns leave out.
+void neutralAxisShear(Document& d, const SectionCheck& c,
+                      const std::optional<section::NeutralAxisShear>& t,
+                      const std::string& staticMoment, const std::string& width) {
+    if (!t || !std::isfinite(t->stress)) return;
+    d.paragraph("最大剪应力发生在中性轴上：取中性轴以上部分对中性轴的静矩和中性轴处的截面宽度。");
+    d.formula("S*", staticMoment, quantity(t->staticMoment, "mm³"));
+    d.formula("b", width, quantity(t->width, "mm"));
+    d.formula("τmax = |Q|max·S*/(Iz·b)",
+              n(c.shear) + " × " + n(t->staticMoment) + " / (" + n(t->inertia) + " × " +
+                  n(t->width) + ")",
+              quantity(t->stress, "MPa"));
+    verdict(d, "τmax", t->stress, "[τ]", c.allowed[2]);
+}
+
 void box(Document& d, const SectionCheck& c) {
     const double B = c.size[0], b = c.size[1], H = c.size[2], h = c.size[3];
     const double inertia = (B * H * H * H - b * h * h * h) / 12, modulus = inertia / (H / 2);
@@ -49,7 +65,11 @@ void box(Document& d, const SectionCheck& c) {
     d.formula("σmax = |M|max·1000/Wz", n(c.moment) + " × 1000 / " + n(modulus),
               quantity(sigma, "MPa"));
     symmetricVerdict(d, sigma, c);
-    if (b != 0) return;
+    if (b != 0)
+        return neutralAxisShear(d, c, section::boxShear(c.shear, B, H, b, h),
+                                join("(B·H² - b·h²)/8 = (", n(B), " × ", n(H), "² - ", n(b),
+                                     " × ", n(h), "²) / 8"),
+                                join("B - b = ", n(B), " - ", n(b)));
     const auto tau = section::rectangleShear(c.shear, B, H);
     if (!tau) return;
     d.formula("τmax = 1.5·|Q|max/(B·H)", "1.5 × " + n(c.shear) + " / (" + n(B) + " × " + n(H) + ")",
@@ -72,7 +92,10 @@ void ring(Document& d, const SectionCheck& c) {
     d.formula("σmax = |M|max·1000/Wz", n(c.moment) + " × 1000 / " + n(modulus),
               quantity(sigma, "MPa"));
     symmetricVerdict(d, sigma, c);
-    if (dd != 0) return;
+    if (dd != 0)
+        return neutralAxisShear(d, c, section::ringShear(c.shear, D, dd),
+                                join("(D³ - d³)/12 = (", n(D), "³ - ", n(dd), "³) / 12"),
+                                join("D - d = ", n(D), " - ", n(dd)));
     const auto tau = section::circleShear(c.shear, D);
     if (!tau) return;
     d.formula("τmax = 16·|Q|max/(3πD²)", "16 × " + n(c.shear) + " / (3π × " + n(D) + "²)",
@@ -135,6 +158,8 @@ void threeRectangles(Document& d, const SectionCheck& c) {
     d.paragraph("最大拉应力取σ1与σ2中的较大者，最大压应力取σ3与σ4中的较大者：");
     verdict(d, "σt,max", std::max(t1, t2), "[σt]", c.allowed[0]);
     verdict(d, "σc,max", std::max(c1, c2), "[σc]", c.allowed[1]);
+    neutralAxisShear(d, c, section::threeRectangleShear(c.shear, s),
+                     "Σbi·hi′·(yi′ - yc)（中性轴以上各部分）", "中性轴所穿过的矩形的宽度");
 }
 
 } // namespace
@@ -145,6 +170,7 @@ Document sectionCheckSolution(const SectionCheck& c) {
     d.heading("一、已知条件");
     d.paragraph("内力取自最近一次梁内力计算（全部截面）的结果：");
     if (c.shape == SectionShape::ThreeRectangles) {
+        d.formula("|Q|max", "", quantity(c.shear, "N"));
         d.formula("M+", "", quantity(c.greatest, "N·m"));
         d.formula("|M-|", "", quantity(c.negatedLeast, "N·m"));
     } else {

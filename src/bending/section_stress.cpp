@@ -5,6 +5,7 @@ namespace dremlo::section {
 int symmetricAllowable(double tension, double compression) {
     return compression != 0 && compression < tension ? 1 : 0;
 }
+
 namespace {
 
 std::optional<double> quotient(double numerator, double denominator) {
@@ -58,6 +59,45 @@ std::optional<TensionCompression> threeRectangleStresses(const ThreeRectangles& 
     const double s1 = stress(greatest, bottom), s2 = stress(negatedLeast, top);
     const double s3 = stress(greatest, top), s4 = stress(negatedLeast, bottom);
     return TensionCompression{s2 > s1 ? s2 : s1, s4 > s3 ? s4 : s3};
+}
+
+std::optional<NeutralAxisShear> shearAtNeutralAxis(double shear, const NeutralAxisShear& part) {
+    const auto tau = quotient(shear * part.staticMoment, part.inertia * part.width);
+    if (!tau) return std::nullopt;
+    NeutralAxisShear result = part;
+    result.stress = *tau;
+    return result;
+}
+
+std::optional<NeutralAxisShear> boxShear(double shear, double B, double H, double b, double h) {
+    return shearAtNeutralAxis(
+        shear, {(B * H * H - b * h * h) / 8, (B * (H * H * H) - b * (h * h * h)) / 12, B - b, 0});
+}
+
+std::optional<NeutralAxisShear> ringShear(double shear, double D, double d) {
+    return shearAtNeutralAxis(shear, {(D * D * D - d * d * d) / 12,
+                                      kPi * (D * D * D * D - d * d * d * d) / 64, D - d, 0});
+}
+
+std::optional<NeutralAxisShear> threeRectangleShear(double shear, const ThreeRectangles& s) {
+    const auto axis = neutralAxis(s);
+    if (!axis) return std::nullopt;
+    const double yc = axis->yc;
+    struct Part {
+        double b, bottom, top;
+    };
+    const Part parts[] = {{s.b3, 0, s.h3}, {s.b2, s.h3, s.h3 + s.h2}, {s.b1, s.h3 + s.h2, axis->height}};
+    double moment = 0;
+    double width = -1;
+    for (const Part& p : parts) {
+        if (p.top <= p.bottom) continue; // a rectangle of no height
+        const double from = p.bottom > yc ? p.bottom : yc;
+        if (p.top > from) moment += p.b * (p.top - from) * ((from + p.top) / 2 - yc);
+        // The width the neutral axis cuts; where it runs along a joint, the narrower one.
+        if (p.bottom <= yc && yc <= p.top && (width < 0 || p.b < width)) width = p.b;
+    }
+    if (width < 0) return std::nullopt;
+    return shearAtNeutralAxis(shear, {moment, axis->inertia, width, 0});
 }
 
 } // namespace dremlo::section

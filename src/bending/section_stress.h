@@ -46,4 +46,16 @@ struct TensionCompression {
 std::optional<TensionCompression> threeRectangleStresses(const ThreeRectangles& s, double greatest,
                                                          double negatedLeast);
 
+// The greatest shear stress of a section, at its neutral axis: τmax = Q·S*/(Iz·b), with S* the
+// static moment of the part above the axis (mm³), Iz (mm⁴) and b the width the axis cuts (mm).
+struct NeutralAxisShear {
+    double staticMoment, inertia, width, stress;
+};
+// A hollow box: both walls, b = B − b.
+std::optional<NeutralAxisShear> boxShear(double shear, double B, double H, double b, double h);
+// A ring: both walls, b = D − d.
+std::optional<NeutralAxisShear> ringShear(double shear, double D, double d);
+// Three rectangles: the width of the one the axis runs through (the web of an I or a T).
+std::optional<NeutralAxisShear> threeRectangleShear(double shear, const ThreeRectangles& s);
+
 } // namespace dremlo::section

@@ -48,6 +48,7 @@ constexpr CatalogueEntry kEntries[] = {
     {"安全", "Safe"},
     {"安全!", "Safe!"},
     {"不安全!", "Not safe!"},
+    {"不安全", "Not safe"},
 
     // Load entry.
     {"请先输入载荷个数（", "Enter the number of loads first (a whole number from "},
@@ -313,6 +314,10 @@ constexpr CatalogueEntry kEntries[] = {
     {"外伸梁（左端外伸）。", "A beam on two supports overhanging at its left end."},
     {"外伸梁（右端外伸）。", "A beam on two supports overhanging at its right end."},
     {"简支梁。", "A simply supported beam."},
+    {"最大剪应力发生在中性轴上：取中性轴以上部分对中性轴的静矩和中性轴处的截面宽度。",
+     "The shear stress is greatest at the neutral axis: take the static moment S* of the part above the axis about it, and the width b of the section there."},
+    {"（中性轴以上各部分）", " (the parts above the neutral axis)"},
+    {"中性轴所穿过的矩形的宽度", "width of the rectangle the neutral axis runs through"},
     {"为负值，说明反力的实际方向与假设的向上方向相反，即向下。",
      " is negative: the reaction acts opposite to the upward direction assumed, that is downward."},
     {"为负值，说明反力偶的实际转向与假设的逆时针方向相反，即为顺时针。",
