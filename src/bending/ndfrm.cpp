@@ -1,9 +1,11 @@
 #include "bending/ndfrm.h"
 
+#include "bending/deflection_solution.h"
 #include "bending/xblnlfrm.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/diagram.h"
+#include "solution/jtfrm.h"
 
 #include <cmath>
 
@@ -41,6 +43,7 @@ ndfrm::ndfrm(Application& app)
       ydText(add<TextBox>("ydText", 7440, 240, 855, 360)),
       jsCom(add<CommandButton>("jsCom", 7560, 960, 1455, 615)),
       endcom(add<CommandButton>("endcom", 7560, 1680, 1455, 615)),
+      jtCom(add<CommandButton>("jtCom", 7560, 2400, 1455, 615)),
       zjPicture(add<PictureBox>("zjPicture", 480, 840, 6800, 2500)),
       ndPicture(add<PictureBox>("ndPicture", 480, 3420, 6800, 2500)) {
     icon = "icons/dremlo.png";
@@ -68,6 +71,7 @@ ndfrm::ndfrm(Application& app)
     jsCom.onClick = [this] { jsCom_Click(); };
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
+    wireSolutionButton(jtCom, [this] { return solution(); });
     defaultButtons = {&jsCom};
     cancelButton = &endcom;
 }
@@ -85,21 +89,32 @@ void ndfrm::endcom_Click() {
     unload();
 }
 
-void ndfrm::jsCom_Click() {
-    const double modulus = leadingValue(EText.text());
-    const double inertia = leadingValue(IText.text());
-    const double allowed = leadingValue(ydText.text());
-    if (!(modulus > 0)) return warn("弹性模量E没有输入（须大于0），无法计算挠度！");
-    if (!(inertia > 0)) return warn("惯性矩I没有输入（须大于0），无法计算挠度！");
-    if (!(allowed > 0)) return warn("许用挠度[w]没有输入（须大于0），无法判断刚度！");
+ndfrm::Inputs ndfrm::inputs() const {
+    const DeflectionInputs in{leadingValue(EText.text()), leadingValue(IText.text()),
+                              leadingValue(ydText.text())};
+    if (!(in.modulus > 0)) return {{}, {}, "弹性模量E没有输入（须大于0），无法计算挠度！"};
+    if (!(in.inertia > 0)) return {{}, {}, "惯性矩I没有输入（须大于0），无法计算挠度！"};
+    if (!(in.allowed > 0)) return {{}, {}, "许用挠度[w]没有输入（须大于0），无法判断刚度！"};
     const xblnlfrm* calc = app().loaded<xblnlfrm>();
-    if (!calc) return warn("弯曲计算窗口已关闭，请重新打开并输入梁的参数！");
-    const auto current = calc->currentBeam();
-    if (!current.model) return warn(current.refusal);
+    if (!calc) return {{}, {}, "弯曲计算窗口已关闭，请重新打开并输入梁的参数！"};
+    auto current = calc->currentBeam();
+    if (!current.model) return {{}, {}, current.refusal};
+    return {in, current.model, ""};
+}
+
+void ndfrm::jsCom_Click() {
+    const Inputs in = inputs();
+    if (!in.beam) return warn(in.refusal);
     // E in GPa, I in cm⁴: EI = E·10⁹ · I·10⁻⁸ N·m².
-    const auto result = beamDeflection(*current.model, modulus * inertia * 10);
+    const auto result = beamDeflection(*in.beam, in.values.modulus * in.values.inertia * 10);
     if (!result) return warn("计算结果超出数值范围，请检查载荷、梁长及E、I！");
-    showResults(*current.model, *result, allowed);
+    showResults(*in.beam, *result, in.values.allowed);
+}
+
+Document ndfrm::solution() const {
+    const Inputs in = inputs();
+    if (!in.beam) return notice(kDeflectionSolutionTitle, in.refusal);
+    return deflectionSolution(*in.beam, in.values);
 }
 
 void ndfrm::showResults(const BeamModel& beam, const BeamDeflection& r, double allowed) {

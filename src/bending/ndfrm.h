@@ -3,8 +3,9 @@
 // allowable deflection; the form draws θ(x) and w(x), reports the largest deflection and the
 // slopes at the ends and supports, and judges the beam's stiffness.
 
-#include "bending/deflection_kernel.h"
+#include "bending/deflection_solution.h"
 #include "platform/form.h"
+#include "report/document.h"
 
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ class ndfrm : public Form {
 
     void jsCom_Click();
     void endcom_Click();
+    // The worked solution for the inputs as they stand.
+    Document solution() const;
 
     // "controlSections": rows (x m, θ rad, w m) of the last calculation.
     std::optional<std::string> variable(const std::string& name) const override;
@@ -29,11 +32,19 @@ class ndfrm : public Form {
     TextBox& ydText;
     CommandButton& jsCom;
     CommandButton& endcom;
+    CommandButton& jtCom;
     PictureBox& zjPicture;
     PictureBox& ndPicture;
     ControlArray<Label> Label2;
 
   private:
+    // E, I and [w] and the beam the press would take, or why it cannot.
+    struct Inputs {
+        DeflectionInputs values;
+        std::optional<BeamModel> beam;
+        std::string refusal;
+    };
+    Inputs inputs() const;
     void showResults(const BeamModel& beam, const BeamDeflection& result, double allowed);
     void warn(const std::string& text);
 
