@@ -217,7 +217,11 @@ Document nznlfrm::solution() const {
 }
 
 void nznlfrm::prmprog(double& m1, double& prm) {
-    if (const auto torque = exactTorque()) prm += torqueJustLeftOf(*torque, m1);
+    // Beyond the right end a section has every load entered left of it, as a shaft long
+    // enough to reach it would.
+    const double length = std::max(leadingValue(zcText.text()), m1);
+    if (const auto torque = analyseShaft(shaftModel(loads(), length)))
+        prm += torqueJustLeftOf(*torque, m1);
 }
 
 void nznlfrm::prmjz(double& prmmax) {

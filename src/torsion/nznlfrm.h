@@ -35,7 +35,8 @@ class nznlfrm : public Form {
     void endcom_Click();
 
     // Adds the exact internal torque just left of position m1 (m) to prm (N·m), for the loads
-    // and length entered now; nothing off the shaft or when the torque cannot be made.
+    // entered now: beyond the right end every load left of m1 counts, at or left of the left
+    // end none. Nothing when the torque cannot be made.
     void prmprog(double& m1, double& prm);
     // Adds the torque diagram's scale bound to prmmax (the caller passes 0).
     void prmjz(double& prmmax);

@@ -19,9 +19,10 @@ ShaftModel shaftModel(const TorqueLoads& loads, double length) {
 double torqueJustLeftOf(const ShaftAnalysis& shaft, double x) {
     const std::vector<double>& b = shaft.torque.breaks();
     const double near = kSameSection * (b.back() - b.front());
-    if (!(x > b.front() + near && x <= b.back() + near)) return 0;
+    if (!(x > b.front() + near)) return 0;
     const auto at = std::lower_bound(b.begin(), b.end(), x - near);
-    if (at != b.end() && *at - x <= near)
+    if (at == b.end()) return shaft.sections.back().tLeft;
+    if (*at - x <= near)
         return shaft.sections[static_cast<std::size_t>(at - b.begin())].tLeft;
     const Range& r = shaft.torqueRange;
     const double scale = std::max(std::fabs(r.largest.value), std::fabs(r.smallest.value));

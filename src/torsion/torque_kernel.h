@@ -28,7 +28,8 @@ inline double coupleOfPower(double power, double factor, double speed) {
 }
 
 // The torque a section query at x reports: the value just left of x, so that a couple at x
-// itself acts on the right-hand part; 0 off the shaft. A position within kSameSection of the
+// itself acts on the right-hand part; 0 at or left of the left end, and beyond the right end
+// the value just left of it. A position within kSameSection of the
 // length of a control section is that section; a negligible value is 0.
 double torqueJustLeftOf(const ShaftAnalysis& shaft, double x);
 
