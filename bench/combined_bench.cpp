@@ -1,6 +1,7 @@
-// The combined form's strength check with 10, 100 and 1,000 loads in every table: the torque
-// diagram's couples and distributed couples, a cantilever fixed at the left in the first plane
-// and one fixed at the right in the second, each with forces, distributed loads and couples.
+// The combined form's exact strength check with 10, 100 and 1,000 loads in every table: the
+// torque diagram's couples and distributed couples, a cantilever fixed at the left in the first
+// plane and one fixed at the right in the second, each with forces, distributed loads and
+// couples.
 
 #include "combined/strength_check.h"
 
@@ -28,14 +29,14 @@ class Spread {
 };
 
 // `loads` rows of (value, position) and of (intensity, start, length) along the shaft.
-std::vector<float> pointRows(Spread& s, int loads, float value) {
-    std::vector<float> rows;
+std::vector<double> pointRows(Spread& s, int loads, float value) {
+    std::vector<double> rows;
     for (int i = 0; i < loads; ++i)
         rows.insert(rows.end(), {s.next(-value, value), s.next(0, kLength)});
     return rows;
 }
-std::vector<float> stretchRows(Spread& s, int loads, float value) {
-    std::vector<float> rows;
+std::vector<double> stretchRows(Spread& s, int loads, float value) {
+    std::vector<double> rows;
     for (int i = 0; i < loads; ++i)
         rows.insert(rows.end(), {s.next(-value, value), s.next(0, 4), s.next(0.1f, 1)});
     return rows;

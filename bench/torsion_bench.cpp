@@ -1,18 +1,19 @@
-// The torsion calculator: the torque-diagram press with 1, 10 and 100 loads of each kind, the
-// first press of a fresh session, and the stepped-shaft check of a 10 m and a 1,000 m shaft,
-// each press beside its floor: the same sums over the same sections in a bare loop.
+// The torsion calculator: the torque-diagram press with 1, 10, 100 and 1,000 loads of each
+// kind, the first press of a fresh session, and the stepped-shaft check of a 10 m and a
+// 1,000 m shaft, each press beside its floor: the same exact evaluation in a bare loop.
 
 #include "floors.h"
 #include "sessions.h"
 #include "shell/tavomdi.h"
 #include "torsion/load_dialogs.h"
 #include "torsion/qdnlfrm.h"
+#include "torsion/twist_kernel.h"
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -20,22 +21,6 @@ namespace dremlo::bench {
 namespace {
 
 constexpr double kShaft = 5; // m, the diagram's shaft
-
-// The torque at x: every couple left of x, each distributed couple over its part left of x.
-float bareTorque(std::span<const double> couples, std::span<const double> dists, float x) {
-    float t = 0;
-    for (std::size_t i = 0; i + 1 < couples.size(); i += 2)
-        if (x > couples[i + 1]) t += couples[i];
-    for (std::size_t j = 0; j + 2 < dists.size(); j += 3) {
-        const float q = dists[j], a = dists[j + 1], l = dists[j + 2];
-        if (a + l > x) {
-            if (x >= a) t += q * (x - a);
-        } else {
-            t += q * l;
-        }
-    }
-    return t;
-}
 
 void BM_TorqueDiagramPress(benchmark::State& st) {
     const int loads = static_cast<int>(st.range(0));
@@ -48,8 +33,8 @@ void BM_TorqueDiagramPress(benchmark::State& st) {
     perItem(st, "per_section", static_cast<double>(kSampleCount) + loads);
 }
 
-// The same: the scale bound, the torque at every sample with its extremes and where they are,
-// the point of each sample written, and the torque at every couple for its jump line.
+// The same: the scale bound, the exact torque and its extremes, the point of each sample
+// written from it, and the two ends of every step.
 void BM_TorqueDiagramPressFloor(benchmark::State& st) {
     const int loads = static_cast<int>(st.range(0));
     const TorsionSession session(loads);
@@ -58,35 +43,23 @@ void BM_TorqueDiagramPressFloor(benchmark::State& st) {
         float x, y;
     };
     std::vector<Point> points;
-    std::vector<float> jumps;
+    std::vector<Point> steps;
     for (auto _ : st) {
-        float positive = 0, negative = 0;
-        for (std::size_t i = 0; i + 1 < bare.couples.size(); i += 2)
-            (bare.couples[i] >= 0 ? positive : negative) += bare.couples[i];
-        for (std::size_t j = 0; j + 2 < bare.dists.size(); j += 3)
-            (bare.dists[j] >= 0 ? positive : negative) += bare.dists[j] * bare.dists[j + 2];
-        const float bound = std::max(positive, std::fabs(negative));
-
-        const auto ordinate = [bound](float t) {
-            const float y = 40 * t / bound;
-            return std::isfinite(y) ? y : static_cast<float>(40.0 * t / bound);
-        };
+        double bound = 0;
+        addScaleBound(bare, bound);
+        const auto shaft = analyseShaft(shaftModel(bare, kShaft));
+        const DiagramExtremes extremes = diagramExtremes(*shaft);
         points.clear();
-        ExtremeSample largest, smallest;
-        for (double k = kFirstSample; k <= kLastSample; k += kSampleStep) {
-            const float t =
-                bareTorque(bare.couples, bare.dists, static_cast<float>(kShaft * k / 100));
-            if (t > largest.torque) largest = {static_cast<float>(k), t};
-            if (t < smallest.torque) smallest = {static_cast<float>(k), t};
-            points.push_back({static_cast<float>(5 + k), ordinate(t)});
-        }
-        jumps.clear();
-        for (std::size_t i = 0; i + 1 < bare.couples.size(); i += 2)
-            jumps.push_back(bareTorque(bare.couples, bare.dists, bare.couples[i + 1]));
+        AscendingCursor torqueAt(shaft->torque);
+        for (double k = kFirstSample; k <= kLastSample; k += kSampleStep)
+            points.push_back({static_cast<float>(5 + k),
+                              static_cast<float>(40 * torqueAt(kShaft * k / 100) / bound)});
+        steps.clear();
+        for (const TorqueSection& s : shaft->sections)
+            steps.push_back({static_cast<float>(s.tLeft), static_cast<float>(s.tRight)});
         benchmark::DoNotOptimize(points.data());
-        benchmark::DoNotOptimize(jumps.data());
-        benchmark::DoNotOptimize(largest);
-        benchmark::DoNotOptimize(smallest);
+        benchmark::DoNotOptimize(steps.data());
+        benchmark::DoNotOptimize(extremes);
         benchmark::ClobberMemory();
     }
     perItem(st, "per_section", static_cast<double>(kSampleCount) + loads);
@@ -94,7 +67,7 @@ void BM_TorqueDiagramPressFloor(benchmark::State& st) {
 
 const bool torqueCases =
     registerWithFloor("BM_TorqueDiagramPress", BM_TorqueDiagramPress, BM_TorqueDiagramPressFloor,
-                      {"loads"}, {{1}, {10}, {100}});
+                      {"loads"}, {{1}, {10}, {100}, {1000}});
 
 // A student's first press: the program just started and its memory handed back to the system,
 // then the torsion calculator opened from the menu, 10 couples entered in the load dialog and
@@ -128,68 +101,48 @@ void BM_FirstPress(benchmark::State& st) {
 }
 BENCHMARK(BM_FirstPress)->Unit(benchmark::kMillisecond);
 
-// The stepped-shaft check's press: the largest torque of every segment, scanned every
-// millimetre, and the stress of each. Ten equal segments make up the shaft.
+// The stepped-shaft check's press: the exact torque, its largest magnitude within each
+// segment, and the stress of each. Ten equal segments make up the shaft.
 struct Shaft {
-    std::vector<float> segments; // rows (length m, outer diameter m, inner diameter m)
+    std::vector<ShaftSegment> segments;
     explicit Shaft(double length) {
         for (int i = 1; i <= 10; ++i)
-            segments.insert(segments.end(), {static_cast<float>(length / 10),
-                                             0.05f + 0.001f * static_cast<float>(i), 0});
-    }
-    double sections() const {
-        double n = 0;
-        float start = 0;
-        for (std::size_t i = 0; i < segments.size(); i += 3) {
-            const float end = start + segments[i];
-            for (double x = start; x <= end; x += kScanStep)
-                ++n;
-            start = end;
-        }
-        return n;
+            segments.push_back({length / 10, 0.05 + 0.001 * i, 0});
     }
 };
 
 void BM_ShaftCheck(benchmark::State& st) {
     TorsionSession session(10);
-    const Shaft shaft(static_cast<double>(st.range(0)));
+    const double length = static_cast<double>(st.range(0));
+    const Shaft shaft(length);
+    session.calc->zcText.setText(std::to_string(length));
     session.calc->qdjhCom.setEnabled(true);
     session.calc->qdjhCom_Click();
     auto& check = session.app.form<qdnlfrm>();
     check.fdText.setText("10");
     LoadTable& table = session.state.nznl.nzSegTab;
-    for (int i = 1; i <= 10; ++i)
-        for (int c = 1; c <= 3; ++c)
-            table(i, c) = shaft.segments[static_cast<std::size_t>(3 * (i - 1) + c - 1)];
+    for (int i = 1; i <= 10; ++i) {
+        const ShaftSegment& s = shaft.segments[static_cast<std::size_t>(i - 1)];
+        table(i, 1) = s.length;
+        table(i, 2) = s.outer;
+        table(i, 3) = s.inner;
+    }
     check.jylText.setText("1000");
     for (auto _ : st) {
         check.jhCom_Click();
         benchmark::DoNotOptimize(check.Label3(0).caption().data());
     }
     if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
-    perItem(st, "per_section", shaft.sections());
 }
 
 void BM_ShaftCheckFloor(benchmark::State& st) {
     const TorsionSession session(10);
-    const TorqueLoads bare = session.calc->loads();
+    const ShaftModel loads = shaftModel(session.calc->loads(), 0);
     const Shaft shaft(static_cast<double>(st.range(0)));
     for (auto _ : st) {
-        float start = 0;
-        double worst = 0;
-        for (std::size_t i = 0; i < shaft.segments.size(); i += 3) {
-            const float end = start + shaft.segments[i];
-            float largest = 0;
-            for (double x = start; x <= end; x += kScanStep)
-                largest = std::max(largest, std::fabs(bareTorque(bare.couples, bare.dists,
-                                                                 static_cast<float>(x))));
-            worst =
-                std::max(worst, shearStress(largest, shaft.segments[i + 1], shaft.segments[i + 2]));
-            start = end;
-        }
-        benchmark::DoNotOptimize(worst);
+        const auto results = checkSegments(loads, shaft.segments, 0);
+        benchmark::DoNotOptimize(criticalSegment(*results, &SegmentResult::stress));
     }
-    perItem(st, "per_section", shaft.sections());
 }
 
 const bool shaftCases = registerWithFloor("BM_ShaftCheck", BM_ShaftCheck, BM_ShaftCheckFloor,

@@ -11,7 +11,7 @@ Document combinedSolution(const CombinedCheck& c) {
     const auto n = [](double v) { return factorText(v); };
     const bool third = c.theory == Theory::Third;
     const double t = c.forces.torque, m1 = c.forces.moment1, m2 = c.forces.moment2;
-    const double m = std::sqrt(static_cast<double>(m1) * m1 + static_cast<double>(m2) * m2);
+    const double m = std::sqrt(m1 * m1 + m2 * m2);
     const double w = sectionModulus(c.outer, c.inner);
     const double stress = equivalentStress(c.theory, c.forces, w);
 
@@ -22,7 +22,8 @@ Document combinedSolution(const CombinedCheck& c) {
     d.formula("[σ]", "", quantity(c.allowed, "MPa"));
     d.paragraph(third ? "按第三强度理论校核。" : "按第四强度理论校核。");
     d.heading("二、危险截面");
-    d.paragraph("沿轴逐截面计算相当应力（两侧的控制截面均计入），其最大值所在的截面为危险截面：");
+    d.paragraph("各控制截面之间，M1² + M2² + k·T²是x的多项式；比较各段两端（截面两侧分别计入）"
+                "及段内导数为零处的值，其最大值所在的截面为危险截面：");
     d.formula("x", "", quantity(c.x, "m"));
     d.formula("T", "", quantity(t, "N·m"));
     d.formula("M1", "", quantity(m1, "N·m"));

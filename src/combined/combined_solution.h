@@ -12,7 +12,7 @@ struct CombinedCheck {
     double outer = 0, inner = 0; // D, d in mm, 0 <= d < D
     double allowed = 0;          // [σ], MPa
     Theory theory = Theory::Third;
-    float x = 0;          // the critical section, m
+    double x = 0;         // the critical section, m
     SectionForces forces; // T, M1, M2 there, N·m
 };
 

@@ -1,198 +1,149 @@
 #include "combined/strength_check.h"
 
-#include "combined/force_sweep.h"
-
-#include "platform/convert.h"
+#include "bending/beam_kernel.h"
+#include "mechanics/member_sections.h"
+#include "torsion/torque_kernel.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 #include <numbers>
-#include <span>
+#include <vector>
 
 namespace dremlo {
 namespace {
 
-// Equal steps of the shaft between the load positions; fine enough that a parabola of a
-// distributed load is met within a ten-thousandth of the shaft.
-constexpr int kSteps = 10000;
+// One internal force along the shaft, exact, with the largest magnitude it reaches.
+struct Along {
+    PiecewisePolynomial f;
+    double scale = 0;
+};
 
-TorqueLoads loadsOf(const DrawnTorsion& t) {
-    return {t.couples, t.dists};
-}
-BeamLoads loadsOf(const DrawnBending& b) {
-    return {b.points, b.dists, b.couples};
-}
-
-bool onMember(float x, double length) {
-    return x >= 0 && x <= single(length);
+double largestMagnitude(const Range& r) {
+    return std::max(std::fabs(r.largest.value), std::fabs(r.smallest.value));
 }
 
-// Positions where a diagram jumps or bends: the points and couples of rows of `stride` cells
-// with the position in the second cell, and both ends of each distributed stretch.
-void addPositions(std::vector<float>& out, std::span<const double> rows, std::size_t stride) {
-    for (std::size_t i = 1; i < rows.size(); i += stride)
-        out.push_back(rows[i]);
+std::optional<Along> torqueOf(const DrawnTorsion& t) {
+    const auto a = analyseShaft(shaftModel({t.couples, t.dists}, t.length));
+    if (!a) return std::nullopt;
+    return Along{a->torque, largestMagnitude(a->torqueRange)};
 }
-void addStretchEnds(std::vector<float>& out, std::span<const double> dists) {
-    for (std::size_t i = 0; i + 2 < dists.size(); i += 3) {
-        out.push_back(dists[i + 1]);
-        out.push_back(single(dists[i + 1] + dists[i + 2]));
+
+// The moment of a plane as its diagram shows it: a left-fixed cantilever from the loads right
+// of a section, the others from the loads left of it, the reaction rows of a beam with
+// overhangs among them.
+std::optional<Along> momentOf(const DrawnBending& b) {
+    const BeamKind kind = b.support == Support::LeftFixed ? BeamKind::LeftFixed : BeamKind::RightFixed;
+    const auto a =
+        analyseBeam({kind, b.length, 0, 0, memberLoads({b.points, b.dists, b.couples})});
+    if (!a) return std::nullopt;
+    return Along{a->moment, largestMagnitude(a->momentRange)};
+}
+
+// The breaks of all the forces on [0, length], those closer than kSameSection of it as one.
+std::vector<double> commonBreaks(const std::vector<Along>& forces, double length) {
+    std::vector<double> all{0, length};
+    for (const Along& f : forces)
+        all.insert(all.end(), f.f.breaks().begin(), f.f.breaks().end());
+    std::sort(all.begin(), all.end());
+    const double near = kSameSection * length;
+    std::vector<double> breaks{0};
+    for (double x : all)
+        if (x - breaks.back() > near && x < length - near) breaks.push_back(x);
+    breaks.push_back(length);
+    return breaks;
+}
+
+// The pieces of f on the stretches between `breaks`, zero off f's own domain.
+std::vector<Polynomial> piecesOn(const PiecewisePolynomial& f, const std::vector<double>& breaks) {
+    std::vector<Polynomial> pieces;
+    std::size_t j = 0;
+    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+        const double mid = breaks[i] + (breaks[i + 1] - breaks[i]) / 2;
+        if (f.empty() || mid < f.breaks().front() || mid > f.breaks().back()) {
+            pieces.emplace_back();
+            continue;
+        }
+        while (j + 1 < f.pieces().size() && mid >= f.breaks()[j + 1])
+            ++j;
+        pieces.push_back(f.pieces()[j]);
     }
+    return pieces;
 }
 
-std::vector<float> loadPositions(const ShaftDiagrams& diagrams) {
-    std::vector<float> out;
-    if (const DrawnTorsion* t = diagrams.torsion) {
-        addPositions(out, t->couples, 2);
-        addStretchEnds(out, t->dists);
-    }
-    for (const DrawnBending* b : diagrams.planes) {
-        if (!b) continue;
-        addPositions(out, b->points, 2);
-        addPositions(out, b->couples, 2);
-        addStretchEnds(out, b->dists);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::vector<double> memberEnds(const ShaftDiagrams& diagrams) {
-    std::vector<double> ends;
-    if (diagrams.torsion) ends.push_back(diagrams.torsion->length);
-    for (const DrawnBending* b : diagrams.planes)
-        if (b) ends.push_back(b->length);
-    return ends;
+double twistFactor(Theory theory) {
+    return theory == Theory::Third ? 1.0 : 0.75;
 }
 
 } // namespace
 
-SectionForces forcesAt(const ShaftDiagrams& diagrams, float x) {
-    SectionForces f;
-    if (const DrawnTorsion* t = diagrams.torsion; t && onMember(x, t->length))
-        addTorqueAt(loadsOf(*t), x, f.torque);
-    float* moments[] = {&f.moment1, &f.moment2};
-    for (int plane = 0; plane < 2; ++plane) {
-        const DrawnBending* b = diagrams.planes[plane];
-        if (!b || !onMember(x, b->length)) continue;
-        double shear = 0, moment = 0;
-        (b->support == Support::LeftFixed ? addRightSums : addLeftSums)(loadsOf(*b), x, shear,
-                                                                         moment);
-        *moments[plane] = single(moment);
-    }
-    return f;
-}
-
 double shaftLength(const ShaftDiagrams& diagrams) {
-    const std::vector<double> ends = memberEnds(diagrams);
-    return ends.empty() ? 0 : *std::max_element(ends.begin(), ends.end());
-}
-
-std::vector<CheckSection> checkSections(const ShaftDiagrams& diagrams) {
-    const double length = shaftLength(diagrams);
-    const std::vector<float> positions = loadPositions(diagrams);
-    std::vector<CheckSection> sections;
-    sections.reserve(kSteps + 1 + 2 * positions.size());
-    for (int k = 0; k <= kSteps; ++k) {
-        const float x = single(length * k / kSteps);
-        sections.push_back({x, x});
-    }
-    // The end of a shorter member, often its fixed end, falls between two steps.
-    for (double end : memberEnds(diagrams))
-        sections.push_back({single(end), single(end)});
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    for (float p : positions) {
-        sections.push_back({std::nextafter(p, -kInf), p});
-        sections.push_back({std::nextafter(p, kInf), p});
-    }
-    std::erase_if(sections, [&](const CheckSection& s) {
-        return !onMember(s.x, length) ||
-               std::binary_search(positions.begin(), positions.end(), s.x);
-    });
-    const auto byX = [](const CheckSection& a, const CheckSection& b) { return a.x < b.x; };
-    std::stable_sort(sections.begin(), sections.end(), byX);
-    sections.erase(
-        std::unique(sections.begin(), sections.end(),
-                    [](const CheckSection& a, const CheckSection& b) { return a.x == b.x; }),
-        sections.end());
-    return sections;
+    double length = 0;
+    if (diagrams.torsion) length = diagrams.torsion->length;
+    for (const DrawnBending* b : diagrams.planes)
+        if (b) length = std::max(length, b->length);
+    return length;
 }
 
 double sectionModulus(double outer, double inner) {
     return std::numbers::pi * outer * outer * outer / 32 * (1 - std::pow(inner / outer, 4));
 }
 
-namespace {
-
-double stressOf(Theory theory, double torque, double moment1, double moment2, double modulus) {
-    // N·m to N·mm, so that N·mm over mm³ gives MPa.
-    const double m1 = moment1 * 1000.0;
-    const double m2 = moment2 * 1000.0;
-    const double t = torque * 1000.0;
-    const double twist = theory == Theory::Third ? t * t : 0.75 * t * t;
-    return std::sqrt(m1 * m1 + m2 * m2 + twist) / modulus;
-}
-
-// The sections in order, each evaluated by the calculators' routines.
-CriticalSection examine(const ShaftDiagrams& diagrams, std::span<const CheckSection> sections,
-                        Theory theory, double modulus) {
-    CriticalSection worst;
-    bool first = true;
-    for (const CheckSection& s : sections) {
-        const double stress = equivalentStress(theory, forcesAt(diagrams, s.x), modulus);
-        if (!std::isfinite(stress)) return {stress, s.position, s.x}; // loads beyond range
-        if (first || stress > worst.stress) worst = {stress, s.position, s.x};
-        first = false;
-    }
-    return worst;
-}
-
-} // namespace
-
 double equivalentStress(Theory theory, const SectionForces& forces, double modulus) {
-    return stressOf(theory, forces.torque, forces.moment1, forces.moment2, modulus);
+    // N·m to N·mm, so that N·mm over mm³ gives MPa.
+    const double m1 = forces.moment1 * 1000.0;
+    const double m2 = forces.moment2 * 1000.0;
+    const double t = forces.torque * 1000.0;
+    return std::sqrt(m1 * m1 + m2 * m2 + twistFactor(theory) * t * t) / modulus;
 }
 
-CriticalSection criticalSection(const ShaftDiagrams& diagrams, Theory theory, double modulus) {
-    const std::vector<CheckSection> sections = checkSections(diagrams);
-    std::vector<ForceSweep> sweeps; // torque, first plane, second plane; absent ones as none
-    std::array<int, 3> which{-1, -1, -1};
+std::optional<CriticalSection> criticalSection(const ShaftDiagrams& diagrams, Theory theory,
+                                               double modulus) {
+    // Torque, first plane, second plane; a missing diagram is the zero function.
+    std::vector<Along> forces(3);
     if (diagrams.torsion) {
-        which[0] = 0;
-        sweeps.emplace_back(*diagrams.torsion);
+        const auto t = torqueOf(*diagrams.torsion);
+        if (!t) return std::nullopt;
+        forces[0] = *t;
     }
     for (std::size_t plane = 0; plane < 2; ++plane)
         if (const DrawnBending* b = diagrams.planes[plane]) {
-            which[plane + 1] = static_cast<int>(sweeps.size());
-            sweeps.emplace_back(*b);
+            const auto m = momentOf(*b);
+            if (!m) return std::nullopt;
+            forces[plane + 1] = *m;
         }
-    const bool usable =
-        modulus > 0 && std::isfinite(modulus) &&
-        std::all_of(sweeps.begin(), sweeps.end(), [](const ForceSweep& s) { return s.usable(); });
-    if (!usable) return examine(diagrams, sections, theory, modulus);
+    const double length = shaftLength(diagrams);
+    if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
 
-    // One sweep bounds the stress at every section; only the sections whose stress may reach
-    // the largest lower bound are evaluated by the routines, so the answer is theirs.
-    std::vector<double> highest(sections.size());
-    double reached = 0;
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        std::array<double, 3> low{}, high{};
-        for (std::size_t f = 0; f < 3; ++f) {
-            if (which[f] < 0) continue;
-            const ForceSweep::Estimate e =
-                sweeps[static_cast<std::size_t>(which[f])].at(sections[i].x);
-            low[f] = std::max(0.0, std::fabs(e.value) - e.bound);
-            high[f] = std::fabs(e.value) + e.bound;
-        }
-        highest[i] = stressOf(theory, high[0], high[1], high[2], modulus) * (1 + 1e-12);
-        reached =
-            std::max(reached, stressOf(theory, low[0], low[1], low[2], modulus) * (1 - 1e-12));
+    const std::vector<double> breaks = commonBreaks(forces, length);
+    std::array<std::vector<Polynomial>, 3> pieces;
+    for (std::size_t k = 0; k < 3; ++k)
+        pieces[k] = piecesOn(forces[k].f, breaks);
+    const double k = twistFactor(theory);
+
+    double largest = -1, at = 0;
+    std::size_t piece = 0;
+    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+        const Polynomial& t = pieces[0][i];
+        const Polynomial square = pieces[1][i] * pieces[1][i] + pieces[2][i] * pieces[2][i] +
+                                  t * t * k;
+        std::vector<double> candidates{breaks[i]};
+        for (double s : roots(square.derivative(), breaks[i], breaks[i + 1]))
+            candidates.push_back(s);
+        candidates.push_back(breaks[i + 1]);
+        for (double x : candidates)
+            if (const double v = square(x); v > largest) {
+                largest = v;
+                at = x;
+                piece = i;
+            }
     }
-    std::vector<CheckSection> candidates;
-    for (std::size_t i = 0; i < sections.size(); ++i)
-        if (highest[i] >= reached) candidates.push_back(sections[i]);
-    return examine(diagrams, candidates, theory, modulus);
+    const auto value = [&](std::size_t f) {
+        return negligibleAsZero(pieces[f][piece](at), forces[f].scale);
+    };
+    CriticalSection worst{0, at, {value(0), value(1), value(2)}};
+    worst.stress = equivalentStress(theory, worst.forces, modulus);
+    if (!std::isfinite(worst.stress)) return std::nullopt;
+    return worst;
 }
 
 } // namespace dremlo

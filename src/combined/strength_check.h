@@ -1,14 +1,11 @@
 #pragma once
 // The strength check of a shaft under bending in two planes and torsion, by the third and the
-// fourth strength theory, over copies of the loads its three diagrams were drawn from.
+// fourth strength theory, from the exact analyses of what its three diagrams were drawn from.
 
-#include "bending/beam_diagram.h"
 #include "state/links.h"
-#include "torsion/torque_kernel.h"
 
 #include <array>
 #include <optional>
-#include <vector>
 
 namespace dremlo {
 
@@ -19,25 +16,13 @@ struct ShaftDiagrams {
     bool any() const { return torsion || planes[0] || planes[1]; }
 };
 
-// Internal forces at one section (N·m). A diagram counts only over its own member, 0 to its
-// length; beyond it the shaft carries nothing of it.
-struct SectionForces {
-    float torque = 0, moment1 = 0, moment2 = 0;
-};
-SectionForces forcesAt(const ShaftDiagrams& diagrams, float x);
-
 // The longest member among the diagrams, m.
 double shaftLength(const ShaftDiagrams& diagrams);
 
-// A section the check examines: evaluated at x, reported at `position`, which is the load's
-// own position for a section just beside a load.
-struct CheckSection {
-    float x, position;
+// Internal forces at one section, N·m.
+struct SectionForces {
+    double torque = 0, moment1 = 0, moment2 = 0;
 };
-// In ascending order: 10,000 equal steps over the shaft and both sides of every load position,
-// but never a load's own position, where the calculators' routines would mix the value left of
-// one load with the value right of another.
-std::vector<CheckSection> checkSections(const ShaftDiagrams& diagrams);
 
 enum class Theory { Third, Fourth };
 
@@ -48,12 +33,16 @@ double sectionModulus(double outer, double inner);
 double equivalentStress(Theory theory, const SectionForces& forces, double modulus);
 
 struct CriticalSection {
-    double stress = 0; // MPa
-    float x = 0;       // m
-    float at = 0;      // where its forces were evaluated: x, or just beside the load at x
+    double stress = 0;    // MPa
+    double x = 0;         // m
+    SectionForces forces; // on the side of x where the stress is the largest
 };
-// The section with the largest equivalent stress; the leftmost of equal ones. A stress that
-// is not finite (loads beyond range) is returned at once, at its section.
-CriticalSection criticalSection(const ShaftDiagrams& diagrams, Theory theory, double modulus);
+// The section of the largest equivalent stress along the shaft. A diagram counts only over its
+// own member, 0 to its length. M₁² + M₂² + k·T² is a polynomial between the control sections
+// of the three members, so its largest value lies at a stretch's end (each side of a section
+// taken apart) or where its derivative vanishes; the leftmost of equal ones. Nothing when an
+// analysis cannot be made (a length that is not positive, values beyond range).
+std::optional<CriticalSection> criticalSection(const ShaftDiagrams& diagrams, Theory theory,
+                                               double modulus);
 
 } // namespace dremlo

@@ -183,10 +183,10 @@ wnfrm::Outcome wnfrm::evaluate(Theory theory) const {
         return {{}, 0, "内力图的轴长无效，无法校核！"};
     const double modulus = sectionModulus(outer, inner);
     if (!(modulus > 0) || !std::isfinite(modulus)) return {{}, 0, "数值超出范围，无法校核！"};
-    const CriticalSection worst = criticalSection(diagrams, theory, modulus);
-    if (!std::isfinite(single(worst.stress))) return {{}, 0, "数值超出范围，无法校核！"};
-    return {CombinedCheck{outer, inner, allowed, theory, worst.x, forcesAt(diagrams, worst.at)},
-            worst.stress, nullptr};
+    const auto worst = criticalSection(diagrams, theory, modulus);
+    if (!worst || !std::isfinite(single(worst->stress))) return {{}, 0, "数值超出范围，无法校核！"};
+    return {CombinedCheck{outer, inner, allowed, theory, worst->x, worst->forces}, worst->stress,
+            nullptr};
 }
 
 void wnfrm::strengthCheck(Theory theory) {
@@ -197,7 +197,7 @@ void wnfrm::strengthCheck(Theory theory) {
     const float stress = single(outcome.stress);
     xdLabel(0).setCaption(std::string(theory == Theory::Third ? "σr3max=" : "σr4max=") +
                           signedText(stress) + "MPa");
-    xdLabel(1).setCaption("位于x=" + plainText(outcome.check->x) + "m");
+    xdLabel(1).setCaption("位于x=" + plainText(single(outcome.check->x)) + "m");
     // Judged on the stress as shown, so that a value shown equal to [σ] passes.
     xdLabel(2).setCaption(stress <= single(outcome.check->allowed) ? "安全!" : "不安全!");
 }

@@ -62,6 +62,15 @@ Polynomial& Polynomial::operator*=(double factor) {
     return *this;
 }
 
+Polynomial operator*(const Polynomial& a, const Polynomial& b) {
+    if (a.isZero() || b.isZero()) return {};
+    std::vector<double> c(a.c_.size() + b.c_.size() - 1, 0.0);
+    for (std::size_t i = 0; i < a.c_.size(); ++i)
+        for (std::size_t j = 0; j < b.c_.size(); ++j)
+            c[i + j] += a.c_[i] * b.c_[j];
+    return Polynomial(std::move(c));
+}
+
 namespace {
 
 // Whether p(x) is zero within the rounding of its evaluation.
@@ -187,6 +196,14 @@ PiecewisePolynomial PiecewisePolynomial::refined(const std::vector<double>& extr
         const auto after = std::upper_bound(breaks_.begin(), breaks_.end(), mid);
         return pieces_[static_cast<std::size_t>(after - breaks_.begin()) - 1];
     });
+}
+
+double AscendingCursor::operator()(double x) {
+    const auto& b = f_.breaks();
+    x = std::clamp(x, b.front(), b.back());
+    while (i_ + 2 < b.size() && x >= b[i_ + 1])
+        ++i_;
+    return f_.pieces()[i_](x);
 }
 
 std::vector<double> interiorRoots(const PiecewisePolynomial& f) {

@@ -41,6 +41,8 @@ class Polynomial {
     Polynomial& operator+=(const Polynomial& other);
     Polynomial& operator-=(const Polynomial& other);
     Polynomial& operator*=(double factor);
+    // The product of two polynomials.
+    friend Polynomial operator*(const Polynomial& a, const Polynomial& b);
     friend Polynomial operator+(Polynomial a, const Polynomial& b) { return a += b; }
     friend Polynomial operator-(Polynomial a, const Polynomial& b) { return a -= b; }
     friend Polynomial operator*(Polynomial a, double k) { return a *= k; }
@@ -89,6 +91,18 @@ class PiecewisePolynomial {
   private:
     std::vector<double> breaks_;
     std::vector<Polynomial> pieces_;
+};
+
+// Values of a piecewise polynomial at ascending positions, walking its pieces once; a position
+// off the domain takes the value at the nearer end. The function must not be empty.
+class AscendingCursor {
+  public:
+    explicit AscendingCursor(const PiecewisePolynomial& f) : f_(f) {}
+    double operator()(double x);
+
+  private:
+    const PiecewisePolynomial& f_;
+    std::size_t i_ = 0;
 };
 
 // The points strictly inside a piece's stretch where that piece vanishes, ascending; pieces

@@ -2,19 +2,20 @@
 
 #include "platform/convert.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace dremlo::column {
 
-Section section(Shape shape, double length, float lengthFactor, double first, double second,
-                float pi) {
+Section section(Shape shape, double length, float lengthFactor, double first, double second) {
     const double mu = lengthFactor;
-    const double p = pi;
+    const double p = std::numbers::pi;
     switch (shape) {
     case Shape::Rectangle: {
-        const double b = first, h = second;
-        return {single(length * (2 * std::sqrt(3.0) * mu) / b), single(h * (b * b * b) / 12),
-                single(h * b)};
+        const double thin = std::min(first, second), wide = std::max(first, second);
+        return {single(length * (2 * std::sqrt(3.0) * mu) / thin),
+                single(wide * (thin * thin * thin) / 12), single(first * second)};
     }
     case Shape::Circle: {
         const double d = first;
@@ -33,8 +34,8 @@ Section section(Shape shape, double length, float lengthFactor, double first, do
     return {};
 }
 
-float proportionalSlenderness(double modulus, double proportionalLimit, float pi) {
-    const double p = pi;
+float proportionalSlenderness(double modulus, double proportionalLimit) {
+    const double p = std::numbers::pi;
     return single(std::sqrt(modulus * p * p * 1000 / proportionalLimit));
 }
 
@@ -49,8 +50,8 @@ Formula formulaFor(float slenderness, float lambdaP, float lambdaS) {
 }
 
 double criticalLoad(Formula formula, const Material& material, const Section& section,
-                    double length, float lengthFactor, float pi) {
-    const double p = pi;
+                    double length, float lengthFactor) {
+    const double p = std::numbers::pi;
     switch (formula) {
     case Formula::Euler: {
         const double effective = length * static_cast<double>(lengthFactor);
@@ -66,8 +67,8 @@ double criticalLoad(Formula formula, const Material& material, const Section& se
     return 0;
 }
 
-double criticalStress(Formula formula, double slenderness, const Material& material, float pi) {
-    const double p = pi;
+double criticalStress(Formula formula, double slenderness, const Material& material) {
+    const double p = std::numbers::pi;
     switch (formula) {
     case Formula::Euler:
         return material.modulus * 1000 * p * p / (slenderness * slenderness);

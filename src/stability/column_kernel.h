@@ -1,7 +1,7 @@
 #pragma once
 // Slenderness and critical load of a straight rod under axial compression. The form keeps λ,
 // λp, λs, I and A as 32-bit values, so these functions return them already rounded to 32 bits;
-// everything in between is formed in 64 bits.
+// everything in between is formed in 64 bits, with π exact to a double.
 
 namespace dremlo::column {
 
@@ -16,12 +16,12 @@ struct Section {
 };
 
 // `first` is b (rectangle) or D (circles), `second` h (rectangle) or d (hollow circle); the solid
-// circle ignores `second`. Length in m, `lengthFactor` μ.
-Section section(Shape shape, double length, float lengthFactor, double first, double second,
-                float pi);
+// circle ignores `second`. Length in m, `lengthFactor` μ. A rectangle buckles about its weak
+// axis: i = min(b, h)/√12, I = max(b, h)·min(b, h)³/12.
+Section section(Shape shape, double length, float lengthFactor, double first, double second);
 
 // λp = √(E·π²·1000/σp), E in GPa, σp in MPa.
-float proportionalSlenderness(double modulus, double proportionalLimit, float pi);
+float proportionalSlenderness(double modulus, double proportionalLimit);
 
 // λs = (a − σs)/b, all in MPa.
 float yieldSlenderness(double a, double yieldLimit, double b);
@@ -37,10 +37,10 @@ struct Material {
 
 // Pcr in N by the chosen formula.
 double criticalLoad(Formula formula, const Material& material, const Section& section,
-                    double length, float lengthFactor, float pi);
+                    double length, float lengthFactor);
 
 // σcr in MPa at slenderness λ by the given formula: π²E/λ², a − bλ or σs.
-double criticalStress(Formula formula, double slenderness, const Material& material, float pi);
+double criticalStress(Formula formula, double slenderness, const Material& material);
 
 // A round upper bound for a chart axis of ten ticks that shows `value`: ten times a step of
 // 1, 1.5, 2, 2.5, 3, 4, 5, 6 or 8 times a power of ten; 100 when there is nothing to show.

@@ -9,12 +9,12 @@ namespace dremlo {
 Document columnSolution(const ColumnCheck& c) {
     using namespace column;
     const auto n = [](double v) { return factorText(v); };
-    const Section s = section(c.shape, c.length, c.lengthFactor, c.first, c.second, c.pi);
+    const Section s = section(c.shape, c.length, c.lengthFactor, c.first, c.second);
     const Material& m = c.material;
-    const float lp = proportionalSlenderness(m.modulus, c.proportionalLimit, c.pi);
+    const float lp = proportionalSlenderness(m.modulus, c.proportionalLimit);
     const float ls = yieldSlenderness(m.a, m.yieldLimit, m.b);
     const column::Formula formula = formulaFor(s.slenderness, lp, ls);
-    const double load = criticalLoad(formula, m, s, c.length, c.lengthFactor, c.pi);
+    const double load = criticalLoad(formula, m, s, c.length, c.lengthFactor);
     const double mu = c.lengthFactor;
 
     Document d;
@@ -34,9 +34,16 @@ Document columnSolution(const ColumnCheck& c) {
     case Shape::Rectangle:
         d.formula("b, h", "", D + " m, " + d2 + " m");
         d.formula("A = b·h", D + " × " + d2, quantity(s.area, "m²"));
-        d.formula("I = h·b³/12", d2 + " × " + D + "³ / 12", quantity(s.inertia, "m⁴"));
-        radius = c.first / (2 * std::sqrt(3.0));
-        d.formula("i = √(I/A) = b/(2√3)", D + " / (2√3)", quantity(radius, "m"));
+        if (c.first <= c.second) {
+            d.formula("I = h·b³/12", d2 + " × " + D + "³ / 12", quantity(s.inertia, "m⁴"));
+            radius = c.first / (2 * std::sqrt(3.0));
+            d.formula("i = √(I/A) = b/(2√3)", D + " / (2√3)", quantity(radius, "m"));
+        } else {
+            d.paragraph("b > h：杆绕弱轴（平行于b边的轴）失稳，取较小的惯性矩。");
+            d.formula("I = b·h³/12", D + " × " + d2 + "³ / 12", quantity(s.inertia, "m⁴"));
+            radius = c.second / (2 * std::sqrt(3.0));
+            d.formula("i = √(I/A) = h/(2√3)", d2 + " / (2√3)", quantity(radius, "m"));
+        }
         break;
     case Shape::Circle:
         d.formula("D", "", quantity(c.first, "m"));

@@ -19,7 +19,6 @@ struct ColumnCheck {
     double first = 0, second = 0; // b and h, or D and d, m
     column::Material material{};  // E GPa, a and b MPa, σs MPa
     double proportionalLimit = 0; // σp, MPa
-    float pi = 3.14159f;
 };
 
 Document columnSolution(const ColumnCheck& check);

@@ -41,7 +41,7 @@ void ljtfrm::drawChart(const StressChart& c) {
         return column::formulaFor(single(lambda), c.lambdaP, c.lambdaS);
     };
     const auto stress = [&](double lambda) {
-        return column::criticalStress(formula(lambda), lambda, c.material, c.pi);
+        return column::criticalStress(formula(lambda), lambda, c.material);
     };
     const double rodStress = stress(c.slenderness);
     const double lambdaMax = column::chartBound(std::max(
@@ -78,7 +78,7 @@ void ljtfrm::drawChart(const StressChart& c) {
         const column::Formula regime = formula((from + to) / 2);
         const bool euler = regime == column::Formula::Euler;
         const auto law = [&](double lambda) {
-            return column::criticalStress(regime, lambda, c.material, c.pi);
+            return column::criticalStress(regime, lambda, c.material);
         };
         const int chords = euler ? kEulerChords : 1;
         for (int k = 0; k < chords; ++k) {

@@ -11,7 +11,6 @@ struct StressChart {
     column::Material material;
     float lambdaP, lambdaS; // as the calculator shows them
     float slenderness;      // the rod's λ
-    float pi;
 };
 
 class ljtfrm : public Form {

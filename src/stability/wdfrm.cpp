@@ -108,7 +108,6 @@ void wdfrm::Form_Load() {
     // The load-time height of 6855 twips is the design client height plus the title bar, so
     // the client area stays as designed.
     lengthFactor = 1;
-    piValue = 3.14159f;
 }
 
 void wdfrm::ysxxcombo_Click() {
@@ -172,17 +171,16 @@ wdfrm::Reading wdfrm::read() const {
                   shape ? v[First] : 0,
                   shape && shape->second ? v[Second] : 0,
                   {v[Modulus], v[ConstantA], v[ConstantB], v[Yield]},
-                  v[Proportional],
-                  piValue};
+                  v[Proportional]};
     return {c, "", shape != nullptr};
 }
 
 wdfrm::Rod wdfrm::rodOf(const Reading& reading) const {
     const ColumnCheck& c = *reading.check;
     return {reading.shaped
-                ? column::section(c.shape, c.length, lengthFactor, c.first, c.second, piValue)
+                ? column::section(c.shape, c.length, lengthFactor, c.first, c.second)
                 : column::Section{slenderness, inertia, area},
-            column::proportionalSlenderness(c.material.modulus, c.proportionalLimit, piValue),
+            column::proportionalSlenderness(c.material.modulus, c.proportionalLimit),
             column::yieldSlenderness(c.material.a, c.material.yieldLimit, c.material.b)};
 }
 
@@ -193,7 +191,7 @@ void wdfrm::Command1_Click() {
     const auto [section, lp, ls] = rodOf(reading);
     const column::Formula formula = column::formulaFor(section.slenderness, lp, ls);
     const double load =
-        column::criticalLoad(formula, c.material, section, c.length, lengthFactor, piValue);
+        column::criticalLoad(formula, c.material, section, c.length, lengthFactor);
     for (double value : {double(section.slenderness), double(section.inertia), double(section.area),
                          double(lp), double(ls), load})
         if (!std::isfinite(value)) return warn("计算结果超出范围，请检查输入数据。");
@@ -214,10 +212,10 @@ void wdfrm::ljtCom_Click() {
     if (!reading.check) return warn(reading.refusal);
     const Rod rod = rodOf(reading);
     const StressChart chart{reading.check->material, rod.lambdaP, rod.lambdaS,
-                            rod.section.slenderness, piValue};
+                            rod.section.slenderness};
     const double stress = column::criticalStress(
         column::formulaFor(chart.slenderness, chart.lambdaP, chart.lambdaS), chart.slenderness,
-        chart.material, piValue);
+        chart.material);
     for (double value : {double(chart.slenderness), double(chart.lambdaP),
                          double(chart.lambdaS), stress})
         if (!std::isfinite(value)) return warn("计算结果超出范围，请检查输入数据。");
@@ -232,13 +230,13 @@ Document wdfrm::solution() const {
     if (!reading.shaped) return notice(kColumnSolutionTitle, "请先选择截面类型并输入截面尺寸。");
     const ColumnCheck& c = *reading.check;
     const column::Section s =
-        column::section(c.shape, c.length, c.lengthFactor, c.first, c.second, c.pi);
+        column::section(c.shape, c.length, c.lengthFactor, c.first, c.second);
     const double load = column::criticalLoad(
         column::formulaFor(
             s.slenderness,
-            column::proportionalSlenderness(c.material.modulus, c.proportionalLimit, c.pi),
+            column::proportionalSlenderness(c.material.modulus, c.proportionalLimit),
             column::yieldSlenderness(c.material.a, c.material.yieldLimit, c.material.b)),
-        c.material, s, c.length, c.lengthFactor, c.pi);
+        c.material, s, c.length, c.lengthFactor);
     if (!std::isfinite(s.slenderness) || !std::isfinite(s.area) || !std::isfinite(load) ||
         !(s.area > 0))
         return notice(kColumnSolutionTitle, "计算结果超出范围，请检查输入数据。");

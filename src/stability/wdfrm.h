@@ -24,10 +24,9 @@ class wdfrm : public Form {
     // The worked solution for the inputs as they stand.
     Document solution() const;
 
-    // The form's 32-bit variables: μ and π as set by the choices, the rest as stored by the
-    // last calculation.
+    // The form's 32-bit variables: μ as set by the choice, the rest as stored by the last
+    // calculation.
     float lengthFactor = 1;
-    float piValue = 3.14159f;
     float slenderness = 0;
     float lambdaP = 0;
     float lambdaS = 0;

@@ -124,13 +124,13 @@ bool glfrm::storeLastRow() {
                                 kMsgOk, "警告");
         return false;
     }
-    const float factor = leadingValue(t.typecombo.text()) == 2 ? 9549 : 7024; // kW, metric hp
-    // The product is rounded to 32 bits before the division, the torque after it.
-    const auto torque = [&](float power) { return single(single(power * factor) / speed); };
+    const double factor = leadingValue(t.typecombo.text()) == 2 ? 9549 : 7024; // kW, metric hp
+    const auto torque = [&](double power) { return coupleOfPower(power, factor, speed); };
     const LoadTable& powers = state_.nznl.nzPowerTab;
-    bool fits = std::isfinite(torque(single(leadingValue(szText.text()))));
+    // A torque a 32-bit cell could not hold is refused, as it always was.
+    bool fits = fitsSingle(torque(leadingValue(szText.text())));
     for (int i = 1; i <= rowCounter_ && powers.hasRow(i); ++i)
-        fits = fits && std::isfinite(torque(powers(i, 1)));
+        fits = fits && fitsSingle(torque(powers(i, 1)));
     if (!fits) {
         app().services().msgBox("换算出的扭矩超出数值范围，请检查功率和转速！", kMsgOk, "警告");
         return false;

@@ -209,18 +209,22 @@ Document nznlfrm::solution() const {
         const auto rows = m.nzPowerTab.firstRows(leadingValue(jzText.text()));
         PowerConversion p{m.nzPowerFactor, m.nzSpeed, {}};
         for (std::size_t i = 0; i < shaft.couples.size() && 2 * i < rows.size(); ++i)
-            if (single(single(rows[2 * i] * m.nzPowerFactor) / m.nzSpeed) == shaft.couples[i].c)
+            if (coupleOfPower(rows[2 * i], m.nzPowerFactor, m.nzSpeed) == shaft.couples[i].c)
                 p.powers.push_back(rows[2 * i]);
         if (p.powers.size() == shaft.couples.size()) powers = p;
     }
     return torsionSolution(shaft, powers);
 }
 
-void nznlfrm::prmprog(float& m1, float& prm) {
-    addTorqueAt(loads(), m1, prm);
+void nznlfrm::prmprog(double& m1, double& prm) {
+    // Beyond the right end a section has every load entered left of it, as a shaft long
+    // enough to reach it would.
+    const double length = std::max(leadingValue(zcText.text()), m1);
+    if (const auto torque = analyseShaft(shaftModel(loads(), length)))
+        prm += torqueJustLeftOf(*torque, m1);
 }
 
-void nznlfrm::prmjz(float& prmmax) {
+void nznlfrm::prmjz(double& prmmax) {
     addScaleBound(loads(), prmmax);
 }
 
@@ -235,21 +239,26 @@ void nznlfrm::jsCom_Click() {
         app().services().msgBox("轴长没有输入！", kMsgRetryCancelQuestion, "警告");
         return;
     }
+    if (length < 0) {
+        app().services().msgBox("轴长须为正数，无法计算扭转内力！", kMsgOk, "警告");
+        return;
+    }
+    const std::optional<ShaftAnalysis> torque = exactTorque();
     if (jmMode == 0)
-        singleSection();
+        singleSection(torque.has_value());
     else
-        allSections(length);
+        allSections(torque);
 }
 
-void nznlfrm::singleSection() {
-    float x = single(leadingValue(app().services().inputBox("输入截面位置", "单一截面", "0")));
-    float t = 0;
+void nznlfrm::singleSection(bool computable) {
+    double x = leadingValue(app().services().inputBox("输入截面位置", "单一截面", "0"));
+    double t = 0;
     prmprog(x, t);
-    if (!std::isfinite(t)) {
+    if (!computable || !std::isfinite(single(t))) {
         app().services().msgBox("载荷数值超出范围，无法计算扭转内力！", kMsgOk, "警告");
         return;
     }
-    outLabel.setCaption(sectionResultText("扭转内力为：", t, "Nm"));
+    outLabel.setCaption(sectionResultText("扭转内力为：", single(t), "Nm"));
 }
 
 std::optional<TorquePicture> nznlfrm::linkedPicture() {
@@ -259,7 +268,8 @@ std::optional<TorquePicture> nznlfrm::linkedPicture() {
     return TorquePicture{*lent.picture, lent.labels, kWideDiagram, 12};
 }
 
-void nznlfrm::allSections(double length) {
+void nznlfrm::allSections(const std::optional<ShaftAnalysis>& shaft) {
+    const double length = leadingValue(zcText.text());
     std::array<Label*, 6> labels{};
     for (int i = 0; i < 6; ++i)
         labels[i] = &Label2(i);
@@ -271,9 +281,9 @@ void nznlfrm::allSections(double length) {
 
     // The counts and tables cannot change during the press: read them once for all samples.
     const TorqueLoads current = loads();
-    float prmmax = 0;
+    double prmmax = 0;
     prmjz(prmmax);
-    if (prmmax == 0 || !std::isfinite(prmmax)) {
+    if (prmmax == 0 || !std::isfinite(single(prmmax)) || !shaft) {
         if (linked) state_.links.torsionDrawn(std::nullopt);
         const bool none = current.couples.empty() && current.dists.empty();
         app().services().msgBox(none          ? "没有输入载荷，无法绘制扭矩图！"
@@ -284,11 +294,11 @@ void nznlfrm::allSections(double length) {
     }
     // The combined form's strength checks evaluate the torque from a copy of the loads.
     if (linked) state_.links.torsionDrawn(drawnFrom(current, length));
-    const TorqueCurve curve = drawTorqueCurve(pictures, current, length, prmmax);
-    nzExtTab(1, 1) = curve.largest.k;
-    nzExtTab(1, 2) = curve.largest.torque;
-    nzExtTab(2, 1) = curve.smallest.k;
-    nzExtTab(2, 2) = curve.smallest.torque;
+    const DiagramExtremes extremes = drawTorqueCurve(pictures, *shaft, prmmax);
+    nzExtTab(1, 1) = extremes.largest.k;
+    nzExtTab(1, 2) = extremes.largest.torque;
+    nzExtTab(2, 1) = extremes.smallest.k;
+    nzExtTab(2, 2) = extremes.smallest.torque;
 }
 
 void nznlfrm::endcom_Click() {

@@ -34,10 +34,12 @@ class nznlfrm : public Form {
     void qdjhCom_Click();
     void endcom_Click();
 
-    // Adds the internal torque at position m1 (m) to prm (N·m), for the loads entered now.
-    void prmprog(float& m1, float& prm);
+    // Adds the exact internal torque just left of position m1 (m) to prm (N·m), for the loads
+    // entered now: beyond the right end every load left of m1 counts, at or left of the left
+    // end none. Nothing when the torque cannot be made.
+    void prmprog(double& m1, double& prm);
     // Adds the torque diagram's scale bound to prmmax (the caller passes 0).
-    void prmjz(float& prmmax);
+    void prmjz(double& prmmax);
     // The entered loads the count boxes ask for, never more rows than a table holds.
     TorqueLoads loads() const;
     // The exact torque along the shaft for the loads and length entered now; nothing when the
@@ -49,7 +51,7 @@ class nznlfrm : public Form {
     // 1 while all sections are chosen, 0 for a single section.
     std::int16_t jmMode = 1;
     // The last press's extremes: row 1 the largest torque, row 2 the smallest, each as
-    // (sample parameter k, torque).
+    // (percent k of the shaft length, torque).
     LoadTable nzExtTab{2};
 
     ControlArray<Label> Label1;
@@ -72,8 +74,9 @@ class nznlfrm : public Form {
     CommandButton& jtCom;
 
   private:
-    void singleSection();
-    void allSections(double length);
+    // `computable`: whether the exact torque could be made.
+    void singleSection(bool computable);
+    void allSections(const std::optional<ShaftAnalysis>& shaft);
     // The combined form's torque picture, while the calculator runs for it.
     std::optional<TorquePicture> linkedPicture();
 

@@ -6,6 +6,7 @@
 #include "solution/jtfrm.h"
 #include "torsion/nznlfrm.h"
 #include "torsion/torque_kernel.h"
+#include "torsion/twist_kernel.h"
 #include "torsion/torsion_solution.h"
 
 #include <cmath>
@@ -14,8 +15,7 @@
 namespace dremlo {
 namespace {
 
-// The scan evaluates the torque every millimetre: beyond this total length a check would take
-// too long to wait for, and no course sets such a shaft.
+// No course sets a longer shaft: a total beyond this is a slip of the keyboard, refused.
 constexpr double kMaxShaftLength = 1000;
 
 // What to say of a value that must be positive: an empty box reads 0 and was not filled in,
@@ -178,7 +178,7 @@ bool qdnlfrm::storeSegment(int row) {
             return false;
         }
     for (int column = 1; column <= 3; ++column)
-        table(row, column) = single(values[column - 1]);
+        table(row, column) = values[column - 1];
     return true;
 }
 
@@ -222,7 +222,8 @@ void qdnlfrm::endcom_Click() {
 }
 
 void qdnlfrm::jhCom_Click() {
-    runCheck({0, "最大剪应力τmax为：", "MPa", &jylText, "许用剪应力[τ]", 1.0 / 3, shearStress});
+    runCheck({0, "最大剪应力τmax为：", "MPa", &jylText, "许用剪应力[τ]", 1.0 / 3,
+              &SegmentResult::stress});
 }
 
 void qdnlfrm::gdjhcom_Click() {
@@ -232,9 +233,7 @@ void qdnlfrm::gdjhcom_Click() {
         return;
     }
     runCheck({1, "最大扭转角θmax为：", "度/米", &nzjText, "许用扭转角[θ]", 1.0 / 4,
-              [modulus](float torque, float outer, float inner) {
-                  return twistRate(torque, outer, inner, modulus);
-              }});
+              &SegmentResult::twist});
 }
 
 void qdnlfrm::njCom_Click() {
@@ -254,52 +253,63 @@ void qdnlfrm::njCom_Click() {
     chart.show();
 }
 
-void qdnlfrm::runCheck(const Check& check) {
-    // The calculator's loads as they stand; a closed calculator holds none.
+std::optional<std::string> qdnlfrm::segmentsOf(std::vector<ShaftSegment>& segments) const {
+    const auto rows = state_.nznl.nzSegTab.firstRows(leadingValue(fdText.text()));
+    double span = 0;
+    for (std::size_t i = 0; i + 2 < rows.size(); i += 3) {
+        const double outer = rows[i + 1], inner = rows[i + 2];
+        if (!(outer > 0 && inner >= 0 && inner < outer))
+            return "第" + std::to_string(i / 3 + 1) + "段的外径没有输入或不大于内径，无法校核！";
+        span += std::fabs(rows[i]);
+        segments.push_back({rows[i], outer, inner});
+    }
+    if (!(span <= kMaxShaftLength))
+        return "阶梯轴总长超过" + plainText(kMaxShaftLength) + "m，无法校核！";
+    return std::nullopt;
+}
+
+ShaftModel qdnlfrm::calculatorLoads() const {
+    // The calculator's loads and length as they stand; a closed calculator holds none.
     const nznlfrm* torsion = app().loaded<nznlfrm>();
-    const TorqueLoads loads = torsion ? torsion->loads() : TorqueLoads{};
-    if (loads.couples.empty() && loads.dists.empty()) {
+    if (!torsion) return {};
+    return shaftModel(torsion->loads(), leadingValue(torsion->zcText.text()));
+}
+
+void qdnlfrm::runCheck(const Check& check) {
+    const ShaftModel loads = calculatorLoads();
+    if (loads.couples.empty() && loads.stretches.empty()) {
         warn("扭转内力计算中没有载荷，无法校核！");
         return;
     }
-    const auto segments = state_.nznl.nzSegTab.firstRows(leadingValue(fdText.text()));
-    if (segments.empty()) {
+    std::vector<ShaftSegment> segments;
+    if (state_.nznl.nzSegTab.firstRows(leadingValue(fdText.text())).empty()) {
         warn("没有阶梯轴的分段参数，请输入分段数及各段参数！");
         return;
     }
-    double span = 0;
-    for (std::size_t i = 0; i < segments.size(); i += 3) {
-        const float outer = segments[i + 1], inner = segments[i + 2];
-        if (!(outer > 0 && polarFactor(outer, inner) > 0)) {
-            warn("第" + std::to_string(i / 3 + 1) + "段的外径没有输入或不大于内径，无法校核！");
-            return;
-        }
-        span += std::fabs(segments[i]);
-    }
-    if (!(span <= kMaxShaftLength)) {
-        warn("阶梯轴总长超过" + plainText(kMaxShaftLength) + "m，无法校核！");
+    if (const auto refusal = segmentsOf(segments)) {
+        warn(*refusal);
         return;
     }
+    if (!coversShaft(loads.length, segments)) warn(kSegmentsNotCovering);
 
-    const std::vector<float> torques = segmentTorques(loads, segments);
-    std::vector<double> values;
-    for (std::size_t i = 0; i < torques.size(); ++i)
-        values.push_back(check.value(torques[i], segments[3 * i + 1], segments[3 * i + 2]));
-    const Critical worst = largestValue(values);
-    if (!std::isfinite(worst.value)) {
+    const auto results = checkSegments(loads, segments, leadingValue(txmlText.text()));
+    if (!results || !std::isfinite(single((*results)[criticalSegment(*results, check.value)].*
+                                          check.value))) {
         warn("计算结果超出数值范围，请检查载荷及截面尺寸！");
         return;
     }
+    const std::size_t critical = criticalSegment(*results, check.value);
+    const float worst = single((*results)[critical].*check.value);
 
     const int k = check.index;
-    Label3(k).setCaption(check.prefix + signedText(worst.value) + check.unit);
-    Label5(k).setCaption("位于阶梯轴第" + plainText(static_cast<double>(worst.segment)) + "段");
+    Label3(k).setCaption(check.prefix + signedText(worst) + check.unit);
+    Label5(k).setCaption("位于阶梯轴第" + plainText(static_cast<double>(critical + 1)) + "段");
     Label5(k).setVisible(true);
     Label4(k).setVisible(true);
     Label3(k).setVisible(true);
 
     const float allowed = single(leadingValue(check.allowed->text()));
-    if (allowed >= worst.value) {
+    if (allowed >= worst) {
         Label4(k).setCaption("安全!");
         return;
     }
@@ -308,8 +318,8 @@ void qdnlfrm::runCheck(const Check& check) {
         warn(notPositive(check.allowedName, allowed, "无法重新设计直径！"));
         return;
     }
-    const float outer = segments[3 * static_cast<std::size_t>(worst.segment - 1) + 1];
-    const float redesigned = redesignedDiameter(outer, worst.value, allowed, check.exponent);
+    const float redesigned =
+        single(redesignedDiameter(segments[critical].outer, worst, allowed, check.exponent));
     if (!std::isfinite(redesigned)) {
         warn("计算结果超出数值范围，请检查载荷及截面尺寸！");
         return;
@@ -318,23 +328,10 @@ void qdnlfrm::runCheck(const Check& check) {
 }
 
 Document qdnlfrm::solution() const {
-    const auto rows = state_.nznl.nzSegTab.firstRows(leadingValue(fdText.text()));
     ShaftCheck check;
-    double span = 0;
-    for (std::size_t i = 0; i + 2 < rows.size(); i += 3) {
-        const float outer = rows[i + 1], inner = rows[i + 2];
-        if (!(outer > 0 && polarFactor(outer, inner) > 0))
-            return notice(kShaftCheckSolutionTitle, "第" + std::to_string(i / 3 + 1) +
-                                                        "段的外径没有输入或不大于内径，无法校核！");
-        span += std::fabs(rows[i]);
-        check.segments.push_back({rows[i], outer, inner});
-    }
-    if (!(span <= kMaxShaftLength))
-        return notice(kShaftCheckSolutionTitle,
-                      "阶梯轴总长超过" + plainText(kMaxShaftLength) + "m，无法校核！");
-    // The calculator's loads as they stand; a closed calculator holds none.
-    if (const nznlfrm* torsion = app().loaded<nznlfrm>())
-        check.shaft = shaftModel(torsion->loads(), 0);
+    if (const auto refusal = segmentsOf(check.segments))
+        return notice(kShaftCheckSolutionTitle, *refusal);
+    check.shaft = calculatorLoads();
     check.allowedStress = single(leadingValue(jylText.text()));
     check.allowedTwist = single(leadingValue(nzjText.text()));
     check.modulus = leadingValue(txmlText.text());

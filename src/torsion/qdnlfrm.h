@@ -6,11 +6,12 @@
 #include "platform/form.h"
 #include "report/document.h"
 #include "state/shared_state.h"
+#include "torsion/twist_kernel.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dremlo {
 
@@ -69,11 +70,16 @@ class qdnlfrm : public Form {
         TextBox* allowed;
         const char* allowedName;
         double exponent;
-        std::function<double(float torque, float outer, float inner)> value;
+        double SegmentResult::*value;
     };
     void runCheck(const Check& check);
+    // Reads the segments the count asks for into `segments`; the refusal when one cannot make
+    // a section or the shaft is too long.
+    std::optional<std::string> segmentsOf(std::vector<ShaftSegment>& segments) const;
+    // The torsion calculator's loads and shaft length.
+    ShaftModel calculatorLoads() const;
     // Stores the segment boxes into `row`; false, with a warning, when the table has no such row
-    // or a value does not fit a 32-bit cell.
+    // or a value lies beyond the range a cell takes.
     bool storeSegment(int row);
     void warn(const std::string& text);
 

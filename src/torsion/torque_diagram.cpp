@@ -2,7 +2,9 @@
 
 #include "platform/convert.h"
 
+#include <algorithm>
 #include <cmath>
+
 #include <vector>
 
 namespace dremlo {
@@ -28,21 +30,21 @@ void drawTorqueFrame(const TorquePicture& target, double length) {
     target.labels[5]->setCaption("");
 }
 
-TorqueCurve drawTorqueCurve(std::span<const TorquePicture> targets, const TorqueLoads& loads,
-                            double length, float prmmax) {
-    const auto ordinate = [prmmax](float torque) {
-        const float y = 40 * torque / prmmax;
-        // Near the top of the 32-bit range 40·T alone overflows although the quotient fits.
-        return std::isfinite(y) ? y : static_cast<float>(40.0 * torque / prmmax);
-    };
+DiagramExtremes drawTorqueCurve(std::span<const TorquePicture> targets, const ShaftAnalysis& shaft,
+                                double prmmax) {
+    const auto ordinate = [prmmax](double torque) { return single(40 * torque / prmmax); };
+    const double length = shaft.torque.breaks().back();
 
     // The points are gathered in a vector of their own and handed over at once: a loop of
-    // PSets would store and reload the picture's list at every sample.
+    // PSets would store and reload the picture's list at every point.
     std::vector<DisplayList::Place> points;
     points.reserve(kSampleCount);
-    const TorqueCurve curve = sampleTorqueCurve(loads, length, [&](double k, float t) {
-        points.push_back({static_cast<float>(5 + k), ordinate(t)});
-    });
+    AscendingCursor torqueAt(shaft.torque);
+    for (double k = kFirstSample; k <= kLastSample; k += kSampleStep)
+        points.push_back({static_cast<float>(5 + k), ordinate(torqueAt(length * k / 100))});
+    const DiagramExtremes extremes = diagramExtremes(shaft);
+    const double scale = std::max(std::fabs(shaft.torqueRange.largest.value),
+                                  std::fabs(shaft.torqueRange.smallest.value));
 
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const TorquePicture& target = targets[i];
@@ -51,29 +53,25 @@ TorqueCurve drawTorqueCurve(std::span<const TorquePicture> targets, const Torque
             picture.psetPoints(points, kBlue);
         else
             picture.psetPoints(std::move(points), kBlue);
-        const auto mark = [&](Label& label, const ExtremeSample& extreme, float rise) {
+        const auto mark = [&](Label& label, const DiagramExtreme& extreme, float rise) {
             label.move(static_cast<float>(extreme.k + 5.2), ordinate(extreme.torque) + rise);
             label.setVisible(true);
-            label.setCaption(plainText(extreme.torque));
+            label.setCaption(plainText(single(extreme.torque)));
         };
-        mark(*target.labels[4], curve.largest, target.maxLabelRise);
-        mark(*target.labels[5], curve.smallest, -2);
+        mark(*target.labels[4], extremes.largest, target.maxLabelRise);
+        mark(*target.labels[5], extremes.smallest, -2);
 
-        const auto end = static_cast<float>(5 + curve.kEnd);
-        picture.line(end, ordinate(curve.last), end, 0, kBlue);
-
-        // The points leave the steps at the couples open; a vertical line closes each of them.
-        const auto& c = loads.couples;
-        for (std::size_t i = 0; i + 1 < c.size(); i += 2) {
-            const float position = c[i + 1];
-            const auto a = static_cast<float>(100 * position / length + 5);
-            if (!std::isfinite(a)) continue; // a couple that lies infinitely far off the picture
-            float t = 0;
-            addTorqueAt(loads, position, t);
-            picture.line(a, ordinate(t), a, ordinate(t + c[i]), kBlue);
+        // The right end closes the diagram; a vertical line closes each step inside it, where
+        // a difference no larger than rounding is no step.
+        picture.line(105, ordinate(shaft.sections.back().tLeft), 105, 0, kBlue);
+        for (std::size_t s = 0; s + 1 < shaft.sections.size(); ++s) {
+            const TorqueSection& section = shaft.sections[s];
+            if (negligibleAsZero(section.tRight - section.tLeft, scale) == 0) continue;
+            const auto a = static_cast<float>(100 * section.x / length + 5);
+            picture.line(a, ordinate(section.tLeft), a, ordinate(section.tRight), kBlue);
         }
     }
-    return curve;
+    return extremes;
 }
 
 } // namespace dremlo

@@ -30,10 +30,11 @@ DrawnTorsion drawnFrom(const TorqueLoads& loads, double length);
 // Clears the picture and draws the empty frame: scale, axes, ticks, the axis labels and L.
 void drawTorqueFrame(const TorquePicture& target, double length);
 
-// Samples the torque and draws the curve in blue on every picture in the same pass, then the
-// extremes' labels, the closing line at the right end and the jump at every concentrated
-// couple. `prmmax` scales the torque to +-40 and must be positive. Returns the curve's extremes.
-TorqueCurve drawTorqueCurve(std::span<const TorquePicture> targets, const TorqueLoads& loads,
-                            double length, float prmmax);
+// Draws the exact torque in blue on every picture, its points taken in one pass, then the
+// extremes' labels, the closing line at the right end and the step at every control section
+// where the torque jumps. `prmmax` scales the torque to +-40 and must be positive. Returns the
+// labelled extremes.
+DiagramExtremes drawTorqueCurve(std::span<const TorquePicture> targets, const ShaftAnalysis& shaft,
+                                double prmmax);
 
 } // namespace dremlo

@@ -133,10 +133,6 @@ Document torsionSolution(const ShaftModel& shaft, const std::optional<PowerConve
 
 namespace {
 
-struct SegmentResult {
-    double start, end, ip, wp, torque, stress, twist;
-};
-
 void verdict(Document& d, const std::string& symbol, double worst, std::size_t segment,
              const std::string& allowedSymbol, double allowed, const std::string& unit,
              double outer, double exponent, const std::string& root) {
@@ -153,7 +149,7 @@ void verdict(Document& d, const std::string& symbol, double worst, std::size_t s
         return;
     }
     d.paragraph("按该段重新设计直径：");
-    const double redesigned = outer * std::pow(worst / allowed, exponent);
+    const double redesigned = redesignedDiameter(outer, worst, allowed, exponent);
     d.formula("D' = D·(" + symbol + "max/[" + allowedSymbol + "])^(" + root + ")",
               solutionNumber(outer) + " × (" + solutionNumber(worst) + " / " +
                   solutionNumber(allowed) + ")^(" + root + ")",
@@ -163,15 +159,12 @@ void verdict(Document& d, const std::string& symbol, double worst, std::size_t s
 } // namespace
 
 Document shaftCheckSolution(const ShaftCheck& check) {
-    double total = 0;
-    for (const ShaftSegment& s : check.segments)
-        total += std::max(0.0, s.length);
-    ShaftModel shaft = check.shaft;
-    shaft.length = total;
-    const auto a = analyseShaft(shaft);
-
     if (check.segments.empty())
         return notice(kCheckTitle, "请先输入阶梯轴的分段参数并按“确定”，再查看解题过程。");
+    const auto checked = checkSegments(check.shaft, check.segments, check.modulus);
+    if (!checked) return notice(kCheckTitle, "计算结果超出数值范围，请检查载荷及截面尺寸！");
+    const std::vector<SegmentResult>& results = *checked;
+
     Document d;
     d.heading(kCheckTitle, 1);
     d.heading("一、已知条件");
@@ -179,30 +172,19 @@ Document shaftCheckSolution(const ShaftCheck& check) {
     d.formula("[θ]", "", quantity(check.allowedTwist, "°/m"));
     d.formula("G", "", quantity(check.modulus, "GPa"));
     Table segments{{"i", "li (m)", "Di (m)", "di (m)", "起点 (m)", "终点 (m)"}, {}};
-    std::vector<SegmentResult> results;
-    double start = 0;
-    const double pi = kPi;
     for (std::size_t i = 0; i < check.segments.size(); ++i) {
         const ShaftSegment& s = check.segments[i];
-        const double end = start + std::max(0.0, s.length);
-        const double polar = std::pow(s.outer, 4) - std::pow(s.inner, 4);
-        const double ip = pi * polar / 32, wp = pi * polar / (16 * s.outer);
-        double torque = 0;
-        if (a && end > start) {
-            const Range r = range(a->torque, start, end);
-            torque = std::max(std::fabs(r.largest.value), std::fabs(r.smallest.value));
-        }
-        const double stress = torque / wp / 1e6;
-        const double twist = check.modulus > 0 ? torque / (check.modulus * 1e9 * ip) * 180 / pi : 0;
-        results.push_back({start, end, ip, wp, torque, stress, twist});
         segments.rows.push_back({ordinal(i), solutionNumber(s.length), solutionNumber(s.outer),
-                                 solutionNumber(s.inner), solutionNumber(start),
-                                 solutionNumber(end)});
-        start = end;
+                                 solutionNumber(s.inner), solutionNumber(results[i].start),
+                                 solutionNumber(results[i].end)});
     }
     d.paragraph("阶梯轴各段（从左端起）：");
     d.table(segments);
-    d.paragraph("扭矩取自扭转内力计算中的载荷，各段取其范围内的最大|T|（由控制截面精确求得）。");
+    if (!coversShaft(check.shaft.length, check.segments))
+        d.paragraph(std::string(kSegmentsNotCovering) + "（轴长" +
+                    solutionNumber(check.shaft.length) + " m），以下按所给各段校核。");
+    d.paragraph("扭矩取自扭转内力计算中的载荷，各段取其范围内的最大|T|（由控制截面精确求得；"
+                "阶梯处各段取本段一侧的扭矩）。");
 
     d.heading("二、各段的截面性质与应力");
     for (std::size_t i = 0; i < results.size(); ++i) {
@@ -225,15 +207,8 @@ Document shaftCheckSolution(const ShaftCheck& check) {
                       quantity(r.twist, "°/m"));
     }
 
-    // The first segment of the largest value is the critical one.
-    auto worst = [&](double SegmentResult::*value) {
-        std::size_t w = 0;
-        for (std::size_t i = 1; i < results.size(); ++i)
-            if (results[i].*value > results[w].*value) w = i;
-        return w;
-    };
     d.heading("三、强度校核");
-    const std::size_t ws = worst(&SegmentResult::stress);
+    const std::size_t ws = criticalSegment(results, &SegmentResult::stress);
     verdict(d, "τ", results[ws].stress, ws, "τ", check.allowedStress, "MPa",
             check.segments[ws].outer, 1.0 / 3, "1/3");
     d.heading("四、刚度校核");
@@ -241,7 +216,7 @@ Document shaftCheckSolution(const ShaftCheck& check) {
         d.paragraph("剪切弹性模量G没有输入（须大于0），无法进行刚度校核！");
         return d;
     }
-    const std::size_t wt = worst(&SegmentResult::twist);
+    const std::size_t wt = criticalSegment(results, &SegmentResult::twist);
     verdict(d, "θ", results[wt].twist, wt, "θ", check.allowedTwist, "°/m", check.segments[wt].outer,
             1.0 / 4, "1/4");
     return d;

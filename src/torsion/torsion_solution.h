@@ -4,6 +4,7 @@
 
 #include "mechanics/member_sections.h"
 #include "report/document.h"
+#include "torsion/twist_kernel.h"
 
 #include <optional>
 #include <vector>
@@ -12,6 +13,8 @@ namespace dremlo {
 
 inline constexpr const char* kTorsionSolutionTitle = "扭转内力计算的解题过程";
 inline constexpr const char* kShaftCheckSolutionTitle = "强度与刚度校核的解题过程";
+// What the check says where the segments do not cover the shaft; it goes on over the segments.
+inline constexpr const char* kSegmentsNotCovering = "阶梯轴各段总长与轴长不等！";
 
 // Powers converted into the couples: T = factor · P / n.
 struct PowerConversion {
@@ -23,19 +26,15 @@ struct PowerConversion {
 // The shaft's length must be positive.
 Document torsionSolution(const ShaftModel& shaft, const std::optional<PowerConversion>& powers);
 
-struct ShaftSegment {
-    double length, outer, inner; // m
-};
-
 struct ShaftCheck {
-    ShaftModel shaft; // loads as the torsion calculator holds them; its length is not used
+    ShaftModel shaft; // loads and length as the torsion calculator holds them
     std::vector<ShaftSegment> segments;
     double allowedStress = 0; // [τ], MPa
     double allowedTwist = 0;  // [θ], degrees per metre
     double modulus = 0;       // G, GPa
 };
 
-// Every segment must have 0 <= d < D.
+// Every segment must have D > 0 and 0 <= d < D.
 Document shaftCheckSolution(const ShaftCheck& check);
 
 } // namespace dremlo

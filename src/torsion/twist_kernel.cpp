@@ -12,7 +12,7 @@ double polarMoment(double outer, double inner) {
 
 int firstBadSegment(std::span<const double> segments) {
     for (std::size_t i = 0; i + 2 < segments.size(); i += 3) {
-        const float length = segments[i], outer = segments[i + 1], inner = segments[i + 2];
+        const double length = segments[i], outer = segments[i + 1], inner = segments[i + 2];
         if (!(length > 0 && outer > 0 && inner >= 0 && outer > inner))
             return static_cast<int>(i / 3) + 1;
     }
@@ -49,6 +49,53 @@ std::optional<ShaftTwist> shaftTwist(const TorqueLoads& loads, std::span<const d
     if (!std::isfinite(r.largest.value) || !std::isfinite(r.smallest.value)) return std::nullopt;
     twist.largest = largerMagnitude(r);
     return twist;
+}
+
+bool coversShaft(double length, std::span<const ShaftSegment> segments) {
+    double total = 0;
+    for (const ShaftSegment& s : segments)
+        total += std::max(0.0, s.length);
+    return std::fabs(total - length) <= kSameSection * std::max(std::fabs(length), total);
+}
+
+std::optional<std::vector<SegmentResult>> checkSegments(const ShaftModel& loads,
+                                                        std::span<const ShaftSegment> segments,
+                                                        double modulus) {
+    ShaftModel shaft = loads;
+    shaft.length = 0;
+    for (const ShaftSegment& s : segments)
+        shaft.length += std::max(0.0, s.length);
+    const auto torque = analyseShaft(shaft);
+    if (!torque) return std::nullopt;
+    const double scale = std::max(std::fabs(torque->torqueRange.largest.value),
+                                  std::fabs(torque->torqueRange.smallest.value));
+    std::vector<SegmentResult> results;
+    double start = 0;
+    for (const ShaftSegment& s : segments) {
+        const double end = start + std::max(0.0, s.length);
+        const double ip = polarMoment(s.outer, s.inner);
+        const double wp = ip * 2 / s.outer;
+        const Range r = range(torque->torque, start, end);
+        const double t = negligibleAsZero(
+            std::max(std::fabs(r.largest.value), std::fabs(r.smallest.value)), scale);
+        const double twist = modulus > 0 ? t / (modulus * 1e9 * ip) * 180 / std::numbers::pi : 0;
+        results.push_back({start, end, ip, wp, t, t / wp / 1e6, twist});
+        if (!std::isfinite(results.back().stress) || !std::isfinite(twist)) return std::nullopt;
+        start = end;
+    }
+    return results;
+}
+
+std::size_t criticalSegment(std::span<const SegmentResult> results, double SegmentResult::*value) {
+    std::size_t worst = 0;
+    for (std::size_t i = 1; i < results.size(); ++i)
+        if (static_cast<float>(results[i].*value) > static_cast<float>(results[worst].*value))
+            worst = i;
+    return worst;
+}
+
+double redesignedDiameter(double outer, double value, double allowed, double exponent) {
+    return outer * std::pow(value / allowed, exponent);
 }
 
 } // namespace dremlo

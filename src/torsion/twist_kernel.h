@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace dremlo {
 
@@ -30,5 +31,38 @@ int firstBadSegment(std::span<const double> segments);
 // the range of numbers.
 std::optional<ShaftTwist> shaftTwist(const TorqueLoads& loads, std::span<const double> segments,
                                      double modulus);
+
+// The stepped-shaft check. Segments lie end to end from the left end of the shaft.
+struct ShaftSegment {
+    double length, outer, inner; // m; a negative length counts as 0
+};
+
+// Whether the segments' total length is the shaft's, within kSameSection of the length.
+bool coversShaft(double length, std::span<const ShaftSegment> segments);
+
+// One segment's section properties and the values the check judges: the largest |T| just
+// inside the segment (at a step, each segment takes the torque on its own side), with the
+// shear stress and the rate of twist it gives.
+struct SegmentResult {
+    double start, end; // m
+    double ip, wp;     // π(D⁴ − d⁴)/32 m⁴, π(D⁴ − d⁴)/(16D) m³
+    double torque;     // N·m
+    double stress;     // MPa
+    double twist;      // degrees per metre; 0 when G is not positive
+};
+
+// The segments' results for the loads of `loads` (its length is not used: the torque is taken
+// over the segments given); G in GPa. Nothing when the segments have no length or a value
+// leaves the range of numbers. Every segment must have D > 0 and 0 <= d < D.
+std::optional<std::vector<SegmentResult>> checkSegments(const ShaftModel& loads,
+                                                        std::span<const ShaftSegment> segments,
+                                                        double modulus);
+
+// The critical segment of a check: the first whose value, as the window shows it (32 bits), is
+// the largest.
+std::size_t criticalSegment(std::span<const SegmentResult> results, double SegmentResult::*value);
+
+// The outer diameter that brings `value` down to `allowed`: D (value / allowed)^exponent.
+double redesignedDiameter(double outer, double value, double allowed, double exponent);
 
 } // namespace dremlo

@@ -42,9 +42,9 @@ class Combined : public AppFixture {
     // cantilever with 1000 N at its tip, plane 2 with 500 N at 1 m; the worst section lies
     // just right of 0.5 m with M1 = -1500, M2 = -250 and T = 3000 N·m.
     void keepHandShaft() {
-        std::vector<float> couples{3000, 0.5f, -3000, 1.5f};
-        std::vector<float> tip{1000, 2};
-        std::vector<float> middle{500, 1};
+        std::vector<double> couples{3000, 0.5, -3000, 1.5};
+        std::vector<double> tip{1000, 2};
+        std::vector<double> middle{500, 1};
         form().keepTorsion(drawnFrom(TorqueLoads{couples, {}}, 2));
         form().keepBending(0, drawnFrom(BeamDrawing{Support::LeftFixed, 2, {tip, {}, {}}, 1400}));
         form().keepBending(1, drawnFrom(BeamDrawing{Support::LeftFixed, 2, {middle, {}, {}}, 700}));

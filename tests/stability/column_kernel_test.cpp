@@ -3,18 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace dremlo::column {
 namespace {
 
-constexpr float kPi = 3.14159f;
+const double kPi = std::numbers::pi;
 const Material kSteel{200, 304, 1.12, 235}; // λp ≈ 99.3 (σp = 200), λs ≈ 61.6
 
 TEST(ColumnKernel, MaterialLimits) {
-    EXPECT_NEAR(proportionalSlenderness(200, 200, kPi), 99.3458, 1e-4);
+    EXPECT_NEAR(proportionalSlenderness(200, 200), 99.34588, 1e-5); // π√1000
     EXPECT_NEAR(yieldSlenderness(304, 235, 1.12), 61.6071, 1e-4);
     // A proportional limit of 20·π² MPa puts λp at exactly 100 in 32 bits.
-    EXPECT_EQ(proportionalSlenderness(200, 197.3917694, kPi), 100.0f);
+    EXPECT_EQ(proportionalSlenderness(200, 197.392088021787), 100.0f);
     EXPECT_EQ(yieldSlenderness(304, 234, 1), 70.0f);
 }
 
@@ -47,52 +48,58 @@ class Rods : public ::testing::TestWithParam<RodCase> {};
 
 TEST_P(Rods, SlendernessFormulaAndLoad) {
     const RodCase& c = GetParam();
-    const Section s = section(c.shape, c.length, c.mu, c.first, c.second, kPi);
+    const Section s = section(c.shape, c.length, c.mu, c.first, c.second);
     EXPECT_NEAR(s.slenderness, c.lambda, 1e-4);
-    const Formula f = formulaFor(s.slenderness, proportionalSlenderness(200, 200, kPi),
+    const Formula f = formulaFor(s.slenderness, proportionalSlenderness(200, 200),
                                  yieldSlenderness(304, 235, 1.12));
     EXPECT_EQ(f, c.formula);
-    EXPECT_NEAR(criticalLoad(f, kSteel, s, c.length, c.mu, kPi), c.load, c.load * 1e-6);
+    EXPECT_NEAR(criticalLoad(f, kSteel, s, c.length, c.mu), c.load, c.load * 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ColumnKernel, Rods,
     ::testing::Values(
-        RodCase{"CircleLong", Shape::Circle, 1, 1, 0.04, 0, 100, Formula::Euler, 248049.611},
+        RodCase{"CircleLong", Shape::Circle, 1, 1, 0.04, 0, 100, Formula::Euler, 248050.208},
         RodCase{"CircleMiddle", Shape::Circle, 0.8, 1, 0.04, 0, 80, Formula::StraightLine,
-                269422.757},
-        RodCase{"CircleShort", Shape::Circle, 0.5, 1, 0.04, 0, 50, Formula::Yield, 295309.459},
+                269422.982},
+        RodCase{"CircleShort", Shape::Circle, 0.5, 1, 0.04, 0, 50, Formula::Yield, 295309.705},
         // μ = 0.7 is 0.699999988 in 32 bits; λ rounds back to 70 when stored.
         RodCase{"FixedPinned", Shape::Circle, 1, 0.7f, 0.04, 0, 70, Formula::StraightLine,
-                283497.080},
+                283497.317},
         RodCase{"RectangleFixed", Shape::Rectangle, 1, 0.5, 0.02, 0.04, 86.60254f,
                 Formula::StraightLine, 165604.121},
         RodCase{"RectanglePinned", Shape::Rectangle, 2, 1, 0.02, 0.04, 346.41016f, Formula::Euler,
-                13159.4515},
+                13159.4727},
         RodCase{"HollowFree", Shape::Hollow, 2, 2, 0.05, 0.04, 249.87802f, Formula::Euler,
-                22346.2667},
+                22346.3203},
+        // b > h: about the weak axis, i = h/√12 and I = b·h³/12; the same rod as b = 0.02,
+        // h = 0.04 turned on its side.
+        RodCase{"RectangleWide", Shape::Rectangle, 1, 1, 0.04, 0.02, 173.20508f, Formula::Euler,
+                52637.8910},
+        RodCase{"RectangleWideFixed", Shape::Rectangle, 1, 0.5, 0.04, 0.02, 86.60254f,
+                Formula::StraightLine, 165604.121},
         // A negative length is used as typed: a negative λ falls to the yield limit.
-        RodCase{"NegativeLength", Shape::Circle, -1, 1, 0.04, 0, -100, Formula::Yield, 295309.459}),
+        RodCase{"NegativeLength", Shape::Circle, -1, 1, 0.04, 0, -100, Formula::Yield, 295309.705}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColumnKernel, SectionProperties) {
-    const Section rectangle = section(Shape::Rectangle, 1, 1, 0.02, 0.04, kPi);
+    const Section rectangle = section(Shape::Rectangle, 1, 1, 0.02, 0.04);
     EXPECT_FLOAT_EQ(rectangle.inertia, 0.04f * 0.02f * 0.02f * 0.02f / 12);
     EXPECT_FLOAT_EQ(rectangle.area, 0.0008f);
-    const Section hollow = section(Shape::Hollow, 1, 1, 0.05, 0.04, kPi);
+    const Section hollow = section(Shape::Hollow, 1, 1, 0.05, 0.04);
     EXPECT_NEAR(hollow.inertia, kPi * (0.05 * 0.05 * 0.05 * 0.05 - 0.04 * 0.04 * 0.04 * 0.04) / 64,
                 1e-14);
     EXPECT_NEAR(hollow.area, kPi * (0.05 * 0.05 - 0.04 * 0.04) / 4, 1e-10);
     // The solid circle takes no second dimension.
-    EXPECT_EQ(section(Shape::Circle, 1, 1, 0.04, 99, kPi).area,
-              section(Shape::Circle, 1, 1, 0.04, 0, kPi).area);
+    EXPECT_EQ(section(Shape::Circle, 1, 1, 0.04, 99).area,
+              section(Shape::Circle, 1, 1, 0.04, 0).area);
 }
 
 TEST(ColumnKernel, CriticalStressOfEachRegime) {
-    const double euler = 200 * 1000.0 * double(kPi) * double(kPi) / (120.0 * 120.0);
-    EXPECT_DOUBLE_EQ(criticalStress(Formula::Euler, 120, kSteel, kPi), euler);
-    EXPECT_DOUBLE_EQ(criticalStress(Formula::StraightLine, 80, kSteel, kPi), 304 - 1.12 * 80);
-    EXPECT_DOUBLE_EQ(criticalStress(Formula::Yield, 30, kSteel, kPi), 235);
+    const double euler = 200 * 1000.0 * kPi * kPi / (120.0 * 120.0);
+    EXPECT_DOUBLE_EQ(criticalStress(Formula::Euler, 120, kSteel), euler);
+    EXPECT_DOUBLE_EQ(criticalStress(Formula::StraightLine, 80, kSteel), 304 - 1.12 * 80);
+    EXPECT_DOUBLE_EQ(criticalStress(Formula::Yield, 30, kSteel), 235);
 }
 
 TEST(ColumnKernel, ChartBoundsAreRoundAndHoldTheValue) {

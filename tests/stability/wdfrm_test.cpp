@@ -44,7 +44,6 @@ TEST_F(WdfrmTest, OpensFromTheMenuWithItsDesignValues) {
     EXPECT_EQ(f.ysxxcombo.text(), "两端铰支");
     EXPECT_EQ(f.zmlxCombo.text(), "矩形");
     EXPECT_EQ(f.lengthFactor, 1.0f);
-    EXPECT_EQ(f.piValue, 3.14159f);
     EXPECT_EQ(f.Label1(10).caption(), "b          m");
     EXPECT_EQ(f.Label1(9).caption(), "h          m");
     EXPECT_EQ(f.Label2(3).foreColor(), kBlue);
@@ -80,8 +79,8 @@ TEST_F(WdfrmTest, CalculationShowsTheFourResults) {
     steel();
     rod(0, 1, "1", "0.04");
     click(form().Command1);
-    EXPECT_EQ(results(), (std::vector<std::string>{"λ= 100", "λp= 99.3458", "λs= 61.60714",
-                                                   "Pcr= 248049.611414629N"}));
+    EXPECT_EQ(results(), (std::vector<std::string>{"λ= 100", "λp= 99.34589", "λs= 61.60714",
+                                                   "Pcr= 248050.208111692N"}));
     EXPECT_EQ(form().slenderness, 100.0f);
     EXPECT_TRUE(services.log.empty());
 
@@ -96,11 +95,11 @@ TEST_F(WdfrmTest, CalculationShowsTheFourResults) {
 // At λs both lower formulas give σs·A, so only the λp boundary shows in the load.
 TEST_F(WdfrmTest, SlendernessExactlyAtTheLimitTakesEuler) {
     steel();
-    type(form().clblText, "197.3917694"); // λp = 100 exactly
+    type(form().clblText, "197.392088021787"); // 20·π²: λp = 100 exactly
     rod(0, 1, "1", "0.04");
     click(form().Command1);
     EXPECT_EQ(form().Label2(1).caption(), "λp= 100");
-    EXPECT_EQ(form().Label2(3).caption(), "Pcr= 248049.611414629N"); // not the line's 241273
+    EXPECT_EQ(form().Label2(3).caption(), "Pcr= 248050.208111692N"); // not the line's 241274
 }
 
 // Inputs the calculation cannot use: a warning naming the box, and the results shown go (they

@@ -28,7 +28,7 @@ TEST_F(NjfrmTest, OpensFromTheCheckWithTheTwistInDegrees) {
     ASSERT_EQ(points.size(), 10000u);
     EXPECT_EQ(points.front().y1, 0);
     EXPECT_FLOAT_EQ(points.back().y1, 48); // the largest twist, at the right end
-    EXPECT_EQ(chart().variable("controlSections"), "3 x 2\n0 0\n0.5 0\n1 0.010185915750753399");
+    EXPECT_EQ(chart().variable("controlSections"), "3 x 2\n0 0\n0.5 0\n1 0.0101859163578813");
     EXPECT_EQ(chart().Label1(0).caption(), "全轴扭转角φ(L)=0.58361度（0.0101859rad）");
 }
 

@@ -1,5 +1,9 @@
 #include "platform/convert.h"
+#include "report/writers.h"
 #include "torsion_fixture.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace dremlo {
 namespace {
@@ -7,6 +11,7 @@ namespace {
 class ShaftCheck : public TorsionFixture {
   protected:
     ShaftCheck() {
+        type(calc().zcText, "1"); // the length of oneSegment()
         enterCouples({{"1000", "0"}});
         click(calc().qdjhCom);
     }
@@ -21,13 +26,20 @@ class ShaftCheck : public TorsionFixture {
     // One solid segment 1 m long, D = 0.05 m, under the couple of 1000 N·m at the left end.
     void oneSegment() { segment("1", "0.05", "0", check().okCom); }
 
-    std::vector<float> segments() {
-        std::vector<float> cells;
+    std::vector<double> segments() {
+        std::vector<double> cells;
         const LoadTable& t = state.nznl.nzSegTab;
         for (int r = 1; r <= t.rows(); ++r)
             for (int c = 1; c <= 3; ++c)
                 cells.push_back(t(r, c));
         return cells;
+    }
+    // The worked solution as one text.
+    std::string solutionText() {
+        std::string text;
+        for (const std::string& line : plainLines(check().solution()))
+            text += line + "\n";
+        return text;
     }
     void reopen() {
         app.unload("qdnlfrm");
@@ -53,7 +65,7 @@ TEST_F(ShaftCheck, OneSegmentShaftUnderOneThousandNewtonMetres) {
     EXPECT_TRUE(check().jhCom.enabled());
     EXPECT_TRUE(check().gdjhcom.enabled());
 
-    const float tau = single(shearStress(1000, 0.05f, 0));
+    const float tau = single(16 * 1000 / (std::numbers::pi * 0.05 * 0.05 * 0.05) / 1e6);
     EXPECT_NEAR(tau, 40.74f, 0.01f);
     type(check().jylText, "40");
     click(check().jhCom);
@@ -61,7 +73,7 @@ TEST_F(ShaftCheck, OneSegmentShaftUnderOneThousandNewtonMetres) {
     EXPECT_EQ(check().Label5(0).caption(), "位于阶梯轴第1段");
     EXPECT_EQ(check().Label4(0).caption(), "不安全!");
     EXPECT_TRUE(resultsShown(0));
-    const float redesigned = redesignedDiameter(0.05f, tau, 40, 1.0 / 3);
+    const float redesigned = single(redesignedDiameter(0.05, tau, 40, 1.0 / 3));
     EXPECT_NEAR(redesigned, 0.0503f, 0.0001f);
     EXPECT_EQ(lastMessage(), "msgbox 0 截面设计 | 重新设计直径为：" + signedText(redesigned) + "m");
 
@@ -69,14 +81,15 @@ TEST_F(ShaftCheck, OneSegmentShaftUnderOneThousandNewtonMetres) {
     click(check().jhCom);
     EXPECT_EQ(check().Label4(0).caption(), "安全!");
 
-    const float theta = single(twistRate(1000, 0.05f, 0, 80));
+    const float theta = single(32 * 1000 / (std::numbers::pi * 80e9 * std::pow(0.05, 4)) * 180 /
+                               std::numbers::pi);
     EXPECT_NEAR(theta, 1.17f, 0.005f);
     type(check().txmlText, "80");
     type(check().nzjText, "1");
     click(check().gdjhcom);
     EXPECT_EQ(check().Label3(1).caption(), "最大扭转角θmax为：" + signedText(theta) + "度/米");
     EXPECT_EQ(check().Label4(1).caption(), "不安全!");
-    const float stiffer = redesignedDiameter(0.05f, theta, 1, 1.0 / 4);
+    const float stiffer = single(redesignedDiameter(0.05, theta, 1, 1.0 / 4));
     EXPECT_NEAR(stiffer, 0.0520f, 0.0001f);
     EXPECT_EQ(lastMessage(), "msgbox 0 截面设计 | 重新设计直径为：" + signedText(stiffer) + "m");
 }
@@ -93,7 +106,7 @@ TEST_F(ShaftCheck, SegmentsAreEnteredInSequence) {
     EXPECT_EQ(check().nextCount, 0);
     EXPECT_EQ(check().segRow, 2);
     segment("2", "0.04", "0", check().okCom);
-    EXPECT_EQ(segments(), (std::vector<float>{1, 0.06f, 0.01f, 0.5f, 0.05f, 0, 2, 0.04f, 0}));
+    EXPECT_EQ(segments(), (std::vector<double>{1, 0.06, 0.01, 0.5, 0.05, 0, 2, 0.04, 0}));
 
     // The whole shaft carries 1000 N·m: the thinnest segment is the critical one.
     type(check().jylText, "100");
@@ -116,6 +129,33 @@ TEST_F(ShaftCheck, EqualStressesReportTheFirstSegment) {
     }
 }
 
+// Steps at the couples 1500, -500, -600, -400 N·m at 0, 1, 2, 3 m, segments of 1 m with
+// D = 80, 50, 40 mm: each segment carries the torque on its own side of a step, 1500, 1000 and
+// 400 N·m, so τmax = 16·1000/(π·0.05³) = 40.74 MPa in segment 2; the solution says the same.
+TEST_F(ShaftCheck, EachSegmentTakesTheTorqueOnItsOwnSideOfAStep) {
+    type(calc().zcText, "3");
+    enterCouples({{"1500", "0"}, {"-500", "1"}, {"-600", "2"}, {"-400", "3"}});
+    type(check().fdText, "3");
+    segment("1", "0.08", "0", check().nextCom);
+    segment("1", "0.05", "0", check().nextCom);
+    segment("1", "0.04", "0", check().okCom);
+    type(check().jylText, "50");
+    click(check().jhCom);
+    EXPECT_EQ(check().Label3(0).caption(), "最大剪应力τmax为： 40.74366MPa");
+    EXPECT_EQ(check().Label5(0).caption(), "位于阶梯轴第2段");
+    EXPECT_EQ(check().Label4(0).caption(), "安全!");
+    EXPECT_TRUE(services.log.empty()) << lastMessage();
+    const std::string solution = solutionText();
+    EXPECT_NE(solution.find("τmax = 40.7437 MPa (第2段)"), std::string::npos) << solution;
+
+    // Segments that leave part of the shaft out: said, and checked over the segments given.
+    type(calc().zcText, "4");
+    click(check().jhCom);
+    EXPECT_EQ(services.log.front(), "msgbox 0 警告 | 阶梯轴各段总长与轴长不等！");
+    EXPECT_EQ(check().Label5(0).caption(), "位于阶梯轴第2段");
+    EXPECT_NE(solutionText().find("阶梯轴各段总长与轴长不等！"), std::string::npos);
+}
+
 TEST_F(ShaftCheck, CancelDiscardsTheSegments) {
     type(check().fdText, "2");
     segment("1", "0.05", "0", check().nextCom);
@@ -124,7 +164,7 @@ TEST_F(ShaftCheck, CancelDiscardsTheSegments) {
     EXPECT_EQ(check().zcText.text(), "0");
     EXPECT_EQ(check().wjText.text(), "0");
     EXPECT_FALSE(check().okCom.enabled());
-    EXPECT_EQ(segments(), (std::vector<float>{0, 0, 0})); // the new count of 1 sized it again
+    EXPECT_EQ(segments(), (std::vector<double>{0, 0, 0})); // the new count of 1 sized it again
 
     // Already at 1, the count does not change: the table stays discarded.
     type(check().fdText, "3");
@@ -160,6 +200,7 @@ TEST_F(ShaftCheck, WhatCannotBeCheckedIsSaid) {
 
 // A 1000 m shaft, the longest a check takes: ten segments of 100 m.
 TEST_F(ShaftCheck, AThousandMetreShaftIsChecked) {
+    type(calc().zcText, "1000");
     type(check().fdText, "10");
     for (int i = 0; i < 9; ++i)
         segment("100", "0.05", "0", check().nextCom);

@@ -81,8 +81,7 @@ TEST_F(TorqueDiagram, ACoupleOfOneThousandAtTwoMetresOnAFiveMetreShaft) {
     Label& largest = calc().Label2(4);
     Label& smallest = calc().Label2(5);
     EXPECT_EQ(largest.caption(), "1000");
-    EXPECT_GT(largest.left(), 45.2f);
-    EXPECT_LT(largest.left(), 45.202f);
+    EXPECT_FLOAT_EQ(largest.left(), 45.2f); // at the couple itself
     EXPECT_EQ(largest.top(), 47);
     EXPECT_EQ(smallest.caption(), "0");
     EXPECT_FLOAT_EQ(smallest.left(), 5.2f);
@@ -95,18 +94,17 @@ TEST_F(TorqueDiagram, ACoupleOfOneThousandAtTwoMetresOnAFiveMetreShaft) {
     EXPECT_TRUE(services.log.empty());
 }
 
-TEST_F(TorqueDiagram, JumpsCloseEveryCoupleFromTheTorqueLeftOfIt) {
-    // Two couples at one position, and one at the left end.
+TEST_F(TorqueDiagram, StepsCloseEverySectionWhereTheTorqueJumps) {
+    // Two couples at one position, and one at the left end: one step at each section.
     enterCouples({{"100", "1"}, {"200", "1"}, {"-300", "0"}});
     click(calc().jsCom);
     const auto lines = opsOf(calc().nzPicture, DrawOp::Kind::Line);
-    ASSERT_EQ(lines.size(), 29u + 4);
+    ASSERT_EQ(lines.size(), 29u + 3);
     const auto at = [&](std::size_t i) {
         return std::vector<float>{lines[i].x1, lines[i].y1, lines[i].y2};
     };
-    EXPECT_EQ(at(30), (std::vector<float>{25, -40, 40 * -200.0f / 300}));
-    EXPECT_EQ(at(31), (std::vector<float>{25, -40, 40 * -100.0f / 300}));
-    EXPECT_EQ(at(32), (std::vector<float>{5, 0, -40}));
+    EXPECT_EQ(at(30), (std::vector<float>{5, 0, -40}));
+    EXPECT_EQ(at(31), (std::vector<float>{25, -40, 0}));
     EXPECT_EQ(calc().Label2(5).caption(), "-300");
     EXPECT_EQ(calc().Label2(4).caption(), "0");
 }

@@ -1,151 +1,138 @@
 #include "torsion/torque_kernel.h"
+#include "torsion/twist_kernel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace dremlo {
 namespace {
 
 struct Loads {
-    std::vector<float> couples, dists;
+    std::vector<double> couples, dists;
     TorqueLoads view() const { return {couples, dists}; }
 };
 
-struct TorqueCase {
-    const char* what;
-    Loads loads;
-    float x;
-    float expected;
-};
+ShaftAnalysis analysed(const Loads& loads, double length) {
+    const auto shaft = analyseShaft(shaftModel(loads.view(), length));
+    EXPECT_TRUE(shaft);
+    return shaft.value_or(ShaftAnalysis{});
+}
 
-TEST(TorqueKernel, InternalTorqueSumsTheLoadsLeftOfTheSection) {
+// Hand-solved: T(x) is the sum of the couples left of x, a distributed couple counting over the
+// part of its stretch left of x.
+TEST(TorqueKernel, SectionQueryGivesTheExactTorqueJustLeftOfTheSection) {
     const Loads couple{{1000, 2}, {}};
-    const Loads twoCouples{{1000, 1, -300, 3}, {}};
     const Loads dist{{}, {100, 1, 2}};
-    const TorqueCase cases[] = {
+    // Pulleys of 9549·P/n with P = 10, -4, -6 kW at n = 300 r/min: nothing beyond the last.
+    const Loads balanced{{coupleOfPower(10, 9549, 300), 0.5, coupleOfPower(-4, 9549, 300), 1.5,
+                          coupleOfPower(-6, 9549, 300), 2.5},
+                         {}};
+    struct Case {
+        const char* what;
+        const Loads& loads;
+        double x, expected;
+    } const cases[] = {
         {"left of the couple", couple, 1, 0},
-        {"at the couple: not counted", couple, 2, 0},
-        {"just beyond the couple", couple, 2.0001f, 1000},
-        {"beyond both couples", twoCouples, 4, 700},
-        {"before the stretch", dist, 0.5f, 0},
-        {"at its start", dist, 1, 0},
-        {"inside it, linearly", dist, 2.5f, 150},
+        {"at the couple: it acts on the right-hand part", couple, 2, 0},
+        {"just beyond the couple", couple, 2.0001, 1000},
+        {"at the right end", couple, 5, 1000},
+        {"beyond the right end: the value there", couple, 6, 1000},
+        {"at the left end", couple, 0, 0},
+        {"inside the stretch, linearly", dist, 2.5, 150},
         {"at its end: the whole resultant", dist, 3, 200},
-        {"beyond it", dist, 5, 200},
-        {"couples and stretch together", {{50, 0}, {100, 1, 2}}, 2, 150},
-        // 32-bit end of the stretch: 1 + 1e-8 rounds to 1, so x = 1 is at (not before) the end.
-        {"end rounded to 32 bits", {{}, {1e8f, 1, 1e-8f}}, 1, 1e8f * 1e-8f},
-        // 32-bit accumulation: 2^24 + 1 is not a 32-bit value.
-        {"sum kept in 32 bits", {{16777216, 0, 1, 0}, {}}, 1, 16777216},
+        {"between the pulleys", balanced, 1, 9549.0 * 10 / 300},
+        {"beyond the last pulley: balanced powers leave 0", balanced, 2.75, 0},
+        {"a typed sum within 1e-9 of a section is that section", {{100, 0.3}, {}}, 0.1 + 0.2, 0},
     };
-    for (const auto& c : cases) {
-        float prm = 0;
-        addTorqueAt(c.loads.view(), c.x, prm);
-        EXPECT_EQ(prm, c.expected) << c.what;
-    }
-    // It adds to what the caller passes.
-    float prm = 5;
-    addTorqueAt(couple.view(), 3, prm);
-    EXPECT_EQ(prm, 1005);
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(torqueJustLeftOf(analysed(c.loads, 5), c.x), c.expected) << c.what;
+    EXPECT_EQ(torqueJustLeftOf(analysed(balanced, 3), 2.75), 0.0) << "exactly 0, not rounding";
 }
 
 TEST(TorqueKernel, ScaleBoundIsTheLargerOfPositiveAndNegativeSums) {
     struct Case {
         Loads loads;
-        float start, expected;
+        double start, expected;
     } const cases[] = {
         {{}, 0, 0},
         {{{1000, 1, -300, 2}, {}}, 0, 1000},
         {{{100, 1, -300, 2, -200, 3}, {}}, 0, 500},
         {{{150, 1}, {-50, 0, 4}}, 0, 200},
-        {{{0, 1}, {}}, 0, 0},
         // What the caller passes counts with the positive sum.
         {{{5, 1, -12, 2}, {}}, 10, 15},
     };
     for (const auto& c : cases) {
-        float prmmax = c.start;
+        double prmmax = c.start;
         addScaleBound(c.loads.view(), prmmax);
         EXPECT_EQ(prmmax, c.expected);
     }
 }
 
-TEST(TorqueKernel, SampledCurveOfACoupleOnAFiveMetreShaft) {
-    const Loads loads{{1000, 2}, {}};
-    std::vector<float> torques;
-    const TorqueCurve curve =
-        sampleTorqueCurve(loads.view(), 5, [&](double, float t) { torques.push_back(t); });
-    // k runs from 0.01 in steps of 0.001; the rounding of the 64-bit sum ends it one step
-    // short of 100.
-    EXPECT_EQ(torques.size(), 99990u);
-    EXPECT_EQ(kSampleCount, 99990u);
-    EXPECT_GT(curve.kEnd, 100);
-    EXPECT_LT(curve.kEnd, 100 + kSampleStep / 2);
-    EXPECT_EQ(curve.largest.torque, 1000);
-    EXPECT_GT(curve.largest.k, 40);
-    EXPECT_LT(curve.largest.k, 40.0015f);
-    EXPECT_EQ(curve.smallest.torque, 0);
-    EXPECT_EQ(curve.smallest.k, 0);
-    EXPECT_EQ(torques.front(), 0);
-    EXPECT_EQ(torques.back(), 1000);
-    EXPECT_EQ(curve.last, 1000);
+TEST(TorqueKernel, DiagramExtremesAreExactWithTheirPercentOfTheLength) {
+    const DiagramExtremes up = diagramExtremes(analysed({{1000, 2}, {}}, 5));
+    EXPECT_EQ(up.largest.torque, 1000);
+    EXPECT_EQ(up.largest.k, 40); // at the couple, not one sample past it
+    EXPECT_EQ(up.smallest.torque, 0); // never above 0: 0 at k = 0
+    EXPECT_EQ(up.smallest.k, 0);
 
-    const Loads negative{{-500, 1, 200, 3}, {}};
-    const TorqueCurve down = sampleTorqueCurve(negative.view(), 5, [](double, float) {});
+    const DiagramExtremes down = diagramExtremes(analysed({{-500, 1, 200, 3}, {}}, 5));
     EXPECT_EQ(down.smallest.torque, -500);
-    EXPECT_GT(down.smallest.k, 20);
-    EXPECT_LT(down.smallest.k, 20.0015f);
-    EXPECT_EQ(down.largest.torque, 0); // never positive: the first row keeps its start
-    EXPECT_EQ(down.largest.k, 0);
+    EXPECT_EQ(down.smallest.k, 20);
+    EXPECT_EQ(down.largest.torque, 0);
+
+    // 12.5 kN·m/m over 4 m less a couple of 50 kN·m at its end: exactly 0 there, not 1e-12.
+    const DiagramExtremes closed = diagramExtremes(analysed({{-50000, 4.4}, {12500, 0.4, 4}}, 5));
+    EXPECT_DOUBLE_EQ(closed.largest.torque, 50000);
+    EXPECT_EQ(closed.smallest.torque, 0);
+    EXPECT_EQ(kSampleCount, 99990u);
 }
 
-TEST(TorqueKernel, ScanTakesTheLargestMagnitudeWithinEachSegment) {
-    // 1000 at the left end, -1000 at 0.5 m: only the first half metre carries torque.
-    const Loads loads{{1000, 0, -1000, 0.5f}, {}};
-    EXPECT_EQ(largestTorqueOnSpan(loads.view(), 0, 1), 1000); // x = 0 itself gives 0
-    EXPECT_EQ(largestTorqueOnSpan(loads.view(), 0, 0), 0);
-    EXPECT_EQ(largestTorqueOnSpan(loads.view(), 1, 0.5f), 0); // an empty span
-    const Loads reversed{{-700, 0}, {}};
-    EXPECT_EQ(largestTorqueOnSpan(reversed.view(), 0, 1), 700);
-
-    const std::vector<float> segments{1, 0.05f, 0, 1, 0.04f, 0};
-    EXPECT_EQ(segmentTorques(loads.view(), segments), (std::vector<float>{1000, 0}));
-    // A section at a segment boundary belongs to the scans of both segments.
-    const Loads atBoundary{{1000, 0, -1000, 1}, {}};
-    EXPECT_EQ(segmentTorques(atBoundary.view(), segments), (std::vector<float>{1000, 1000}));
-}
-
-TEST(TorqueKernel, StressTwistAndRedesignOfAOneSegmentShaft) {
-    const double tau = shearStress(1000, 0.05f, 0);
-    EXPECT_NEAR(tau, 16 * 1000 / (M_PI * 0.05 * 0.05 * 0.05) / 1e6, 1e-5);
-    EXPECT_NEAR(tau, 40.74, 0.01);
-    // A hollow section with d = D/2 loses 1/16 of its modulus.
-    EXPECT_NEAR(shearStress(1000, 0.05f, 0.025f), tau * 16 / 15, 1e-5);
-
-    const double theta = twistRate(1000, 0.05f, 0, 80);
-    EXPECT_NEAR(theta, 1000 * 5760 / (M_PI * M_PI * 80 * std::pow(0.05, 4)) / 1e9, 1e-5);
-    EXPECT_NEAR(theta, 1.167, 0.001);
-
-    EXPECT_NEAR(redesignedDiameter(0.05f, static_cast<float>(tau), 40, 1.0 / 3), 0.0503, 1e-4);
-    EXPECT_NEAR(redesignedDiameter(0.05f, static_cast<float>(theta), 1, 1.0 / 4), 0.0520, 1e-4);
-    EXPECT_EQ(polarFactor(0.05f, 0.05f), 0);
-}
-
-TEST(TorqueKernel, LargestValueTakesTheFirstOfEqualOnes) {
-    struct Case {
-        std::vector<double> values;
-        float value;
-        int segment;
-    } const cases[] = {
-        {{1, 3, 3, 2}, 3, 2},  {{}, 0, 0}, {{0, 0}, 0, 0}, {{-1, -2}, 0, 0}, {{0.5}, 0.5f, 1},
-        {{0.7, 0.7}, 0.7f, 1}, // 0.7 lies above its 32-bit value: equal all the same
-    };
-    for (const auto& c : cases) {
-        const Critical critical = largestValue(c.values);
-        EXPECT_EQ(critical.value, c.value);
-        EXPECT_EQ(critical.segment, c.segment);
+// Stepped shafts solved by hand: τ = 16T/(πD³), θ = 32T/(πGD⁴)·180/π for solid segments.
+TEST(TorqueKernel, SteppedShaftJudgesEachSegmentOnItsOwnSideOfAStep) {
+    const double pi = std::numbers::pi;
+    const auto tau = [&](double t, double d) { return 16 * t / (pi * d * d * d) / 1e6; };
+    // Couples 1500, -500, -600, -400 N·m at 0, 1, 2, 3 m; segments of 1 m, D = 80, 50, 40 mm:
+    // T = 1500, 1000 and 400 N·m in them.
+    ShaftModel loads{3, {{1500, 0}, {-500, 1}, {-600, 2}, {-400, 3}}, {}};
+    const std::vector<ShaftSegment> segments{{1, 0.08, 0}, {1, 0.05, 0}, {1, 0.04, 0}};
+    const auto r = checkSegments(loads, segments, 80);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->size(), 3u);
+    const double torques[] = {1500, 1000, 400}, outers[] = {0.08, 0.05, 0.04};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ((*r)[i].torque, torques[i]) << i;
+        EXPECT_NEAR((*r)[i].stress, tau(torques[i], outers[i]), 1e-12) << i;
+        EXPECT_NEAR((*r)[i].twist,
+                    32 * torques[i] / (pi * 80e9 * std::pow(outers[i], 4)) * 180 / pi, 1e-12);
     }
+    EXPECT_EQ(criticalSegment(*r, &SegmentResult::stress), 1u);
+    EXPECT_NEAR((*r)[1].stress, 40.74, 0.005);
+    EXPECT_EQ(criticalSegment(*r, &SegmentResult::twist), 1u); // 1000/0.05⁴ > 400/0.04⁴
+
+    // A hollow segment with d = D/2 loses 1/16 of its modulus; G = 0 leaves the twist at 0.
+    const std::vector<ShaftSegment> hollow{{1, 0.05, 0.025}};
+    const auto h = checkSegments({1, {{1000, 0}}, {}}, hollow, 0);
+    ASSERT_TRUE(h);
+    EXPECT_NEAR((*h)[0].stress, tau(1000, 0.05) * 16 / 15, 1e-12);
+    EXPECT_EQ((*h)[0].twist, 0);
+
+    // Equal values: the first segment, compared as shown in 32 bits.
+    const std::vector<ShaftSegment> twins{{1, 0.05, 0}, {1, 0.05, 0}};
+    const auto t = checkSegments({2, {{1000, 0}}, {}}, twins, 80);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(criticalSegment(*t, &SegmentResult::stress), 0u);
+
+    EXPECT_NEAR(redesignedDiameter(0.05, tau(1000, 0.05), 40, 1.0 / 3), 0.0503, 1e-4);
+}
+
+TEST(TorqueKernel, SegmentsCoverTheShaftWithinTheSameSectionTolerance) {
+    const std::vector<ShaftSegment> typed{{1.1, 0.05, 0}, {2.2, 0.05, 0}};
+    EXPECT_TRUE(coversShaft(3.3, typed)); // 1.1 + 2.2 is not 3.3 in binary
+    EXPECT_FALSE(coversShaft(5, typed));
+    EXPECT_FALSE(coversShaft(3, typed));
 }
 
 } // namespace

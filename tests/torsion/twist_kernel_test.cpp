@@ -13,16 +13,16 @@ constexpr double kG = 80; // GPa
 const double kPi = std::numbers::pi;
 
 // Two segments of 1.5 m: solid D = 0.05 m, then hollow D = 0.04 m, d = 0.02 m.
-const std::vector<float> kStepped{1.5f, 0.05f, 0, 1.5f, 0.04f, 0.02f};
-// G·Ip of each segment by hand, N·m², with the diameters as the 32-bit table stores them.
-const double kSolid = kG * 1e9 * kPi * std::pow(double(0.05f), 4) / 32;
+const std::vector<double> kStepped{1.5, 0.05, 0, 1.5, 0.04, 0.02};
+// G·Ip of each segment by hand, N·m².
+const double kSolid = kG * 1e9 * kPi * std::pow(0.05, 4) / 32;
 const double kHollow =
-    kG * 1e9 * kPi * (std::pow(double(0.04f), 4) - std::pow(double(0.02f), 4)) / 32;
+    kG * 1e9 * kPi * (std::pow(0.04, 4) - std::pow(0.02, 4)) / 32;
 
 TEST(TwistKernel, CouplesTwistEachSegmentByItsOwnStiffness) {
     // 1000 N·m at 1 m, -1500 N·m at 2 m.
-    const std::vector<float> couples{1000, 1, -1500, 2};
-    const auto t = shaftTwist({couples, {}}, std::span<const double>(kStepped), kG);
+    const std::vector<double> couples{1000, 1, -1500, 2};
+    const auto t = shaftTwist({couples, {}}, kStepped, kG);
     ASSERT_TRUE(t);
     const double at15 = 1000 * 0.5 / kSolid, at2 = at15 + 1000 * 0.5 / kHollow;
     const double at3 = at2 - 500 * 1.0 / kHollow;
@@ -39,9 +39,9 @@ TEST(TwistKernel, CouplesTwistEachSegmentByItsOwnStiffness) {
 
 TEST(TwistKernel, ADistributedCoupleTwistsQuadratically) {
     // 200 N·m/m from 0.5 m over 2 m on a solid shaft 3 m long: T = 200 (x - 0.5) inside.
-    const std::vector<float> solid{3, 0.05f, 0};
-    const std::vector<float> dists{200, 0.5f, 2};
-    const auto t = shaftTwist({{}, dists}, std::span<const double>(solid), kG);
+    const std::vector<double> solid{3, 0.05, 0};
+    const std::vector<double> dists{200, 0.5, 2};
+    const auto t = shaftTwist({{}, dists}, solid, kG);
     ASSERT_TRUE(t);
     const std::vector<double> breaks{0, 0.5, 2.5, 3};
     ASSERT_EQ(t->phi.breaks(), breaks);
@@ -50,8 +50,8 @@ TEST(TwistKernel, ADistributedCoupleTwistsQuadratically) {
 }
 
 TEST(TwistKernel, ANegativeTwistCanBeTheLargest) {
-    const std::vector<float> couples{-1000, 0};
-    const auto t = shaftTwist({couples, {}}, std::span<const double>(kStepped), kG);
+    const std::vector<double> couples{-1000, 0};
+    const auto t = shaftTwist({couples, {}}, kStepped, kG);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->largest.x, 3);
     EXPECT_NEAR(t->largest.value, -1000 * 1.5 / kSolid - 1000 * 1.5 / kHollow, 1e-16);
@@ -59,22 +59,22 @@ TEST(TwistKernel, ANegativeTwistCanBeTheLargest) {
 
 TEST(TwistKernel, RefusesSegmentsWithoutASection) {
     struct Case {
-        std::vector<float> segments;
+        std::vector<double> segments;
         int bad;
     };
-    for (const Case& c : {Case{{1, 0.05f, 0}, 0}, Case{{0, 0.05f, 0}, 1}, Case{{1, 0, 0}, 1},
-                          Case{{1, 0.05f, 0, 1, 0.04f, 0.04f}, 2},
-                          Case{{1, 0.05f, 0, 1, 0.04f, -0.01f}, 2}}) {
+    for (const Case& c : {Case{{1, 0.05, 0}, 0}, Case{{0, 0.05, 0}, 1}, Case{{1, 0, 0}, 1},
+                          Case{{1, 0.05, 0, 1, 0.04, 0.04}, 2},
+                          Case{{1, 0.05, 0, 1, 0.04, -0.01}, 2}}) {
         EXPECT_EQ(firstBadSegment(c.segments), c.bad);
         EXPECT_EQ(shaftTwist({}, c.segments, kG).has_value(), c.bad == 0);
     }
-    EXPECT_FALSE(shaftTwist({}, std::span<const double>(kStepped), 0));
-    EXPECT_FALSE(shaftTwist({}, std::span<const double>(kStepped), -80));
+    EXPECT_FALSE(shaftTwist({}, kStepped, 0));
+    EXPECT_FALSE(shaftTwist({}, kStepped, -80));
     EXPECT_FALSE(shaftTwist({}, {}, kG));
 }
 
 TEST(TwistKernel, AnUnloadedShaftDoesNotTwist) {
-    const auto t = shaftTwist({}, std::span<const double>(kStepped), kG);
+    const auto t = shaftTwist({}, kStepped, kG);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->phi(3), 0.0);
     EXPECT_EQ(t->largest.value, 0.0);
