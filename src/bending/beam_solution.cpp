@@ -254,15 +254,15 @@ void zeroShear(Document& d, const BeamAnalysis& a, double scale) {
             any = true;
             const double moment = m[k](from + (to - from) / 2);
             if (solutionNumber(moment, scale) == "0")
-                d.paragraph("在区段" + stretch + "上Q ≡ 0, M ≡ 0：此段不受力。");
+                d.paragraph("在区段" + stretch + "范围内Q ≡ 0, M ≡ 0：此段不受力。");
             else
-                d.paragraph("在区段" + stretch + "上Q ≡ 0：M为常数（纯弯曲），M = " +
+                d.paragraph("在区段" + stretch + "范围内Q ≡ 0：M为常数（纯弯曲），M = " +
                             quantity(moment, "N·m", scale) + "。");
         } else {
             for (std::size_t i = first + 1; i <= last; ++i) {
                 const double x = breaks[i];
                 any = true;
-                d.paragraph("在区段" + stretch + "上令Q(x) = 0：");
+                d.paragraph("在区段" + stretch + "范围内令Q(x) = 0：");
                 d.formula(polynomialText(q[k], scale) + " = 0", "", "");
                 if (q[k].degree() == 1)
                     d.formula("x", "-(" + num(q[k].coefficient(0)) + ") / " +

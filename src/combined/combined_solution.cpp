@@ -22,7 +22,7 @@ Document combinedSolution(const CombinedCheck& c) {
     d.formula("[σ]", "", quantity(c.allowed, "MPa"));
     d.paragraph(third ? "按第三强度理论校核。" : "按第四强度理论校核。");
     d.heading("二、危险截面");
-    d.paragraph("各控制截面之间，M1² + M2² + k·T²是x的多项式；比较各段两端（截面两侧分别计入）"
+    d.paragraph("各控制截面之间，M1² + M2² + k·T²为多项式；比较各段两端（截面两侧分别计入）"
                 "及段内导数为零处的值，其最大值所在的截面为危险截面：");
     d.formula("x", "", quantity(c.x, "m"));
     d.formula("T", "", quantity(t, "N·m"));
