@@ -19,8 +19,7 @@ constexpr const char* kSupports[] = {"左端固定、右端铰支", "左端铰�
                                      "三支座连续梁"};
 
 // A span as typed: a number as a whole, and positive.
-std::optional<std::string> spanRefusal(const TextBox& box, const std::string& name,
-                                       double& value) {
+std::optional<std::string> spanRefusal(const TextBox& box, const std::string& name, double& value) {
     const std::string& text = box.text();
     if (text.find_first_not_of(" \t\r\n") == std::string::npos) return name + "没有输入！";
     const auto number = strictNumber(text);
@@ -34,13 +33,15 @@ std::optional<std::string> spanRefusal(const TextBox& box, const std::string& na
 std::optional<std::string> beyondBeam(const MemberLoads& loads, double length) {
     const auto off = [length](double x) { return x < 0 || x > length; };
     for (const Force& f : loads.forces)
-        if (off(f.x)) return "有集中载荷的位置超出了梁的范围（x=" + resultText(f.x) + "m），请重新输入！";
+        if (off(f.x))
+            return "有集中载荷的位置超出了梁的范围（x=" + resultText(f.x) + "m），请重新输入！";
     for (const Stretch& s : loads.stretches)
         if (off(s.start) || off(s.start + s.length) || s.length < 0)
             return "有均布载荷超出了梁的范围（起点" + resultText(s.start) + "m，长度" +
                    resultText(s.length) + "m），请重新输入！";
     for (const Couple& c : loads.couples)
-        if (off(c.x)) return "有集中力偶的位置超出了梁的范围（x=" + resultText(c.x) + "m），请重新输入！";
+        if (off(c.x))
+            return "有集中力偶的位置超出了梁的范围（x=" + resultText(c.x) + "m），请重新输入！";
     return std::nullopt;
 }
 
@@ -55,16 +56,16 @@ cjlfrm::cjlfrm(Application& app, SharedState& state)
       zcFrame(add<Frame>("zcFrame", 120, 120, 3000, 1560)),
       l1Text(add<TextBox>("l1Text", 4140, 180, 855, 360)),
       l2Text(add<TextBox>("l2Text", 4140, 600, 855, 360)),
-      EText(add<TextBox>("EText", 6720, 180, 855, 360)),
-      IText(add<TextBox>("IText", 6720, 600, 855, 360)),
-      ydText(add<TextBox>("ydText", 6720, 1020, 855, 360)),
-      lgsFrame(add<Frame>("lgsFrame", 120, 1800, 9000, 780)),
-      jzText(add<TextBox>("jzText", 1320, 300, 450, 360, &lgsFrame)),
-      jbText(add<TextBox>("jbText", 4320, 300, 450, 360, &lgsFrame)),
-      jlText(add<TextBox>("jlText", 7320, 300, 450, 360, &lgsFrame)),
-      jzCom(add<CommandButton>("jzCom", 1860, 240, 1080, 480, &lgsFrame)),
-      jbCom(add<CommandButton>("jbCom", 4860, 240, 1080, 480, &lgsFrame)),
-      jlCom(add<CommandButton>("jlCom", 7860, 240, 1080, 480, &lgsFrame)),
+      EText(add<TextBox>("EText", 6900, 180, 855, 360)),
+      IText(add<TextBox>("IText", 6900, 600, 855, 360)),
+      ydText(add<TextBox>("ydText", 6900, 1020, 855, 360)),
+      lgsFrame(add<Frame>("lgsFrame", 120, 1800, 9540, 780)),
+      jzText(add<TextBox>("jzText", 1260, 300, 450, 360, &lgsFrame)),
+      jbText(add<TextBox>("jbText", 4380, 300, 450, 360, &lgsFrame)),
+      jlText(add<TextBox>("jlText", 7500, 300, 450, 360, &lgsFrame)),
+      jzCom(add<CommandButton>("jzCom", 1770, 240, 1380, 480, &lgsFrame)),
+      jbCom(add<CommandButton>("jbCom", 4890, 240, 1380, 480, &lgsFrame)),
+      jlCom(add<CommandButton>("jlCom", 8010, 240, 1380, 480, &lgsFrame)),
       jlPicture(add<PictureBox>("jlPicture", 480, 2700, 6800, 1900)),
       wjPicture(add<PictureBox>("wjPicture", 480, 4680, 6800, 1900)),
       ndPicture(add<PictureBox>("ndPicture", 480, 6660, 6800, 1900)),
@@ -88,13 +89,13 @@ cjlfrm::cjlfrm(Application& app, SharedState& state)
         Control* container;
     };
     const Caption captions[] = {
-        {"跨长l1：", 3240, 240, 900, nullptr},     {"m", 5040, 240, 300, nullptr},
-        {"跨长l2：", 3240, 660, 900, nullptr},     {"m", 5040, 660, 300, nullptr},
-        {"弹性模量E：", 5520, 240, 1200, nullptr}, {"GPa", 7620, 240, 500, nullptr},
-        {"惯性矩I：", 5520, 660, 1200, nullptr},   {"cm⁴", 7620, 660, 500, nullptr},
-        {"许用挠度[w]：", 5520, 1080, 1200, nullptr}, {"mm", 7620, 1080, 500, nullptr},
-        {"集中载荷数：", 120, 360, 1200, &lgsFrame}, {"均布载荷数：", 3120, 360, 1200, &lgsFrame},
-        {"集中力偶数：", 6120, 360, 1200, &lgsFrame}};
+        {"跨长l1：", 3240, 240, 900, nullptr},        {"m", 5040, 240, 300, nullptr},
+        {"跨长l2：", 3240, 660, 900, nullptr},        {"m", 5040, 660, 300, nullptr},
+        {"弹性模量E：", 5460, 240, 1380, nullptr},    {"GPa", 7800, 240, 500, nullptr},
+        {"惯性矩I：", 5460, 660, 1380, nullptr},      {"cm⁴", 7800, 660, 500, nullptr},
+        {"许用挠度[w]：", 5460, 1080, 1380, nullptr}, {"mm", 7800, 1080, 500, nullptr},
+        {"集中载荷数：", 120, 360, 1140, &lgsFrame},  {"均布载荷数：", 3240, 360, 1140, &lgsFrame},
+        {"集中力偶数：", 6360, 360, 1140, &lgsFrame}};
     for (int i = 0; i < static_cast<int>(std::size(captions)); ++i) {
         const Caption& c = captions[i];
         auto& label = add<Label>("Label1", i, c.left, c.top, c.width, 285, c.container);
@@ -113,9 +114,9 @@ cjlfrm::cjlfrm(Application& app, SharedState& state)
     jzText.onChange = [this] { jzText_Change(); };
     jbText.onChange = [this] { jbText_Change(); };
     jlText.onChange = [this] { jlText_Change(); };
-    for (auto [button, caption, dialog] :
-         {std::tuple{&jzCom, "输入集中载荷", "cjzfrm"}, std::tuple{&jbCom, "输入均布载荷", "cjbfrm"},
-          std::tuple{&jlCom, "输入集中力偶", "cjofrm"}}) {
+    for (auto [button, caption, dialog] : {std::tuple{&jzCom, "输入集中载荷", "cjzfrm"},
+                                           std::tuple{&jbCom, "输入均布载荷", "cjbfrm"},
+                                           std::tuple{&jlCom, "输入集中力偶", "cjofrm"}}) {
         button->setCaption(caption);
         button->setEnabled(false);
         button->onClick = [this, form = dialog] { this->app().form(form).show(); };
@@ -270,13 +271,12 @@ void cjlfrm::showDeflection(const ForceMethodSolution& s, double ei) {
     for (double x : at)
         deflection_.push_back({x, r->slope(x), r->deflection(x)});
 
-    drawExactCurve(ndPicture, "mm",
-                   {r->deflection, r->deflectionRange, s.superposed.length, 1000});
+    drawExactCurve(ndPicture, "mm", {r->deflection, r->deflectionRange, s.superposed.length, 1000});
     const double largest = std::fabs(r->largest.value) * 1000;
     ydLabel(0).setCaption("最大挠度|w|max=" + resultText(largest) + "mm");
     ydLabel(1).setCaption("位于x=" + resultText(r->largest.x) + "m处");
     const double allowed = leadingValue(ydText.text());
-    ydLabel(2).setCaption(!(allowed > 0)      ? "未输入许用挠度[w]，没有作刚度校核。"
+    ydLabel(2).setCaption(!(allowed > 0) ? "未输入许用挠度[w]，没有作刚度校核。"
                           : largest <= allowed ? "安全!"
                                                : "不安全!");
 }

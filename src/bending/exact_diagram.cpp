@@ -29,11 +29,13 @@ void drawExactCurve(PictureBox& picture, const std::string& unit, const ExactCur
         const auto& breaks = c.f.breaks();
         for (std::size_t i = 0; i < breaks.size(); ++i) {
             const double left = c.f.leftLimit(i), right = c.f.rightLimit(i);
-            if (left != right) blueUpright(picture, abscissa(breaks[i]), ordinate(left), ordinate(right));
+            if (left != right)
+                blueUpright(picture, abscissa(breaks[i]), ordinate(left), ordinate(right));
         }
     }
+    // A value that only rounding keeps off 0 (a deflection at a support) gets no label.
     for (const Extremum& e : {c.range.largest, c.range.smallest})
-        if (e.value != 0)
+        if (std::fabs(e.value) * c.factor > 1e-9 * top)
             labelPoint(picture, abscissa(e.x), ordinate(e.value),
                        resultText(e.value * c.factor) + unit + "（x=" + resultText(e.x) + "m）");
 }

@@ -62,8 +62,8 @@ Standard standardCase(const IndeterminateBeam& beam, std::size_t i, std::size_t 
     case Restraint::Continuous:
         break;
     }
-    return {"l1²·l2²/(3EI·l)", join(solutionNumber(beam.l1), "²×", solutionNumber(beam.l2),
-                                    "²/(3EI×", l, ")")};
+    return {"l1²·l2²/(3EI·l)",
+            join(solutionNumber(beam.l1), "²×", solutionNumber(beam.l2), "²/(3EI×", l, ")")};
 }
 
 // The unit moment M̄i(x) of the basic system, in words of x.
@@ -164,8 +164,8 @@ void compatibility(Document& d, const IndeterminateBeam& beam, const ForceMethod
     const auto& f = s.flexibility;
     const auto& p = s.loadTerms;
     if (n == 1) {
-        d.formula(join(solutionNumber(f[0][0]), "·X1 + (", solutionNumber(p[0], scale), ") = 0"), "",
-                  "");
+        d.formula(join(solutionNumber(f[0][0]), "·X1 + (", solutionNumber(p[0], scale), ") = 0"),
+                  "", "");
         d.formula("X1 = " + s.redundants[0].symbol + " = -Δ1P/δ11",
                   join("-(", solutionNumber(p[0], scale), ")/", solutionNumber(f[0][0])),
                   quantity(s.values[0], s.redundants[0].couple ? "N·m" : "N"));
@@ -184,7 +184,8 @@ void compatibility(Document& d, const IndeterminateBeam& beam, const ForceMethod
 void otherReactions(Document& d, const IndeterminateBeam& beam, const ForceMethodSolution& s,
                     double scale) {
     d.heading("三、支座反力");
-    d.paragraph("多余未知力已经求得，其余支座反力由整根梁的平衡方程求出（反力以向上为正，反力偶以逆时针为正）：");
+    d.paragraph("多余未知力已经求得，其余支座反力由整根梁的平衡方程求出（反力以向上为正，反力偶以逆"
+                "时针为正）：");
     const LoadResultant loads = resultantOf(beam.loads, 0);
     double force = -loads.force, moment = loads.moment;
     for (std::size_t i = 0; i < s.supports.size(); ++i) {
@@ -232,8 +233,8 @@ Document indeterminateSolution(const IndeterminateBeam& beam) {
     d.heading("基本静定系", 3);
     d.paragraph(setting.basic);
     for (std::size_t i = 0; i < s->redundants.size(); ++i)
-        d.paragraph(join("X", std::to_string(i + 1), " = ", s->redundants[i].symbol, ": x = ",
-                         solutionNumber(s->redundants[i].x), " m"));
+        d.paragraph(join("X", std::to_string(i + 1), " = ", s->redundants[i].symbol,
+                         ": x = ", solutionNumber(s->redundants[i].x), " m"));
 
     d.heading("二、变形协调条件与补充方程");
     compatibility(d, beam, *s);

@@ -56,13 +56,13 @@ struct SupportReaction {
 
 struct ForceMethodSolution {
     std::vector<SupportPoint> supports;
-    std::vector<Redundant> redundants; // X1, X2 in this order
-    BeamModel released;                // the basic system under the loads alone
+    std::vector<Redundant> redundants;            // X1, X2 in this order
+    BeamModel released;                           // the basic system under the loads alone
     std::vector<std::vector<double>> flexibility; // EI·δij
     std::vector<double> loadTerms;                // EI·ΔiP
     std::vector<double> values;                   // Xi
-    BeamModel superposed;  // the basic system under the loads and the redundants
-    BeamAnalysis analysis; // Q and M of the indeterminate beam
+    BeamModel superposed;                   // the basic system under the loads and the redundants
+    BeamAnalysis analysis;                  // Q and M of the indeterminate beam
     std::vector<SupportReaction> reactions; // one per support, ascending x
 };
 
