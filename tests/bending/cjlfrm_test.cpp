@@ -102,6 +102,11 @@ TEST_F(CjlfrmTest, PressShowsTheReactionsAndLeavesTheDeflectionUntilEAndIAreGive
     EXPECT_EQ(form().fcLabel(3).caption(), "MB=-1333.333Nm");
     EXPECT_FALSE(form().jlPicture.displayList().empty());
     EXPECT_FALSE(form().wjPicture.displayList().empty());
+    // The shear diagram closes at both ends, the only places where Q jumps.
+    std::vector<float> uprights;
+    for (const DrawOp& op : form().jlPicture.displayList())
+        if (op.kind == DrawOp::Kind::Line && op.color == kBlue) uprights.push_back(op.x1);
+    EXPECT_EQ(uprights, (std::vector<float>{5, 105}));
     EXPECT_TRUE(form().ndPicture.displayList().empty());
     EXPECT_EQ(variable("deflection"), "empty");
     EXPECT_EQ(variable("reactions").substr(0, 5), "2 x 3");
