@@ -31,7 +31,11 @@ std::optional<std::string> spanRefusal(const TextBox& box, const std::string& na
 
 // A load that does not lie on [0, length].
 std::optional<std::string> beyondBeam(const MemberLoads& loads, double length) {
-    const auto off = [length](double x) { return x < 0 || x > length; };
+    // A position typed as the end of the beam is stored rounded to the table's cells, possibly
+    // just past the end: it is still on the beam.
+    const auto off = [length](double x) {
+        return x < 0 || (x > length && single(x) > single(length));
+    };
     for (const Force& f : loads.forces)
         if (off(f.x))
             return "有集中载荷的位置超出了梁的范围（x=" + resultText(f.x) + "m），请重新输入！";
@@ -232,6 +236,9 @@ void cjlfrm::jsCom_Click() {
     if (!current.beam) return warn(current.refusal);
     const auto solved = solveForceMethod(*current.beam);
     if (!solved) return warn("载荷数值超出计算范围！");
+    // The labels show the reactions in 32 bits.
+    for (const SupportReaction& r : solved->reactions)
+        if (!fitsSingle(r.force) || !fitsSingle(r.couple)) return warn("支座反力超出数值范围！");
     const BeamAnalysis& a = solved->analysis;
     for (const SupportReaction& r : solved->reactions)
         reactions_.push_back({r.x, r.force, r.couple});

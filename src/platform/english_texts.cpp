@@ -437,7 +437,6 @@ constexpr CatalogueEntry kEntries[] = {
     {"支承方式", "Supports"},
     {"左端固定、右端铰支", "Left fixed, right pinned"},
     {"左端铰支、右端固定", "Left pinned, right fixed"},
-    {"两端固定", "Both ends fixed"},
     {"三支座连续梁", "Continuous, 3 supports"},
     {"跨长", "Span "},
     {"集中载荷数：", "Forces:"},

@@ -153,6 +153,25 @@ TEST_F(CjlfrmTest, BadInputGetsAMessageAndNothingElse) {
     }
 }
 
+TEST_F(CjlfrmTest, ALoadTypedAtTheEndIsOnTheBeamThoughItsCellRoundsPastIt) {
+    type(form().l1Text, "0.3"); // 0.300000012 in a cell
+    forces({{"1000", "0.3"}});
+    dists({{"100", "0", "0.3"}});
+    click(form().jsCom);
+    EXPECT_TRUE(services.log.empty()) << services.log.front();
+    EXPECT_EQ(form().fcLabel(2).caption(), "RB= 1011.25N");
+}
+
+TEST_F(CjlfrmTest, AReactionBeyond32BitsIsRefusedRatherThanShownAsInfinite) {
+    // A couple at the prop carries -3C/(2l) into it: far beyond a 32-bit label on 1 mm.
+    type(form().l1Text, "0.001");
+    couples({{"3e38", "0.001"}});
+    click(form().jsCom);
+    ASSERT_EQ(services.log.size(), 1u);
+    EXPECT_NE(services.log[0].find("支座反力超出数值范围！"), std::string::npos);
+    EXPECT_TRUE(nothingShown());
+}
+
 TEST_F(CjlfrmTest, TheSolutionNamesTheRedundantAndTheCompatibilityCondition) {
     click(form().zcOption(3));
     type(form().l1Text, "4");
