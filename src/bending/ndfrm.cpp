@@ -1,6 +1,7 @@
 #include "bending/ndfrm.h"
 
 #include "bending/deflection_solution.h"
+#include "bending/exact_diagram.h"
 #include "bending/xblnlfrm.h"
 #include "platform/application.h"
 #include "platform/convert.h"
@@ -10,32 +11,6 @@
 #include <cmath>
 
 namespace dremlo {
-namespace {
-
-// Sections of each drawn curve, both ends included.
-constexpr int kDrawnSections = 10000;
-
-// One curve on a wide diagram: its largest magnitude at ±48, the greatest and least value
-// labelled with their positions.
-void drawCurve(PictureBox& picture, const std::string& unit, const PiecewisePolynomial& f,
-               const Range& range, double length, double factor) {
-    drawDiagramFrame(picture, kWideDiagram, unit, 0.5f);
-    printAt(picture, 102, -2, plainText(length));
-    const double top = std::fabs(largerMagnitude(range).value) * factor;
-    const double scale = top > 0 ? 48 / top : 0;
-    const auto abscissa = [&](double x) { return single(5 + 100 * x / length); };
-    for (int i = 0; i < kDrawnSections; ++i) {
-        const double x = length * i / (kDrawnSections - 1);
-        bluePoint(picture, abscissa(x), single(f(x) * factor * scale));
-    }
-    for (const Extremum& e : {range.largest, range.smallest})
-        if (e.value != 0)
-            labelPoint(picture, abscissa(e.x), single(e.value * factor * scale),
-                       resultText(e.value * factor) + unit + "（x=" + resultText(e.x) + "m）");
-}
-
-} // namespace
-
 ndfrm::ndfrm(Application& app)
     : Form(app, kName, "挠度计算", 9240, 7800),
       EText(add<TextBox>("EText", 1620, 240, 975, 360)),
@@ -122,8 +97,8 @@ void ndfrm::showResults(const BeamModel& beam, const BeamDeflection& r, double a
     for (double x : r.sections)
         sections_.push_back({x, r.slope(x), r.deflection(x)});
 
-    drawCurve(zjPicture, "rad", r.slope, r.slopeRange, beam.length, 1);
-    drawCurve(ndPicture, "mm", r.deflection, r.deflectionRange, beam.length, 1000);
+    drawExactCurve(zjPicture, "rad", {r.slope, r.slopeRange, beam.length});
+    drawExactCurve(ndPicture, "mm", {r.deflection, r.deflectionRange, beam.length, 1000});
 
     const double largest = std::fabs(r.largest.value) * 1000;
     Label2(0).setCaption("最大挠度|w|max=" + resultText(largest) + "mm，位于x=" +

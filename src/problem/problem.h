@@ -39,6 +39,7 @@ struct Problem {
     // The shared tables and flags; the state's links belong to the running program.
     nznlModule nznl;
     xblModule xbl;
+    cjlModule cjl;
     CombinedDrawings combined;
     bool operator==(const Problem&) const = default;
 };

@@ -251,7 +251,8 @@ Problem readProblem(const json& root) {
         throw Refusal{"文件的版本（" + version->dump() +
                       "）比本程序新，请用新版的Dremlo打开。"};
     if (version->get<std::int64_t>() < 1) throw Refusal{"文件的版本号无效。"};
-    reader.object(root, "", {"format", "version", "forms", "torsion", "bending", "combined"});
+    reader.object(root, "",
+                  {"format", "version", "forms", "torsion", "bending", "indeterminate", "combined"});
 
     Problem problem;
     const json& forms = reader.member(root, "", "forms");
@@ -376,6 +377,9 @@ ProblemRead problemFromJson(std::string_view text) {
         return {std::nullopt, "文件中有超出范围的数值。"};
     }
     if (tooDeep) return {std::nullopt, "文件的嵌套层次太深，不是Dremlo的题目文件。"};
+    // A file written before the indeterminate beams has no group of theirs: they start empty.
+    if (root.is_object() && !root.contains("indeterminate"))
+        root["indeterminate"] = json::parse(problemToJson(Problem{}))["indeterminate"];
     try {
         return {readProblem(root), {}};
     } catch (const Refusal& r) {

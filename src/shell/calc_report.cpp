@@ -1,5 +1,6 @@
 #include "shell/calc_report.h"
 
+#include "bending/cjlfrm.h"
 #include "bending/qdxblfrm.h"
 #include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
@@ -182,6 +183,35 @@ const std::map<std::string, Writer>& writers() {
               for (int i = 0; i < 4; ++i)
                   addShown(s.results, f, "Label2", i);
           }}},
+        {"cjlfrm",
+         {[](S& s, Form& f, A&, St& st) {
+              const bool continuous = static_cast<OptionButton&>(at(f, "zcOption", 3)).value();
+              s.inputs = {{"支承", chosenCaption(f, "zcOption", 4)},
+                          {continuous ? "跨长l1 (m)" : "梁长 (m)", textOf(f, "l1Text")}};
+              if (continuous) s.inputs.push_back({"跨长l2 (m)", textOf(f, "l2Text")});
+              s.inputs.insert(s.inputs.end(), {{"弹性模量E (GPa)", textOf(f, "EText")},
+                                               {"惯性矩I (cm⁴)", textOf(f, "IText")},
+                                               {"许用挠度[w] (mm)", textOf(f, "ydText")}});
+              const auto& c = st.cjl;
+              if (c.cjlLoadSet && !c.cjlLoadTab.empty())
+                  s.tables.push_back(table("集中载荷", {"力 (N)", "位置 (m)"}, c.cjlLoadTab));
+              if (c.cjlDistSet && !c.cjlDistTab.empty())
+                  s.tables.push_back(
+                      table("均布载荷", {"集度 (N/m)", "起点 (m)", "长度 (m)"}, c.cjlDistTab));
+              if (c.cjlCoupleSet && !c.cjlCoupleTab.empty())
+                  s.tables.push_back(
+                      table("集中力偶", {"力偶矩 (N·m)", "位置 (m)"}, c.cjlCoupleTab));
+          },
+          [](S& s, Form& f, A& app, St&) {
+              click(app, f, "jsCom");
+              figure(s, f, "剪力图", "jlPicture");
+              figure(s, f, "弯矩图", "wjPicture");
+              figure(s, f, "挠度图", "ndPicture");
+              for (int i = 0; i < 4; ++i)
+                  addShown(s.results, f, "fcLabel", i);
+              for (int i = 0; i < 3; ++i)
+                  addShown(s.results, f, "ydLabel", i);
+          }}},
         {"qdxblfrm",
          {[](S& s, Form& f, A&, St&) {
               int shape = 0;
@@ -294,7 +324,8 @@ CalculationReport::CalculationReport(const Problem& problem, std::string title, 
                 line.rfind("msgbox ", 0) == 0 && bar != std::string::npos)
                 section.results.push_back(line.substr(bar + 3));
         }
-        section.solution = solutionOf<nznlfrm, qdnlfrm, xblnlfrm, qdxblfrm, wnfrm, wdfrm>(*form);
+        section.solution =
+            solutionOf<nznlfrm, qdnlfrm, xblnlfrm, cjlfrm, qdxblfrm, wnfrm, wdfrm>(*form);
         sections_.push_back(std::move(section));
     }
 }

@@ -61,6 +61,7 @@ Problem captureProblem(const Application& app, const SharedState& state) {
     Problem problem;
     problem.nznl = state.nznl;
     problem.xbl = state.xbl;
+    problem.cjl = state.cjl;
     for (Form* form : app.loadedForms()) {
         const FormSchema* schema = schemaOf(form->name());
         if (!schema) continue;
@@ -116,6 +117,7 @@ void clearProblem(Application& app, SharedState& state) {
     app.collect();
     state.nznl = {};
     state.xbl = {};
+    state.cjl = {};
 }
 
 void applyProblem(Application& app, SharedState& state, const Problem& problem) {
@@ -134,6 +136,7 @@ void applyProblem(Application& app, SharedState& state, const Problem& problem) 
     // Then what the handlers derived along the way is replaced by what was saved.
     state.nznl = problem.nznl;
     state.xbl = problem.xbl;
+    state.cjl = problem.cjl;
     for (const FormInputs& f : problem.forms) {
         Form& form = app.form(f.form);
         for (const auto& [ref, on] : f.enabled)

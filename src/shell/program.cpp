@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
 #include "bending/beam_dialogs.h"
+#include "bending/cjl_dialogs.h"
+#include "bending/cjlfrm.h"
 #include "bending/ndfrm.h"
 #include "bending/qdxblfrm.h"
 #include "bending/xblnlfrm.h"
@@ -48,6 +50,10 @@ void registerForms(Application& app, SharedState& state, Outputs* outputs) {
     withState<jzlfrm>(app, state);
     withState<qdxblfrm>(app, state);
     plain<ndfrm>(app);
+    withState<cjlfrm>(app, state);
+    withState<cjzfrm>(app, state);
+    withState<cjbfrm>(app, state);
+    withState<cjofrm>(app, state);
     plain<jtfrm>(app);
 }
 

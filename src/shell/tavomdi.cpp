@@ -8,20 +8,21 @@
 namespace dremlo {
 namespace {
 
-// Choosing a calculator closes the other three, in this order, shows the chosen one at the
+// Choosing a calculator closes the others, in this order, shows the chosen one at the
 // top-left corner of the client area, and makes it stand-alone.
 struct Route {
     const char* menu;
     const char* caption;
-    std::array<const char*, 3> closes;
+    std::array<const char*, 4> closes;
     const char* shows;
 };
 
-constexpr std::array<Route, 4> kRoutes{{
-    {"nznlmenu", "扭转计算", {"wnfrm", "xblnlfrm", "wdfrm"}, "nznlfrm"},
-    {"xblmenu", "弯曲计算", {"wnfrm", "wdfrm", "nznlfrm"}, "xblnlfrm"},
-    {"wnmenu", "弯扭计算", {"nznlfrm", "xblnlfrm", "wdfrm"}, "wnfrm"},
-    {"wdmenu", "稳定计算", {"nznlfrm", "xblnlfrm", "wnfrm"}, "wdfrm"},
+constexpr std::array<Route, 5> kRoutes{{
+    {"nznlmenu", "扭转计算", {"wnfrm", "xblnlfrm", "wdfrm", "cjlfrm"}, "nznlfrm"},
+    {"xblmenu", "弯曲计算", {"wnfrm", "wdfrm", "nznlfrm", "cjlfrm"}, "xblnlfrm"},
+    {"wnmenu", "弯扭计算", {"nznlfrm", "xblnlfrm", "wdfrm", "cjlfrm"}, "wnfrm"},
+    {"wdmenu", "稳定计算", {"nznlfrm", "xblnlfrm", "wnfrm", "cjlfrm"}, "wdfrm"},
+    {"cjlmenu", "超静定梁(&S)", {"nznlfrm", "xblnlfrm", "wnfrm", "wdfrm"}, "cjlfrm"},
 }};
 
 constexpr std::array<const char*, ProblemSession::kRecentFiles> kRecentNames{

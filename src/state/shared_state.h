@@ -50,15 +50,27 @@ struct xblModule {
     bool operator==(const xblModule&) const = default;
 };
 
+// Statically indeterminate beams: the loads of their own calculator.
+struct cjlModule {
+    LoadTable cjlLoadTab{2};   // force N, position m
+    LoadTable cjlDistTab{3};   // intensity N/m, start m, length m
+    LoadTable cjlCoupleTab{2}; // moment N·m, position m
+    bool cjlLoadSet = false;
+    bool cjlDistSet = false;
+    bool cjlCoupleSet = false;
+    bool operator==(const cjlModule&) const = default;
+};
+
 struct SharedState {
     nznlModule nznl;
     xblModule xbl;
+    cjlModule cjl;
     CombinedLinks links; // meaningful while nzLinked or xblLinked is set
 };
 
 // The named tables, flags and single values of both modules, with their group ("torsion",
-// "bending"), in one order for all that saves, prints or checks them. `State` is anything
-// that holds the modules as `nznl` and `xbl`, const or not.
+// "bending", "indeterminate"), in one order for all that saves, prints or checks them. `State`
+// is anything that holds the modules as `nznl`, `xbl` and `cjl`, const or not.
 template <class State, class Visit> void forEachTable(State& s, Visit visit) {
     visit("torsion", "nzCoupleTab", s.nznl.nzCoupleTab);
     visit("torsion", "nzDistTab", s.nznl.nzDistTab);
@@ -69,6 +81,9 @@ template <class State, class Visit> void forEachTable(State& s, Visit visit) {
     visit("bending", "xblCoupleTab", s.xbl.xblCoupleTab);
     visit("bending", "xblShearExt", s.xbl.xblShearExt);
     visit("bending", "xblMomentExt", s.xbl.xblMomentExt);
+    visit("indeterminate", "cjlLoadTab", s.cjl.cjlLoadTab);
+    visit("indeterminate", "cjlDistTab", s.cjl.cjlDistTab);
+    visit("indeterminate", "cjlCoupleTab", s.cjl.cjlCoupleTab);
 }
 
 template <class State, class Visit> void forEachFlag(State& s, Visit visit) {
@@ -79,6 +94,9 @@ template <class State, class Visit> void forEachFlag(State& s, Visit visit) {
     visit("bending", "xblDistSet", s.xbl.xblDistSet);
     visit("bending", "xblCoupleSet", s.xbl.xblCoupleSet);
     visit("bending", "xblLinked", s.xbl.xblLinked);
+    visit("indeterminate", "cjlLoadSet", s.cjl.cjlLoadSet);
+    visit("indeterminate", "cjlDistSet", s.cjl.cjlDistSet);
+    visit("indeterminate", "cjlCoupleSet", s.cjl.cjlCoupleSet);
 }
 
 template <class State, class Visit> void forEachSingle(State& s, Visit visit) {

@@ -1,0 +1,73 @@
+#include "bending/cjl_dialogs.h"
+
+#include "bending/cjlfrm.h"
+#include "platform/application.h"
+
+namespace dremlo {
+
+IndeterminateLoadDialog::IndeterminateLoadDialog(Application& app, const char* name,
+                                                 const char* caption, float width, float height,
+                                                 CountBox countBox)
+    : RowEntryDialog(app, name, caption, width, height), countBox_(countBox) {
+    icon = "icons/dremlo.png";
+}
+
+cjlfrm& IndeterminateLoadDialog::calculator() {
+    return app().form<cjlfrm>();
+}
+
+std::string IndeterminateLoadDialog::countText() {
+    return countBox_(calculator()).text();
+}
+
+void IndeterminateLoadDialog::confirmed() {
+    calculator().jsCom.setEnabled(true);
+}
+
+IndeterminatePointDialog::IndeterminatePointDialog(Application& app, const char* name,
+                                                   const char* caption, const char* unit,
+                                                   CountBox countBox, LoadTable& table, bool& flag)
+    : IndeterminateLoadDialog(app, name, caption, 4680, 3195, countBox),
+      szText(addField({2, "数值：", 480, 840, "szText", 1200, 810, 1, unit, 2670, 840})),
+      wzText(addField({3, "位置：", 480, 1470, "wzText", 1200, 1410, 4, "m", 2670, 1440})),
+      nextCom(addButton("nextCom", "下一个", 720, 2040, 1215)),
+      cancelCom(addButton("cancelCom", "取消", 2040, 2040, 975)),
+      okCom(addButton("okCom", "确定", 3240, 2040, 975)) {
+    addCaption(0, std::string(caption) + ":", 600, 240, 1290);
+    bindEntry({&table, &flag, {&szText, &wzText}, &nextCom, &cancelCom, &okCom});
+}
+
+cjzfrm::cjzfrm(Application& app, SharedState& state)
+    : IndeterminatePointDialog(
+          app, kName, "集中载荷", "N", [](cjlfrm& f) -> TextBox& { return f.jzText; },
+          state.cjl.cjlLoadTab, state.cjl.cjlLoadSet) {}
+
+cjofrm::cjofrm(Application& app, SharedState& state)
+    : IndeterminatePointDialog(
+          app, kName, "集中力偶", "Nm", [](cjlfrm& f) -> TextBox& { return f.jlText; },
+          state.cjl.cjlCoupleTab, state.cjl.cjlCoupleSet) {}
+
+cjbfrm::cjbfrm(Application& app, SharedState& state)
+    : IndeterminateLoadDialog(app, kName, "均布载荷", 5565, 3330,
+                              [](cjlfrm& f) -> TextBox& { return f.jbText; }),
+      szText(addField({0, "数值：", 120, 870, "szText", 840, 810, 4, "N/m", 2310, 840})),
+      qswzText(addField({3, "起始位置：", 120, 1470, "qswzText", 1200, 1410, 5, "m", 2670, 1440})),
+      cdText(addField({2, "长度：", 3120, 1470, "cdText", 3840, 1410, 6, "m", 5280, 1440})),
+      nextCom(addButton("nextCom", "下一个", 1080, 2160, 1215)),
+      cancelCom(addButton("cancelCom", "取消", 2400, 2160, 975)),
+      okCom(addButton("okCom", "确定", 3600, 2160, 975)) {
+    addCaption(1, "均布载荷:", 240, 240, 1290);
+    bindEntry({&state.cjl.cjlDistTab,
+               &state.cjl.cjlDistSet,
+               {&szText, &qswzText, &cdText},
+               &nextCom,
+               &cancelCom,
+               &okCom});
+}
+
+std::optional<std::string> cjbfrm::refusal(const std::vector<double>& values) const {
+    if (!(values[2] > 0)) return "均布载荷的长度须大于0，本行没有保存！";
+    return std::nullopt;
+}
+
+} // namespace dremlo

@@ -1,0 +1,71 @@
+#pragma once
+// The load-entry dialogs of the indeterminate-beam calculator: concentrated loads, distributed
+// loads and concentrated couples, each filling a table of its own.
+
+#include "entry/row_entry_dialog.h"
+#include "state/shared_state.h"
+
+namespace dremlo {
+
+class cjlfrm;
+
+// What the three dialogs share: the calculator's count box they read, and the calculator's
+// "计算" button that a confirmed table enables.
+class IndeterminateLoadDialog : public RowEntryDialog {
+  protected:
+    using CountBox = TextBox& (*)(cjlfrm&);
+    IndeterminateLoadDialog(Application& app, const char* name, const char* caption, float width,
+                            float height, CountBox countBox);
+
+    std::string countText() override;
+    void confirmed() override;
+
+  private:
+    cjlfrm& calculator();
+    CountBox countBox_;
+};
+
+// A value and its position: the concentrated-load and the couple dialogs.
+class IndeterminatePointDialog : public IndeterminateLoadDialog {
+  public:
+    TextBox& szText;
+    TextBox& wzText;
+    CommandButton& nextCom;
+    CommandButton& cancelCom;
+    CommandButton& okCom;
+
+  protected:
+    IndeterminatePointDialog(Application& app, const char* name, const char* caption,
+                             const char* unit, CountBox countBox, LoadTable& table, bool& flag);
+};
+
+class cjzfrm : public IndeterminatePointDialog {
+  public:
+    static constexpr const char* kName = "cjzfrm";
+    cjzfrm(Application& app, SharedState& state);
+};
+
+class cjofrm : public IndeterminatePointDialog {
+  public:
+    static constexpr const char* kName = "cjofrm";
+    cjofrm(Application& app, SharedState& state);
+};
+
+class cjbfrm : public IndeterminateLoadDialog {
+  public:
+    static constexpr const char* kName = "cjbfrm";
+    cjbfrm(Application& app, SharedState& state);
+
+    TextBox& szText;
+    TextBox& qswzText;
+    TextBox& cdText;
+    CommandButton& nextCom;
+    CommandButton& cancelCom;
+    CommandButton& okCom;
+
+  protected:
+    // A stretch needs a positive length.
+    std::optional<std::string> refusal(const std::vector<double>& values) const override;
+};
+
+} // namespace dremlo
