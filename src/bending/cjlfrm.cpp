@@ -31,11 +31,10 @@ std::optional<std::string> spanRefusal(const TextBox& box, const std::string& na
 
 // A load that does not lie on [0, length].
 std::optional<std::string> beyondBeam(const MemberLoads& loads, double length) {
-    // A position typed as the end of the beam is stored rounded to the table's cells, possibly
-    // just past the end: it is still on the beam.
-    const auto off = [length](double x) {
-        return x < 0 || (x > length && single(x) > single(length));
-    };
+    // A position that sums of typed values (1.1 + 2.2) put a rounding past an end is at
+    // that end, as the control sections take it.
+    const double near = kSameSection * length;
+    const auto off = [length, near](double x) { return x < -near || x > length + near; };
     for (const Force& f : loads.forces)
         if (off(f.x))
             return "有集中载荷的位置超出了梁的范围（x=" + resultText(f.x) + "m），请重新输入！";
