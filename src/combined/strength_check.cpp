@@ -148,6 +148,12 @@ CriticalSection examine(const ShaftDiagrams& diagrams, std::span<const CheckSect
 
 } // namespace
 
+PointStress criticalPoint(const SectionForces& forces, double modulus) {
+    // N·m to N·mm, as stressOf.
+    const double m1 = forces.moment1 * 1000.0, m2 = forces.moment2 * 1000.0;
+    return {std::sqrt(m1 * m1 + m2 * m2) / modulus, 0, forces.torque * 1000.0 / (2 * modulus), 0};
+}
+
 double equivalentStress(Theory theory, const SectionForces& forces, double modulus) {
     return stressOf(theory, forces.torque, forces.moment1, forces.moment2, modulus);
 }

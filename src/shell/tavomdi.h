@@ -15,7 +15,7 @@ class tavomdi : public Form {
     // Unsaved changes are asked about before the program closes.
     bool Form_QueryUnload() override;
     void Form_Unload() override;
-    // Opens a calculator by its menu entry name (nznlmenu, xblmenu, wnmenu, wdmenu).
+    // Opens a calculator by its menu entry name (nznlmenu, xblmenu, wnmenu, wdmenu, ylmenu).
     void openCalculator(const std::string& menuName);
 
     ProblemSession& session() { return session_; }
