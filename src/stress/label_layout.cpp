@@ -55,11 +55,16 @@ void LabelLayout::avoidPoint(float x, float y, float radius) {
 }
 
 void LabelLayout::avoidLine(float x1, float y1, float x2, float y2) {
-    // A hair's width either side, so that a text may touch the line but not cross it.
-    const float wx = 0.05f * height() * (unitX_ / (unitY_ > 0 ? unitY_ : 1));
-    const float wy = 0.05f * height();
-    avoid({std::min(x1, x2) - wx, std::min(y1, y2) - wy, std::max(x1, x2) + wx,
-           std::max(y1, y2) + wy});
+    // Small squares along the line, a fraction of a text's height apart: a text may touch the
+    // line but not cross it, whatever its slope.
+    const float side = 0.08f * height(), step = 0.3f * height();
+    const float dx = x2 - x1, dy = y2 - y1;
+    const float length = std::hypot(dx, dy);
+    const int pieces = step > 0 ? std::min(1000, static_cast<int>(std::ceil(length / step))) : 0;
+    for (int i = 0; i <= pieces; ++i) {
+        const float t = pieces > 0 ? static_cast<float>(i) / pieces : 0;
+        avoidPoint(x1 + t * dx, y1 + t * dy, side);
+    }
 }
 
 float LabelLayout::width(const std::string& text) const {

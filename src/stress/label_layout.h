@@ -24,7 +24,7 @@ class LabelLayout {
     // Keeps texts off a region: a marked point, an axis.
     void avoid(const Box& box);
     void avoidPoint(float x, float y, float radius);
-    // An upright or level line, as a thin region.
+    // A line, as a chain of small regions along it.
     void avoidLine(float x1, float y1, float x2, float y2);
 
     // Prints `text` beside (x, y), on the side `preferred` names first, else the next free

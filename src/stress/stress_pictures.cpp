@@ -30,17 +30,20 @@ double radians(double degrees) {
 }
 
 // Chords of an arc around (cx, cy) from `from` to `to` degrees, one every 4° or `chords` in
-// all; a dotted arc leaves every other chord out.
+// all; a dotted arc leaves every other chord out. With a layout, texts keep off the arc.
 void arc(PictureBox& p, double cx, double cy, double r, double from, double to, Color color,
-         bool dotted = false, int chords = 0) {
+         bool dotted = false, int chords = 0, LabelLayout* clear = nullptr) {
     if (chords == 0) chords = std::max(8, static_cast<int>(std::fabs(to - from) / 4));
     for (int i = 0; i < chords; ++i) {
         if (dotted && i % 2 == 1) continue;
         const double a = radians(from + (to - from) * i / chords);
         const double b = radians(from + (to - from) * (i + 1) / chords);
-        p.line(static_cast<float>(cx + r * std::cos(a)), static_cast<float>(cy + r * std::sin(a)),
-               static_cast<float>(cx + r * std::cos(b)), static_cast<float>(cy + r * std::sin(b)),
-               color);
+        const float x1 = static_cast<float>(cx + r * std::cos(a));
+        const float y1 = static_cast<float>(cy + r * std::sin(a));
+        const float x2 = static_cast<float>(cx + r * std::cos(b));
+        const float y2 = static_cast<float>(cy + r * std::sin(b));
+        p.line(x1, y1, x2, y2, color);
+        if (clear) clear->avoidLine(x1, y1, x2, y2);
     }
 }
 
@@ -103,10 +106,13 @@ void drawMohrCircle(PictureBox& picture, const stress::PlaneStress& s, double al
     const double left = 9, right = w - 14, bottom = 7, top = h - 8;
     double span = std::max(hi - lo, 2 * reach);
     if (!(span > 0)) span = 1; // a state of no stress: an origin, with a scale of 1 MPa
-    const double k = std::min((right - left) / span, (top - bottom) / span);
-    const double midX = (left + right) / 2, midY = (bottom + top) / 2, midS = (lo + hi) / 2;
-    const auto X = [&](double sigma) { return midX + k * (sigma - midS); };
-    const auto Y = [&](double tau) { return midY + k * tau; };
+    // Stresses go in as fractions of the span, so that the tiniest (subnormal) span scales
+    // without overflowing.
+    const double fit = std::min(right - left, top - bottom);
+    const double midX = (left + right) / 2, midY = (bottom + top) / 2, midS = lo / 2 + hi / 2;
+    const auto X = [&](double sigma) { return midX + fit * ((sigma - midS) / span); };
+    const auto Y = [&](double tau) { return midY + fit * (tau / span); };
+    const auto units = [&](double stress) { return fit * (stress / span); };
     const auto f = [](double v) { return static_cast<float>(v); };
     const double x0 = X(0), y0 = Y(0);
 
@@ -121,8 +127,8 @@ void drawMohrCircle(PictureBox& picture, const stress::PlaneStress& s, double al
 
     // The two circles through the origin, dotted, and the circle of the plane.
     for (double end : {p.inPlaneMax, p.inPlaneMin})
-        if (end != 0) arc(picture, X(end / 2), y0, k * std::fabs(end) / 2, 0, 360, kOther, true);
-    const double cx = X(circle.centre), r = k * circle.radius;
+        if (end != 0) arc(picture, X(end / 2), y0, units(std::fabs(end) / 2), 0, 360, kOther, true);
+    const double cx = X(circle.centre), r = units(circle.radius);
     if (r > 0) arc(picture, cx, y0, r, 0, 360, kBlue);
 
     // τmax on the greatest circle, dropped to the σ axis.
@@ -142,7 +148,7 @@ void drawMohrCircle(PictureBox& picture, const stress::PlaneStress& s, double al
     if (turned) {
         const double from = std::atan2(s.tx, (s.sx - s.sy) / 2) * 180 / std::numbers::pi;
         const double ra = std::clamp(0.35 * r, 3.0, 9.0);
-        arc(picture, cx, y0, ra, from, from + turn, kTurn);
+        arc(picture, cx, y0, ra, from, from + turn, kTurn, false, 0, &layout);
         arrowhead(picture, cx + ra * std::cos(radians(from + turn)),
                   y0 + ra * std::sin(radians(from + turn)), from + turn + (turn > 0 ? 90 : -90),
                   1.2, kTurn);
@@ -191,20 +197,23 @@ void drawMohrCircle(PictureBox& picture, const stress::PlaneStress& s, double al
         layout.place(f(angleAnchorX), f(angleAnchorY), "2α=" + resultText(turn) + "°",
                      away(std::cos(radians(middle)), std::sin(radians(middle))));
 
-    // Ticks every 1, 2 or 5 times a power of ten, numbered where there is room.
+    // Ticks every 1, 2 or 5 times a power of ten, numbered where there is room; none where the
+    // span is too small for its step to be a number.
     const double step = tickStep(span / 8);
+    if (!(step > 0) || !std::isfinite(step)) return;
+    const double unitStep = units(step);
     const float tickH = layout.height();
     // At most a few dozen: the step is an eighth of the span, which the region holds.
-    for (double i = std::ceil(((2 - midX) / k + midS) / step), n = 0; n < 100; ++i, ++n) {
-        const double x = X(i * step);
+    for (double i = std::ceil(((2 - x0) / unitStep)), n = 0; n < 100; ++i, ++n) {
+        const double x = x0 + i * unitStep;
         if (x > w - 5) break;
         if (x < 2 || i == 0) continue;
         picture.line(f(x), f(y0), f(x), f(y0 + 1), kAxis);
         const std::string text = resultText(i * step);
         layout.placeAt(f(x - layout.width(text) / 2), f(y0 - 0.4), text);
     }
-    for (double j = std::ceil((2 - midY) / k / step), n = 0; n < 100; ++j, ++n) {
-        const double y = Y(j * step);
+    for (double j = std::ceil((2 - y0) / unitStep), n = 0; n < 100; ++j, ++n) {
+        const double y = y0 + j * unitStep;
         if (y > h - 5) break;
         if (y < 2 || j == 0) continue;
         picture.line(f(x0), f(y), f(x0 + 1), f(y), kAxis);
@@ -221,7 +230,7 @@ void drawPrincipalElement(PictureBox& picture, const Principal& p) {
     picture.scale(-halfX, halfY, halfX, -halfY);
     LabelLayout layout(picture);
 
-    const double a = 8;      // half the element's side
+    const double a = 7;      // half the element's side
     const double reach = 24; // the x axis and the principal direction, as far as the angle's arc
     const double u = radians(p.alpha0);
     const double ux = std::cos(u), uy = std::sin(u), vx = -uy, vy = ux;
@@ -251,34 +260,44 @@ void drawPrincipalElement(PictureBox& picture, const Principal& p) {
         int rank;
     };
     double outerMax = a; // how far the arrows along the principal direction reach
+    struct Name {
+        double x, y, dx, dy;
+        int rank;
+    };
+    std::vector<Name> names; // placed once every stroke is drawn
     for (const Face& face : {Face{ux, uy, p.inPlaneMax, rank.ofMax},
                              Face{vx, vy, p.inPlaneMin, rank.ofMin}}) {
         if (face.stress == 0) continue;
-        const double length = 3 + 7 * std::fabs(face.stress) / largest;
+        const double length = 3 + 6 * std::fabs(face.stress) / largest;
         const double from = a + 0.6, to = from + length;
         if (face.dx == ux && face.dy == uy) outerMax = to;
         for (double side : {1.0, -1.0}) {
             const double dx = side * face.dx, dy = side * face.dy;
             picture.line(f(from * dx), f(from * dy), f(to * dx), f(to * dy), kBlue);
+            layout.avoidLine(f(from * dx), f(from * dy), f(to * dx), f(to * dy));
             const double angle = std::atan2(dy, dx) * 180 / std::numbers::pi;
             if (face.stress > 0)
                 arrowhead(picture, to * dx, to * dy, angle, 1.5, kBlue);
             else
                 arrowhead(picture, from * dx, from * dy, angle + 180, 1.5, kBlue);
-            layout.avoidPoint(f(to * dx), f(to * dy), 0.5f);
         }
-        layout.place(f(to * face.dx), f(to * face.dy), principalName(face.rank),
-                     away(face.dx, face.dy));
+        names.push_back({to * face.dx, to * face.dy, face.dx, face.dy, face.rank});
     }
 
     // The angle α0 from the x axis to the direction of the larger in-plane stress.
+    const double middle = radians(p.alpha0 / 2);
     if (p.alpha0 != 0) {
         picture.line(f(outerMax * ux), f(outerMax * uy), f(reach * ux), f(reach * uy), kOther);
-        arc(picture, 0, 0, reach - 2, 0, p.alpha0, kTurn);
-        const double middle = radians(p.alpha0 / 2);
+        layout.avoidLine(f(outerMax * ux), f(outerMax * uy), f(reach * ux), f(reach * uy));
+        arc(picture, 0, 0, reach - 2, 0, p.alpha0, kTurn, false, 0, &layout);
+    }
+
+    // The angle's name first, outside its arc, then the stresses' at their arrows.
+    if (p.alpha0 != 0)
         layout.place(f((reach - 2) * std::cos(middle)), f((reach - 2) * std::sin(middle)), "α0",
                      away(std::cos(middle), std::sin(middle)));
-    }
+    for (const Name& n : names)
+        layout.place(f(n.x), f(n.y), principalName(n.rank), away(n.dx, n.dy));
     layout.place(f(reach + 4), 0, "x", Side::South);
 }
 
