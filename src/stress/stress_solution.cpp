@@ -14,19 +14,17 @@ std::string degrees(double value) {
     return solutionNumber(value) + "°";
 }
 
-// Why 2α0 lies where it does: the signs of sin2α0 (that of −τx) and cos2α0 (that of σx − σy).
+// Why 2α0 lies where it does: its sine has the sign of −τx, its cosine that of σx − σy.
 const char* quadrantSentence(double rising, double across) {
     if (rising == 0)
-        return across > 0 ? "τx = 0，x面就是σmax所在的主平面：2α0 = 0°。"
-                          : "τx = 0且σx < σy，y面是σmax所在的主平面：2α0 = 180°。";
+        return across > 0 ? "-τx = 0，σx - σy > 0，2α0 = 0°。" : "-τx = 0，σx - σy < 0，2α0 = 180°。";
     if (across == 0)
-        return rising > 0 ? "σx = σy，cos2α0 = 0，sin2α0 > 0：2α0 = 90°。"
-                          : "σx = σy，cos2α0 = 0，sin2α0 < 0：2α0 = -90°。";
+        return rising > 0 ? "-τx > 0，σx - σy = 0，2α0 = 90°。" : "-τx < 0，σx - σy = 0，2α0 = -90°。";
     if (rising > 0)
-        return across > 0 ? "sin2α0 > 0，cos2α0 > 0：2α0在第一象限（0°到90°之间）。"
-                          : "sin2α0 > 0，cos2α0 < 0：2α0在第二象限（90°到180°之间）。";
-    return across > 0 ? "sin2α0 < 0，cos2α0 > 0：2α0在第四象限（-90°到0°之间）。"
-                      : "sin2α0 < 0，cos2α0 < 0：2α0在第三象限（-180°到-90°之间）。";
+        return across > 0 ? "-τx > 0，σx - σy > 0，2α0在第一象限（0°到90°之间）。"
+                          : "-τx > 0，σx - σy < 0，2α0在第二象限（90°到180°之间）。";
+    return across > 0 ? "-τx < 0，σx - σy > 0，2α0在第四象限（-90°到0°之间）。"
+                      : "-τx < 0，σx - σy < 0，2α0在第三象限（-180°到-90°之间）。";
 }
 
 } // namespace
@@ -55,7 +53,10 @@ Document stressSolution(const StressCheck& c) {
     d.formula("α", "", degrees(c.alpha));
     d.formula("μ", "", solutionNumber(c.mu));
     if (c.allowed) d.formula("[σ]", "", mpa(*c.allowed));
-    d.paragraph("符号规定：拉应力为正；τx使单元体顺时针转动为正；α自x轴起逆时针转为正。");
+    d.paragraph("符号规定：");
+    d.formula("σ", "", "拉应力为正");
+    d.formula("τx", "", "使单元体顺时针转动为正");
+    d.formula("α", "", "x轴逆时针转至截面外法线为正");
 
     d.heading("二、斜截面上的应力");
     d.formula("2α", "", degrees(turn));
@@ -69,34 +70,42 @@ Document stressSolution(const StressCheck& c) {
               mpa(at.tau));
 
     d.heading("三、应力圆");
-    d.paragraph("以σ为横轴、τ为纵轴，x面对应点Dx(σx, τx)，y面对应点Dy(σy, -τx)，DxDy是应力圆的直径：");
+    d.paragraph("应力圆的横轴为正应力，纵轴为切应力；x面和y面的应力各为圆上一点：");
+    d.formula("Dx(σx, τx)", "", join("(", solutionNumber(s.sx), ", ", solutionNumber(s.tx), ")"));
+    d.formula("Dy(σy, -τx)", "", join("(", solutionNumber(s.sy), ", ", solutionNumber(-s.tx), ")"));
+    d.paragraph("两点的连线是应力圆的直径，其中点为圆心：");
     d.formula("C = (σx + σy)/2", join("(", sx, " + ", sy, ")/2"), mpa(circle.centre));
     d.formula("R = √(((σx - σy)/2)² + τx²)", join("√(((", sx, " - ", sy, ")/2)² + ", tx, "²)"),
               mpa(circle.radius));
-    d.paragraph("α截面对应的点Dα，由Dx绕圆心C转过2α得到，转向与α相同。");
+    d.paragraph("斜截面对应的点Dα，由点Dx绕圆心转过2α得到（与α同向）。");
 
     d.heading("四、主应力");
     const std::string c0 = n(circle.centre), r0 = solutionNumber(circle.radius);
     d.formula("σmax = C + R", join(c0, " + ", r0), mpa(p.inPlaneMax));
     d.formula("σmin = C - R", join(c0, " - ", r0), mpa(p.inPlaneMin));
     d.paragraph("平面应力状态的第三个主应力为0，三个主应力按代数值排列：");
-    d.formula(principalName(rank.ofMax) + " = σmax", "", mpa(p.inPlaneMax));
-    d.formula(principalName(rank.ofMin) + " = σmin", "", mpa(p.inPlaneMin));
-    d.formula(principalName(rank.ofZero), "", "0");
+    for (int k = 1; k <= 3; ++k) {
+        if (k == rank.ofMax) d.formula(principalName(k) + " = σmax", "", mpa(p.inPlaneMax));
+        if (k == rank.ofMin) d.formula(principalName(k) + " = σmin", "", mpa(p.inPlaneMin));
+        if (k == rank.ofZero) d.formula(principalName(k), "", "0");
+    }
 
     d.heading("五、主方向");
     if (p.everyDirection) {
-        d.paragraph("σx = σy且τx = 0：应力圆缩为一点，任意方向都是主方向，取α0 = 0°。");
+        d.formula("σx - σy", "", "0");
+        d.formula("τx", "", "0");
+        d.paragraph("应力圆缩为一点，任意方向都是主方向。");
+        d.formula("α0", "", degrees(0));
     } else {
         if (s.sx != s.sy)
             d.formula("tan2α0 = -2τx/(σx - σy)", join("-2 × ", tx, " / (", sx, " - ", sy, ")"),
                       solutionNumber(-2 * s.tx / (s.sx - s.sy)));
-        d.paragraph("sin2α0与-τx同号，cos2α0与σx - σy同号：");
+        d.paragraph("2α0的正弦与-τx同号，余弦与σx - σy同号：");
         d.formula("-τx", "", mpa(-s.tx));
         d.formula("σx - σy", "", mpa(s.sx - s.sy));
         d.paragraph(quadrantSentence(s.tx == 0 ? 0.0 : -s.tx, s.sx - s.sy));
         d.formula("α0", "", degrees(p.alpha0));
-        d.paragraph("α0是σmax的方向（自x轴起逆时针转为正），验算：");
+        d.paragraph("α0即最大正应力σmax的方向。验算：");
         d.formula("σα0", "", mpa(inclined(s, p.alpha0).sigma));
     }
 

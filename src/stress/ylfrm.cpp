@@ -156,7 +156,7 @@ void ylfrm::jsCom_Click() {
     for (int i = 0; i < 7; ++i)
         jgLabel(i).setCaption(resultLine(symbols[i], stresses[static_cast<std::size_t>(i)],
                                          i == 5 ? "°" : "MPa"));
-    fxLabel.setCaption(p.everyDirection ? "σx=σy且τx=0：任意方向都是主方向。" : "");
+    fxLabel.setCaption(p.everyDirection ? "任意方向都是主方向（σx = σy，τx = 0）。" : "");
     for (int i = 0; i < 4; ++i) {
         const double value = theories[static_cast<std::size_t>(i)];
         std::string line = resultLine("σr" + std::to_string(i + 1) + "=", value, "MPa");

@@ -79,7 +79,7 @@ TEST_F(Ylfrm, SaysWhenEveryDirectionIsPrincipalAndJudgesNothingWithoutAllowedStr
     EXPECT_EQ(shown(), (std::vector<std::string>{
                            "σα= 30MPa", "τα= 0MPa", "σ1= 30MPa", "σ2= 30MPa", "σ3= 0MPa",
                            "α0= 0°", "τmax= 15MPa", "σr1= 30MPa", "σr2= 21MPa", "σr3= 30MPa",
-                           "σr4= 30MPa", "σx=σy且τx=0：任意方向都是主方向。"}));
+                           "σr4= 30MPa", "任意方向都是主方向（σx = σy，τx = 0）。"}));
     // Equal principal stresses share a point of the circle and its text.
     const std::vector<std::string> circle = texts(form().mrPicture);
     EXPECT_NE(std::find(circle.begin(), circle.end(), "σ1=σ2=30"), circle.end());
