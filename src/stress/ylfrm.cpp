@@ -55,13 +55,13 @@ constexpr const char* kOutOfRange = "计算结果超出范围，请检查输入�
 
 ylfrm::ylfrm(Application& app)
     : Form(app, kName, "应力状态", 10905, 8400),
-      sxText(add<TextBox>("sxText", 840, 360, 1335, 360)),
-      syText(add<TextBox>("syText", 840, 840, 1335, 360)),
-      txText(add<TextBox>("txText", 840, 1320, 1335, 360)),
-      aText(add<TextBox>("aText", 840, 1800, 1335, 360)),
-      muText(add<TextBox>("muText", 840, 2280, 1335, 360)),
-      xyText(add<TextBox>("xyText", 840, 2760, 1335, 360)),
-      gdLabel(add<Label>("gdLabel", 240, 3300, 3240, 840)),
+      sxText(add<TextBox>("sxText", 840, 360, 1920, 360)),
+      syText(add<TextBox>("syText", 840, 840, 1920, 360)),
+      txText(add<TextBox>("txText", 840, 1320, 1920, 360)),
+      aText(add<TextBox>("aText", 840, 1800, 1920, 360)),
+      muText(add<TextBox>("muText", 840, 2280, 1920, 360)),
+      xyText(add<TextBox>("xyText", 840, 2760, 1920, 360)),
+      gdLabel(add<Label>("gdLabel", 240, 3240, 3240, 960)),
       jsCom(add<CommandButton>("jsCom", 240, 4260, 975, 495)),
       jtCom(add<CommandButton>("jtCom", 1335, 4260, 1095, 495)),
       endcom(add<CommandButton>("endcom", 2550, 4260, 930, 495)),
@@ -75,7 +75,7 @@ ylfrm::ylfrm(Application& app)
         auto& symbol = add<Label>("Label1", i, 240, top, 600, 255);
         symbol.setCaption(input.symbol);
         Label1.add(symbol);
-        auto& unit = add<Label>("dwLabel", i, 2280, top, 720, 255);
+        auto& unit = add<Label>("dwLabel", i, 2835, top, 600, 255);
         unit.setCaption(input.unit);
         dwLabel.add(unit);
     }
