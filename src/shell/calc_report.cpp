@@ -311,7 +311,8 @@ CalculationReport::CalculationReport(const Problem& problem, std::string title, 
                 line.rfind("msgbox ", 0) == 0 && bar != std::string::npos)
                 section.results.push_back(line.substr(bar + 3));
         }
-        section.solution = solutionOf<nznlfrm, qdnlfrm, xblnlfrm, qdxblfrm, wnfrm, wdfrm, ylfrm>(*form);
+        section.solution =
+            solutionOf<nznlfrm, qdnlfrm, xblnlfrm, qdxblfrm, wnfrm, wdfrm, ylfrm>(*form);
         sections_.push_back(std::move(section));
     }
 }

@@ -20,16 +20,16 @@ constexpr Color kLeader = 0x808080;
 struct Step {
     float right, up;
 };
-constexpr std::array<Step, 8> kSides{{{1, 1},
-                                      {-1, 1},
-                                      {1, -1},
-                                      {-1, -1},
-                                      {1, 0},
-                                      {-1, 0},
-                                      {0, 1},
-                                      {0, -1}}};
-constexpr std::array<Step, 8> kBetween{
-    {{1, 0.5f}, {-1, 0.5f}, {1, -0.5f}, {-1, -0.5f}, {0.5f, 1}, {-0.5f, 1}, {0.5f, -1}, {-0.5f, -1}}};
+constexpr std::array<Step, 8> kSides{
+    {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+constexpr std::array<Step, 8> kBetween{{{1, 0.5f},
+                                        {-1, 0.5f},
+                                        {1, -0.5f},
+                                        {-1, -0.5f},
+                                        {0.5f, 1},
+                                        {-0.5f, 1},
+                                        {0.5f, -1},
+                                        {-0.5f, -1}}};
 
 float sign(float v) {
     return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f;

@@ -265,8 +265,8 @@ void drawPrincipalElement(PictureBox& picture, const Principal& p) {
         int rank;
     };
     std::vector<Name> names; // placed once every stroke is drawn
-    for (const Face& face : {Face{ux, uy, p.inPlaneMax, rank.ofMax},
-                             Face{vx, vy, p.inPlaneMin, rank.ofMin}}) {
+    for (const Face& face :
+         {Face{ux, uy, p.inPlaneMax, rank.ofMax}, Face{vx, vy, p.inPlaneMin, rank.ofMin}}) {
         if (face.stress == 0) continue;
         const double length = 3 + 6 * std::fabs(face.stress) / largest;
         const double from = a + 0.6, to = from + length;

@@ -17,9 +17,11 @@ std::string degrees(double value) {
 // Why 2α0 lies where it does: its sine has the sign of −τx, its cosine that of σx − σy.
 const char* quadrantSentence(double rising, double across) {
     if (rising == 0)
-        return across > 0 ? "-τx = 0，σx - σy > 0，2α0 = 0°。" : "-τx = 0，σx - σy < 0，2α0 = 180°。";
+        return across > 0 ? "-τx = 0，σx - σy > 0，2α0 = 0°。"
+                          : "-τx = 0，σx - σy < 0，2α0 = 180°。";
     if (across == 0)
-        return rising > 0 ? "-τx > 0，σx - σy = 0，2α0 = 90°。" : "-τx < 0，σx - σy = 0，2α0 = -90°。";
+        return rising > 0 ? "-τx > 0，σx - σy = 0，2α0 = 90°。"
+                          : "-τx < 0，σx - σy = 0，2α0 = -90°。";
     if (rising > 0)
         return across > 0 ? "-τx > 0，σx - σy > 0，2α0在第一象限（0°到90°之间）。"
                           : "-τx > 0，σx - σy < 0，2α0在第二象限（90°到180°之间）。";
@@ -61,13 +63,13 @@ Document stressSolution(const StressCheck& c) {
     d.heading("二、斜截面上的应力");
     d.formula("2α", "", degrees(turn));
     d.formula("σα = (σx + σy)/2 + (σx - σy)/2·cos2α - τx·sin2α",
-              join("(", sx, " + ", sy, ")/2 + (", sx, " - ", sy, ")/2 × cos", degrees(turn),
-                   " - ", tx, " × sin", degrees(turn)),
+              join("(", sx, " + ", sy, ")/2 + (", sx, " - ", sy, ")/2 × cos", degrees(turn), " - ",
+                   tx, " × sin", degrees(turn)),
               mpa(at.sigma));
-    d.formula("τα = (σx - σy)/2·sin2α + τx·cos2α",
-              join("(", sx, " - ", sy, ")/2 × sin", degrees(turn), " + ", tx, " × cos",
-                   degrees(turn)),
-              mpa(at.tau));
+    d.formula(
+        "τα = (σx - σy)/2·sin2α + τx·cos2α",
+        join("(", sx, " - ", sy, ")/2 × sin", degrees(turn), " + ", tx, " × cos", degrees(turn)),
+        mpa(at.tau));
 
     d.heading("三、应力圆");
     d.paragraph("应力圆的横轴为正应力，纵轴为切应力；x面和y面的应力各为圆上一点：");
@@ -118,10 +120,10 @@ Document stressSolution(const StressCheck& c) {
     d.formula("σr2 = σ1 - μ(σ2 + σ3)",
               join(s1, " - ", solutionNumber(c.mu), " × (", s2, " + ", s3, ")"), mpa(t.r2));
     d.formula("σr3 = σ1 - σ3", join(s1, " - ", s3), mpa(t.r3));
-    d.formula("σr4 = √(½[(σ1 - σ2)² + (σ2 - σ3)² + (σ3 - σ1)²])",
-              join("√(½[(", s1, " - ", s2, ")² + (", s2, " - ", s3, ")² + (", s3, " - ", s1,
-                   ")²])"),
-              mpa(t.r4));
+    d.formula(
+        "σr4 = √(½[(σ1 - σ2)² + (σ2 - σ3)² + (σ3 - σ1)²])",
+        join("√(½[(", s1, " - ", s2, ")² + (", s2, " - ", s3, ")² + (", s3, " - ", s1, ")²])"),
+        mpa(t.r4));
 
     d.heading("八、结论");
     if (!c.allowed) {

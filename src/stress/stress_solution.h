@@ -13,9 +13,9 @@ namespace dremlo {
 inline constexpr const char* kStressSolutionTitle = "应力状态分析的解题过程";
 
 struct StressCheck {
-    stress::PlaneStress state; // MPa
-    double alpha = 0;          // degrees
-    double mu = 0.3;           // Poisson's ratio
+    stress::PlaneStress state;     // MPa
+    double alpha = 0;              // degrees
+    double mu = 0.3;               // Poisson's ratio
     std::optional<double> allowed; // [σ], MPa; none: the theories are not judged
 };
 

@@ -154,8 +154,8 @@ void ylfrm::jsCom_Click() {
     theories_ = {theories};
     const char* symbols[] = {"σα=", "τα=", "σ1=", "σ2=", "σ3=", "α0=", "τmax="};
     for (int i = 0; i < 7; ++i)
-        jgLabel(i).setCaption(resultLine(symbols[i], stresses[static_cast<std::size_t>(i)],
-                                         i == 5 ? "°" : "MPa"));
+        jgLabel(i).setCaption(
+            resultLine(symbols[i], stresses[static_cast<std::size_t>(i)], i == 5 ? "°" : "MPa"));
     fxLabel.setCaption(p.everyDirection ? "任意方向都是主方向（σx = σy，τx = 0）。" : "");
     for (int i = 0; i < 4; ++i) {
         const double value = theories[static_cast<std::size_t>(i)];

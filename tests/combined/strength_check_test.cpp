@@ -214,9 +214,11 @@ TEST(StrengthCheck, CriticalPointCarriesTheEquivalentStresses) {
         EXPECT_GE(point.sigmaX, 0);
         const stress::Principal p = stress::principal({point.sigmaX, point.sigmaY, point.tauX});
         const stress::Theories t = stress::theories(p, 0.3);
-        for (const auto& [theory, value] : {std::pair{Theory::Third, t.r3}, std::pair{Theory::Fourth, t.r4}}) {
+        for (const auto& [theory, value] :
+             {std::pair{Theory::Third, t.r3}, std::pair{Theory::Fourth, t.r4}}) {
             const double expected = equivalentStress(theory, forces, modulus);
-            EXPECT_NEAR(value, expected, 1e-13 * expected) << forces.torque << " " << forces.moment1;
+            EXPECT_NEAR(value, expected, 1e-13 * expected)
+                << forces.torque << " " << forces.moment1;
             // As both forms show it.
             EXPECT_EQ(static_cast<float>(value), static_cast<float>(expected));
         }

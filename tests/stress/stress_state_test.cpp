@@ -8,19 +8,21 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 
 namespace dremlo::stress {
 namespace {
 
 struct StateCase {
+    const char* name;
     PlaneStress state;
     double alpha;
     double sigmaAlpha, tauAlpha, s1, s2, s3, alpha0, tauMax;
 };
 
+// Test names carry the case's name; this keeps the raw bytes out of them.
 void PrintTo(const StateCase& c, std::ostream* out) {
-    *out << "σx=" << c.state.sx << " σy=" << c.state.sy << " τx=" << c.state.tx
-         << " α=" << c.alpha;
+    *out << c.name;
 }
 
 class States : public ::testing::TestWithParam<StateCase> {};
@@ -38,32 +40,34 @@ TEST_P(States, AgreeWithTheHandCalculation) {
     EXPECT_NEAR(p.tauMax, c.tauMax, 1e-4);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     StressState, States,
     ::testing::Values(
         // C = 50, R = √2900; tan2α0 = -0.4, 2α0 in the fourth quadrant.
-        StateCase{{100, 0, 20}, 30, 57.679492, 53.301270, 103.851648, 0, -3.851648, -10.900704,
-                  53.851648},
-        // Pure shear: 2α0 = -90°, the principal stresses ±τ at ±45°.
-        StateCase{{0, 0, 50}, 45, -50, 0, 50, 0, -50, -45, 50},
-        StateCase{{0, 0, -50}, -45, -50, 0, 50, 0, -50, 45, 50},
-        // τx = 0 with σy the larger: the larger principal stress lies across, at 90°.
-        StateCase{{-40, 60, 0}, 90, 60, 0, 60, 0, -40, 90, 50},
-        // Uniaxial compression: σ1 = σ2 = 0, and τmax comes from the circle through the origin.
-        StateCase{{-80, 0, 0}, 45, -40, -40, 0, 0, -80, 90, 40},
-        // Second quadrant: -τx > 0 and σx - σy < 0 give 2α0 = 135°.
-        StateCase{{-20, 40, -30}, 67.5, 52.426407, 0, 52.426407, 0, -32.426407, 67.5,
-                  42.426407},
-        // Third quadrant: -τx < 0 and σx - σy < 0 give 2α0 = -135°.
-        StateCase{{-20, 40, 30}, -67.5, 52.426407, 0, 52.426407, 0, -32.426407, -67.5,
-                  42.426407},
-        // Both in-plane stresses tensile: τmax is half of σ1, across the plane.
-        StateCase{{80, 40, 0}, 0, 80, 0, 80, 40, 0, 0, 40},
-        // Every direction principal: α0 is 0.
-        StateCase{{30, 30, 0}, 25, 30, 0, 30, 30, 0, 0, 15},
+        StateCase{"FourthQuadrant", {100, 0, 20}, 30,
+                  57.679492, 53.301270, 103.851648, 0, -3.851648, -10.900704, 53.851648},
         // α repeats every half turn.
-        StateCase{{100, 0, 20}, 210, 57.679492, 53.301270, 103.851648, 0, -3.851648,
-                  -10.900704, 53.851648}));
+        StateCase{"HalfTurnLater", {100, 0, 20}, 210,
+                  57.679492, 53.301270, 103.851648, 0, -3.851648, -10.900704, 53.851648},
+        // Pure shear: 2α0 = ∓90°, the principal stresses ±τ at ∓45°.
+        StateCase{"PureShear", {0, 0, 50}, 45, -50, 0, 50, 0, -50, -45, 50},
+        StateCase{"PureShearNegative", {0, 0, -50}, -45, -50, 0, 50, 0, -50, 45, 50},
+        // τx = 0 with σy the larger: the larger principal stress lies across, at 90°.
+        StateCase{"LargerAcross", {-40, 60, 0}, 90, 60, 0, 60, 0, -40, 90, 50},
+        // Uniaxial compression: σ1 = σ2 = 0, and τmax comes from the circle through the origin.
+        StateCase{"Compression", {-80, 0, 0}, 45, -40, -40, 0, 0, -80, 90, 40},
+        // -τx > 0 and σx - σy < 0 give 2α0 = 135°; -τx < 0 and σx - σy < 0 give -135°.
+        StateCase{"SecondQuadrant", {-20, 40, -30}, 67.5,
+                  52.426407, 0, 52.426407, 0, -32.426407, 67.5, 42.426407},
+        StateCase{"ThirdQuadrant", {-20, 40, 30}, -67.5,
+                  52.426407, 0, 52.426407, 0, -32.426407, -67.5, 42.426407},
+        // Both in-plane stresses tensile: τmax is half of σ1, across the plane.
+        StateCase{"BothTensile", {80, 40, 0}, 0, 80, 0, 80, 40, 0, 0, 40},
+        // Every direction principal: α0 is 0.
+        StateCase{"EveryDirection", {30, 30, 0}, 25, 30, 0, 30, 30, 0, 0, 15}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(StressState, QuarterTurnsAreExact) {
     struct Case {

@@ -52,8 +52,8 @@ TEST_F(Ylfrm, ShowsTheHandCalculation) {
     enter("100", "0", "20", "30", "0.3", "106");
     press();
     EXPECT_EQ(shown(), (std::vector<std::string>{
-                           "σα= 57.67949MPa", "τα= 53.30127MPa", "σ1= 103.8516MPa",
-                           "σ2= 0MPa", "σ3=-3.851648MPa", "α0=-10.9007°", "τmax= 53.85165MPa",
+                           "σα= 57.67949MPa", "τα= 53.30127MPa", "σ1= 103.8516MPa", "σ2= 0MPa",
+                           "σ3=-3.851648MPa", "α0=-10.9007°", "τmax= 53.85165MPa",
                            "σr1= 103.8516MPa  安全!", "σr2= 105.0071MPa  安全!",
                            "σr3= 107.7033MPa  不安全!", "σr4= 105.8301MPa  安全!", ""}));
     EXPECT_EQ(*form().variable("stresses"),
@@ -63,9 +63,9 @@ TEST_F(Ylfrm, ShowsTheHandCalculation) {
               "1 x 4\n103.85164807134504 105.00714249274856 107.70329614269008 "
               "105.83005244258362");
     const std::vector<std::string> circle = texts(form().mrPicture);
-    for (const char* label : {"Dx(100, 20)", "Dy(0, -20)", "Dα(57.6795, 53.3013)", "C(50, 0)",
-                              "R=53.8516", "σ1=103.852", "σ2=0", "σ3=-3.85165", "τmax=53.8516",
-                              "2α=60°", "σ(MPa)", "τ(MPa)"})
+    for (const char* label :
+         {"Dx(100, 20)", "Dy(0, -20)", "Dα(57.6795, 53.3013)", "C(50, 0)", "R=53.8516",
+          "σ1=103.852", "σ2=0", "σ3=-3.85165", "τmax=53.8516", "2α=60°", "σ(MPa)", "τ(MPa)"})
         EXPECT_NE(std::find(circle.begin(), circle.end(), label), circle.end()) << label;
     const std::vector<std::string> element = texts(form().dyPicture);
     for (const char* label : {"σ1", "σ3", "α0", "x"})
@@ -76,10 +76,10 @@ TEST_F(Ylfrm, ShowsTheHandCalculation) {
 TEST_F(Ylfrm, SaysWhenEveryDirectionIsPrincipalAndJudgesNothingWithoutAllowedStress) {
     enter("30", "30", "0", "25");
     press();
-    EXPECT_EQ(shown(), (std::vector<std::string>{
-                           "σα= 30MPa", "τα= 0MPa", "σ1= 30MPa", "σ2= 30MPa", "σ3= 0MPa",
-                           "α0= 0°", "τmax= 15MPa", "σr1= 30MPa", "σr2= 21MPa", "σr3= 30MPa",
-                           "σr4= 30MPa", "任意方向都是主方向（σx = σy，τx = 0）。"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"σα= 30MPa", "τα= 0MPa", "σ1= 30MPa", "σ2= 30MPa",
+                                                 "σ3= 0MPa", "α0= 0°", "τmax= 15MPa", "σr1= 30MPa",
+                                                 "σr2= 21MPa", "σr3= 30MPa", "σr4= 30MPa",
+                                                 "任意方向都是主方向（σx = σy，τx = 0）。"}));
     // Equal principal stresses share a point of the circle and its text.
     const std::vector<std::string> circle = texts(form().mrPicture);
     EXPECT_NE(std::find(circle.begin(), circle.end(), "σ1=σ2=30"), circle.end());
@@ -150,10 +150,10 @@ TEST_F(Ylfrm, TextsOfThePicturesNeverCollide) {
     struct State {
         const char *sx, *sy, *tx, *alpha;
     };
-    const State states[] = {{"100", "0", "20", "30"},    {"0", "0", "0", "0"},
+    const State states[] = {{"100", "0", "20", "30"},      {"0", "0", "0", "0"},
                             {"100", "99.9", "0.01", "45"}, {"-80", "0", "0", "0"},
-                            {"0", "0", "50", "-45"},     {"1e-5", "3e-5", "-2e-5", "170"},
-                            {"-300", "-250", "10", "0"},  {"12345.678", "-0.001", "9999", "-89"}};
+                            {"0", "0", "50", "-45"},       {"1e-5", "3e-5", "-2e-5", "170"},
+                            {"-300", "-250", "10", "0"},   {"12345.678", "-0.001", "9999", "-89"}};
     for (const State& s : states) {
         enter(s.sx, s.sy, s.tx, s.alpha);
         press();
