@@ -60,7 +60,8 @@ void LabelLayout::avoidLine(float x1, float y1, float x2, float y2) {
     const float side = 0.08f * height(), step = 0.3f * height();
     const float dx = x2 - x1, dy = y2 - y1;
     const float length = std::hypot(dx, dy);
-    const int pieces = step > 0 ? std::min(1000, static_cast<int>(std::ceil(length / step))) : 0;
+    const int pieces =
+        step > 0 && length >= 0 ? static_cast<int>(std::min(1000.0f, std::ceil(length / step))) : 0;
     for (int i = 0; i <= pieces; ++i) {
         const float t = pieces > 0 ? static_cast<float>(i) / pieces : 0;
         avoidPoint(x1 + t * dx, y1 + t * dy, side);
