@@ -88,6 +88,12 @@ double sectionModulus(double outer, double inner) {
     return std::numbers::pi * outer * outer * outer / 32 * (1 - std::pow(inner / outer, 4));
 }
 
+PointStress criticalPoint(const SectionForces& forces, double modulus) {
+    // N·m to N·mm, as the equivalent stress takes them.
+    const double m1 = forces.moment1 * 1000.0, m2 = forces.moment2 * 1000.0;
+    return {std::sqrt(m1 * m1 + m2 * m2) / modulus, 0, forces.torque * 1000.0 / (2 * modulus), 0};
+}
+
 double equivalentStress(Theory theory, const SectionForces& forces, double modulus) {
     // N·m to N·mm, so that N·mm over mm³ gives MPa.
     const double m1 = forces.moment1 * 1000.0;

@@ -32,6 +32,11 @@ double sectionModulus(double outer, double inner);
 // √(M² + T²)/W by the third theory, √(M² + 0.75·T²)/W by the fourth, M = √(M₁² + M₂²).
 double equivalentStress(Theory theory, const SectionForces& forces, double modulus);
 
+// The stresses at the critical point of a section, the surface point of the greatest bending
+// stress, MPa: σx = √(M1² + M2²)/W and τx = T/Wp with Wp = 2W, σy = 0; [σ] left at 0. Its
+// σr3 and σr4 are the equivalent stresses above.
+PointStress criticalPoint(const SectionForces& forces, double modulus);
+
 struct CriticalSection {
     double stress = 0;    // MPa
     double x = 0;         // m

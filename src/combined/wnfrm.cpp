@@ -15,8 +15,12 @@ wnfrm::wnfrm(Application& app, SharedState& state)
       Text2(add<TextBox>("Text2", 960, 833, 855, 495, &Frame1)),
       Text3(add<TextBox>("Text3", 960, 1440, 855, 495, &Frame1)),
       nzPicture(add<PictureBox>("nzPicture", 3240, 240, 6800, 2500)),
-      jtCom(add<CommandButton>("jtCom", 8945, 7780, 1095, 600)), state_(state) {
+      jtCom(add<CommandButton>("jtCom", 8945, 7780, 1095, 600)),
+      ylCom(add<CommandButton>("ylCom", 7005, 7780, 1800, 600)), state_(state) {
     wireSolutionButton(jtCom, [this] { return solution(); });
+    ylCom.setCaption("危险点应力状态");
+    ylCom.setEnabled(false);
+    ylCom.onClick = [this] { ylCom_Click(); };
     icon = "icons/combined.png";
     const char* captions[] = {"扭转信息",     "第一平面弯曲信息", "第二平面弯曲信息",
                               "第三强度校核", "第四强度校核",     "退  出"};
@@ -139,6 +143,16 @@ void wnfrm::keepBending(int plane, std::optional<DrawnBending> drawn) {
 void wnfrm::clearVerdict() {
     for (auto [i, label] : xdLabel)
         label->setCaption("");
+    lastCheck_.reset();
+    ylCom.setEnabled(false);
+}
+
+void wnfrm::ylCom_Click() {
+    if (!lastCheck_ || !state_.links.stressAt) return;
+    PointStress point =
+        criticalPoint(lastCheck_->forces, sectionModulus(lastCheck_->outer, lastCheck_->inner));
+    point.allowed = lastCheck_->allowed;
+    state_.links.stressAt(point);
 }
 
 // The links reach the form through the application, not through one instance: a linked
@@ -200,6 +214,8 @@ void wnfrm::strengthCheck(Theory theory) {
     xdLabel(1).setCaption("位于x=" + plainText(single(outcome.check->x)) + "m");
     // Judged on the stress as shown, so that a value shown equal to [σ] passes.
     xdLabel(2).setCaption(stress <= single(outcome.check->allowed) ? "安全!" : "不安全!");
+    lastCheck_ = outcome.check;
+    ylCom.setEnabled(true);
 }
 
 Document wnfrm::solution() const {

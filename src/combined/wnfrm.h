@@ -48,6 +48,10 @@ class wnfrm : public Form {
     ControlArray<PictureBox> wjpicture;
     ControlArray<Label> xdLabel; // the check's stress, its section and the verdict
     CommandButton& jtCom;
+    CommandButton& ylCom; // the stress state at the critical point of the last check
+
+    // Opens the stress-state form at the critical point of the last check.
+    void ylCom_Click();
 
   private:
     // Open a calculator linked to this form, at the top-left corner of the main window.
@@ -68,6 +72,7 @@ class wnfrm : public Form {
     std::optional<DrawnTorsion> torsion_;
     std::array<std::optional<DrawnBending>, 2> planes_;
     Theory lastTheory_ = Theory::Third;
+    std::optional<CombinedCheck> lastCheck_; // while its verdict is shown
 };
 
 } // namespace dremlo

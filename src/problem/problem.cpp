@@ -47,6 +47,7 @@ const std::vector<FormSchema>& problemSchema() {
          {},
          {},
          {}},
+        {"ylfrm", {"sxText", "syText", "txText", "aText", "muText", "xyText"}, {}, {}, {}, {}},
     };
     return kSchema;
 }

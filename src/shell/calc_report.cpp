@@ -1,6 +1,7 @@
 #include "shell/calc_report.h"
 
 #include "bending/cjlfrm.h"
+#include "bending/ndfrm.h"
 #include "bending/qdxblfrm.h"
 #include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
@@ -11,6 +12,7 @@
 #include "shell/problem_forms.h"
 #include "shell/program.h"
 #include "stability/wdfrm.h"
+#include "stress/ylfrm.h"
 #include "torsion/nznlfrm.h"
 #include "torsion/qdnlfrm.h"
 
@@ -276,6 +278,22 @@ const std::map<std::string, Writer>& writers() {
               for (int i = 0; i < 4; ++i)
                   addShown(s.results, f, "Label2", i);
           }}},
+        {"ylfrm",
+         {[](S& s, Form& f, A&, St&) {
+              s.inputs = {{"σx (MPa)", textOf(f, "sxText")}, {"σy (MPa)", textOf(f, "syText")},
+                          {"τx (MPa)", textOf(f, "txText")}, {"α (°)", textOf(f, "aText")},
+                          {"μ", textOf(f, "muText")},        {"[σ] (MPa)", textOf(f, "xyText")}};
+          },
+          [](S& s, Form& f, A& app, St&) {
+              click(app, f, "jsCom");
+              figure(s, f, "应力圆", "mrPicture");
+              figure(s, f, "主单元体", "dyPicture");
+              for (int i = 0; i < 7; ++i)
+                  addShown(s.results, f, "jgLabel", i);
+              addShown(s.results, f, "fxLabel");
+              for (int i = 0; i < 4; ++i)
+                  addShown(s.results, f, "llLabel", i);
+          }}},
     };
     return kWriters;
 }
@@ -325,7 +343,8 @@ CalculationReport::CalculationReport(const Problem& problem, std::string title, 
                 section.results.push_back(line.substr(bar + 3));
         }
         section.solution =
-            solutionOf<nznlfrm, qdnlfrm, xblnlfrm, cjlfrm, qdxblfrm, wnfrm, wdfrm>(*form);
+            solutionOf<nznlfrm, qdnlfrm, xblnlfrm, cjlfrm, qdxblfrm, ndfrm, wnfrm, wdfrm, ylfrm>(
+                *form);
         sections_.push_back(std::move(section));
     }
 }

@@ -12,6 +12,7 @@
 #include "stability/ljtfrm.h"
 #include "solution/jtfrm.h"
 #include "stability/wdfrm.h"
+#include "stress/ylfrm.h"
 #include "torsion/load_dialogs.h"
 #include "torsion/njfrm.h"
 #include "torsion/nznlfrm.h"
@@ -44,6 +45,8 @@ void registerForms(Application& app, SharedState& state, Outputs* outputs) {
     plain<njfrm>(app);
     plain<wdfrm>(app);
     plain<ljtfrm>(app);
+    plain<ylfrm>(app);
+    ylfrm::offerPointLink(app, state);
     withState<xblnlfrm>(app, state);
     withState<jzzhfrm>(app, state);
     withState<jbzhfrm>(app, state);

@@ -9,7 +9,8 @@ namespace dremlo {
 namespace {
 
 // Choosing a calculator closes the others, in this order, shows the chosen one at the
-// top-left corner of the client area, and makes it stand-alone.
+// top-left corner of the client area, and makes it stand-alone. The stress-state form closes
+// none and is closed by none: it is opened beside the combined form at its critical point.
 struct Route {
     const char* menu;
     const char* caption;
@@ -17,12 +18,13 @@ struct Route {
     const char* shows;
 };
 
-constexpr std::array<Route, 5> kRoutes{{
+constexpr std::array<Route, 6> kRoutes{{
     {"nznlmenu", "扭转计算", {"wnfrm", "xblnlfrm", "wdfrm", "cjlfrm"}, "nznlfrm"},
     {"xblmenu", "弯曲计算", {"wnfrm", "wdfrm", "nznlfrm", "cjlfrm"}, "xblnlfrm"},
     {"wnmenu", "弯扭计算", {"nznlfrm", "xblnlfrm", "wdfrm", "cjlfrm"}, "wnfrm"},
     {"wdmenu", "稳定计算", {"nznlfrm", "xblnlfrm", "wnfrm", "cjlfrm"}, "wdfrm"},
     {"cjlmenu", "超静定梁(&S)", {"nznlfrm", "xblnlfrm", "wnfrm", "wdfrm"}, "cjlfrm"},
+    {"ylmenu", "应力状态(&Y)", {}, "ylfrm"},
 }};
 
 constexpr std::array<const char*, ProblemSession::kRecentFiles> kRecentNames{
@@ -90,7 +92,7 @@ void tavomdi::openCalculator(const std::string& menuName) {
     for (const auto& route : kRoutes) {
         if (menuName != route.menu) continue;
         for (const char* other : route.closes)
-            app().unload(other);
+            if (other) app().unload(other);
         Form& calculator = app().form(route.shows);
         calculator.show();
         if (menuName == "nznlmenu") state_.nznl.nzLinked = false;

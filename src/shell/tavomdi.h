@@ -15,7 +15,8 @@ class tavomdi : public Form {
     // Unsaved changes are asked about before the program closes.
     bool Form_QueryUnload() override;
     void Form_Unload() override;
-    // Opens a calculator by its menu entry name (nznlmenu, xblmenu, wnmenu, wdmenu, cjlmenu).
+    // Opens a calculator by its menu entry name (nznlmenu, xblmenu, wnmenu, wdmenu, cjlmenu,
+    // ylmenu).
     void openCalculator(const std::string& menuName);
 
     ProblemSession& session() { return session_; }

@@ -36,6 +36,12 @@ struct DrawnBending {
     bool operator==(const DrawnBending&) const = default;
 };
 
+// The stresses at a point of a shaft, MPa, as the stress-state form takes them.
+struct PointStress {
+    double sigmaX = 0, sigmaY = 0, tauX = 0;
+    double allowed = 0; // [σ]
+};
+
 // A lent torque picture and its six labels, in the order of the calculator's own.
 struct LentTorquePicture {
     PictureBox* picture = nullptr;
@@ -51,6 +57,8 @@ struct CombinedLinks {
     std::function<void(std::int16_t plane, std::optional<DrawnBending>)> bendingDrawn;
     // A linked calculator's exit brings the lending form back.
     std::function<void()> back;
+    // Opens the stress-state form at a point and computes there; that form installs it.
+    std::function<void(const PointStress&)> stressAt;
 };
 
 } // namespace dremlo

@@ -1,10 +1,12 @@
 // The strength check of a shaft in bending and torsion, against hand calculations.
 
 #include "combined/strength_check.h"
+#include "stress/stress_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace dremlo {
@@ -106,6 +108,29 @@ TEST(StrengthCheck, FindsTheLargestStressInsideAStretch) {
 TEST(StrengthCheck, LoadsBeyondRangeGiveNoAnswer) {
     const DrawnTorsion torsion{1, {1e308, 0.2, 1e308, 0.4}, {}};
     EXPECT_FALSE(criticalSection({&torsion, {}}, Theory::Fourth, 1));
+}
+
+// The stress state at the critical point gives back the check's equivalent stresses: σr3 and σr4
+// of its principal stresses are √(M² + T²)/W and √(M² + 0.75T²)/W.
+TEST(StrengthCheck, CriticalPointCarriesTheEquivalentStresses) {
+    const double modulus = sectionModulus(60, 30);
+    for (const SectionForces& forces :
+         {SectionForces{3000, -1500, -250}, SectionForces{-3000, 0, 0}, SectionForces{0, 800, 600},
+          SectionForces{0, 0, 0}, SectionForces{1e-3f, 4e7f, -2e7f}}) {
+        const PointStress point = criticalPoint(forces, modulus);
+        EXPECT_EQ(point.sigmaY, 0);
+        EXPECT_GE(point.sigmaX, 0);
+        const stress::Principal p = stress::principal({point.sigmaX, point.sigmaY, point.tauX});
+        const stress::Theories t = stress::theories(p, 0.3);
+        for (const auto& [theory, value] :
+             {std::pair{Theory::Third, t.r3}, std::pair{Theory::Fourth, t.r4}}) {
+            const double expected = equivalentStress(theory, forces, modulus);
+            EXPECT_NEAR(value, expected, 1e-13 * expected)
+                << forces.torque << " " << forces.moment1;
+            // As both forms show it.
+            EXPECT_EQ(static_cast<float>(value), static_cast<float>(expected));
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "combined/wnfrm.h"
 #include "platform/convert.h"
 #include "shell/tavomdi.h"
+#include "stress/ylfrm.h"
 #include "torsion/load_dialogs.h"
 #include "torsion/nznlfrm.h"
 
@@ -258,6 +259,43 @@ TEST_F(Combined, SaysWhatIsMissingAndKeepsTheLastResult) {
         }
         keepHandShaft();
     }
+}
+
+// "危险点应力状态" opens the stress-state form at the critical point of the last check: its
+// boxes read back the point's exact stresses, and its theory shows the check's stress.
+TEST_F(Combined, OpensTheStressStateAtTheCriticalPoint) {
+    keepHandShaft();
+    inputs("60", "30", "160");
+    EXPECT_FALSE(form().ylCom.enabled());
+    struct Case {
+        int button;
+        int theory; // the stress-state form's σr label of the same theory
+    };
+    for (const Case& c : {Case{3, 2}, Case{4, 3}}) {
+        press(c.button);
+        ASSERT_TRUE(form().ylCom.enabled());
+        click(form().ylCom);
+        const auto* stress = app.loaded<ylfrm>();
+        ASSERT_TRUE(stress && stress->visible());
+        for (const TextBox* box : {&stress->sxText, &stress->txText}) {
+            const auto value = strictNumber(box->text());
+            ASSERT_TRUE(value) << box->text();
+            EXPECT_EQ(shortestText(*value), box->text());
+        }
+        EXPECT_EQ(stress->syText.text(), "0");
+        EXPECT_EQ(stress->xyText.text(), "160");
+        // "σr3max= 169.1821MPa" and "σr3= 169.1821MPa  不安全!" show the same number.
+        const std::string checked = form().xdLabel(0).caption();
+        const std::string value = checked.substr(checked.find('=') + 1);
+        EXPECT_EQ(stress->llLabel(c.theory).caption().rfind(
+                      "σr" + std::to_string(c.theory + 1) + "=" + value, 0),
+                  0u)
+            << stress->llLabel(c.theory).caption() << " " << checked;
+    }
+    EXPECT_TRUE(services.log.empty());
+    // A verdict that no longer stands takes the button with it.
+    type(form().Text3, "200");
+    EXPECT_FALSE(form().ylCom.enabled());
 }
 
 } // namespace

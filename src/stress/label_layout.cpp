@@ -1,0 +1,160 @@
+#include "stress/label_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace dremlo {
+namespace {
+
+// What a text takes in the picture's face, in units of the font size: Latin letters and digits
+// about half an em, Greek and Chinese a whole one; a line 1.2 em, as the picture prints them.
+constexpr float kLatin = 0.55f, kWide = 1.0f, kLine = 1.2f;
+// Room between a point and its text, and between the rings searched outwards, in ems.
+constexpr float kGap = 0.3f, kRing = 0.6f;
+constexpr Color kLeader = 0x808080;
+
+// The sides beside a point, as steps right and up; the in-between ones are tried only further
+// out.
+struct Step {
+    float right, up;
+};
+constexpr std::array<Step, 8> kSides{
+    {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+constexpr std::array<Step, 8> kBetween{{{1, 0.5f},
+                                        {-1, 0.5f},
+                                        {1, -0.5f},
+                                        {-1, -0.5f},
+                                        {0.5f, 1},
+                                        {-0.5f, 1},
+                                        {0.5f, -1},
+                                        {-0.5f, -1}}};
+
+float sign(float v) {
+    return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f;
+}
+
+} // namespace
+
+bool LabelLayout::Box::overlaps(const Box& o) const {
+    return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2;
+}
+
+LabelLayout::LabelLayout(PictureBox& picture) : picture_(picture), scale_(picture.scaleRect()) {
+    unitX_ = picture.width() > 0 ? std::fabs(scale_.x2 - scale_.x1) / picture.width() : 0;
+    unitY_ = picture.height() > 0 ? std::fabs(scale_.y2 - scale_.y1) / picture.height() : 0;
+}
+
+void LabelLayout::avoid(const Box& box) {
+    taken_.push_back(box);
+}
+
+void LabelLayout::avoidPoint(float x, float y, float radius) {
+    avoid({x - radius, y - radius, x + radius, y + radius});
+}
+
+void LabelLayout::avoidLine(float x1, float y1, float x2, float y2) {
+    // Small squares along the line, a fraction of a text's height apart: a text may touch the
+    // line but not cross it, whatever its slope.
+    const float side = 0.08f * height(), step = 0.3f * height();
+    const float dx = x2 - x1, dy = y2 - y1;
+    const float length = std::hypot(dx, dy);
+    const int pieces =
+        step > 0 && length >= 0 ? static_cast<int>(std::min(1000.0f, std::ceil(length / step))) : 0;
+    for (int i = 0; i <= pieces; ++i) {
+        const float t = pieces > 0 ? static_cast<float>(i) / pieces : 0;
+        avoidPoint(x1 + t * dx, y1 + t * dy, side);
+    }
+}
+
+float LabelLayout::width(const std::string& text) const {
+    float ems = 0.2f; // a little room either side
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80)
+            ems += kLatin;
+        else if ((c & 0xC0) != 0x80) // the first byte of a character beyond ASCII
+            ems += kWide;
+    }
+    return ems * picture_.font().size * 20 * unitX_;
+}
+
+float LabelLayout::height() const {
+    return kLine * picture_.font().size * 20 * unitY_;
+}
+
+LabelLayout::Box LabelLayout::boxAt(float left, float top, const std::string& text) const {
+    // Right and down as the scale runs.
+    const float right = scale_.x2 >= scale_.x1 ? 1.0f : -1.0f;
+    const float down = scale_.y2 >= scale_.y1 ? 1.0f : -1.0f;
+    const float x2 = left + right * width(text), y2 = top + down * height();
+    return {std::min(left, x2), std::min(top, y2), std::max(left, x2), std::max(top, y2)};
+}
+
+bool LabelLayout::free(const Box& box) const {
+    const Box inside{std::min(scale_.x1, scale_.x2), std::min(scale_.y1, scale_.y2),
+                     std::max(scale_.x1, scale_.x2), std::max(scale_.y1, scale_.y2)};
+    if (box.x1 < inside.x1 || box.x2 > inside.x2 || box.y1 < inside.y1 || box.y2 > inside.y2)
+        return false;
+    return std::none_of(taken_.begin(), taken_.end(),
+                        [&](const Box& t) { return t.overlaps(box); });
+}
+
+void LabelLayout::print(const Box& box, const std::string& text) {
+    picture_.currentX = scale_.x2 >= scale_.x1 ? box.x1 : box.x2;
+    picture_.currentY = scale_.y2 >= scale_.y1 ? box.y1 : box.y2;
+    picture_.print(text);
+    taken_.push_back(box);
+}
+
+bool LabelLayout::placeAt(float x, float y, const std::string& text) {
+    const Box box = boxAt(x, y, text);
+    if (!free(box)) return false;
+    print(box, text);
+    return true;
+}
+
+void LabelLayout::place(float x, float y, const std::string& text, Side preferred) {
+    const float w = width(text), h = height();
+    // One em in user units, across and up; "up" runs against the scale when y grows downward.
+    const float emX = picture_.font().size * 20 * unitX_;
+    const float emY = picture_.font().size * 20 * unitY_;
+    const float up = scale_.y2 >= scale_.y1 ? -1.0f : 1.0f;
+    const float right = scale_.x2 >= scale_.x1 ? 1.0f : -1.0f;
+    // The box whose nearest edge lies `ems` from the point on the given side.
+    const auto candidate = [&](Step s, float ems) {
+        const float cx = x + right * (s.right * ems * emX + sign(s.right) * w / 2);
+        const float cy = y + up * (s.up * ems * emY + sign(s.up) * h / 2);
+        return Box{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+    };
+    std::vector<Step> order{kSides[static_cast<std::size_t>(preferred)]};
+    for (Step s : kSides)
+        if (s.right != order[0].right || s.up != order[0].up) order.push_back(s);
+    const float span = std::hypot(std::fabs(scale_.x2 - scale_.x1) / (emX > 0 ? emX : 1),
+                                  std::fabs(scale_.y2 - scale_.y1) / (emY > 0 ? emY : 1));
+    for (int ring = 0; kGap + ring * kRing <= span; ++ring) {
+        const float ems = kGap + ring * kRing;
+        if (ring == 1) order.insert(order.end(), kBetween.begin(), kBetween.end());
+        for (Step s : order) {
+            const Box box = candidate(s, ems);
+            if (!free(box)) continue;
+            if (ring > 1) {
+                // A leader from the point to the nearest point of the text.
+                picture_.line(x, y, std::clamp(x, box.x1, box.x2), std::clamp(y, box.y1, box.y2),
+                              kLeader);
+            }
+            print(box, text);
+            return;
+        }
+    }
+    // No room anywhere: beside the point, kept inside the picture.
+    Box box = candidate(order[0], kGap);
+    const float lo = std::min(scale_.x1, scale_.x2), hi = std::max(scale_.x1, scale_.x2);
+    const float shift = box.x1 < lo ? lo - box.x1 : box.x2 > hi ? hi - box.x2 : 0;
+    box.x1 += shift;
+    box.x2 += shift;
+    print(box, text);
+}
+
+} // namespace dremlo
