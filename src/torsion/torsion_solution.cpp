@@ -105,15 +105,32 @@ Document torsionSolution(const ShaftModel& shaft, const std::optional<PowerConve
 
     d.heading("四、扭矩的突变");
     bool jumps = false;
-    for (std::size_t i = 1; i + 1 < a->sections.size(); ++i) {
-        const TorqueSection& s = a->sections[i];
-        const double jump = s.tRight - s.tLeft;
-        if (num(jump) == "0") continue;
+    const auto jumpAt = [&](double x, double jump) {
+        if (num(jump) == "0") return;
         jumps = true;
-        d.paragraph("x = " + num(s.x) + " m, ΔT = " + quantity(jump, "N·m", scale) + ": " +
+        d.paragraph("x = " + num(x) + " m, ΔT = " + quantity(jump, "N·m", scale) + ": " +
                     "集中力偶使扭矩突变。");
+    };
+    // At the left end the couples there are the first step; inside, the step between both
+    // sides; at the right end the couples standing there, which no section of the shaft takes.
+    const double near = kSameSection * shaft.length;
+    double atRightEnd = 0;
+    for (const Couple& c : shaft.couples)
+        if (std::fabs(c.x - shaft.length) <= near) atRightEnd += c.c;
+    for (std::size_t i = 0; i < a->sections.size(); ++i) {
+        const TorqueSection& s = a->sections[i];
+        jumpAt(s.x, i + 1 == a->sections.size() ? atRightEnd : s.tRight - s.tLeft);
     }
-    if (!jumps) d.paragraph("轴内扭矩图没有突变。");
+    if (!jumps) d.paragraph("扭矩图没有突变。");
+
+    // What the couples leave beyond the right end, the part of the shaft no couple balances:
+    // the support or the member the shaft drives there carries it.
+    const double rest = a->sections.back().tLeft + atRightEnd;
+    if (num(rest) != "0") {
+        d.paragraph("各外力偶之和ΣT = " + quantity(rest, "N·m", scale) + "，不为零，轴上的外力偶不平衡。");
+        d.paragraph("其余的力偶矩由右端的支承（或与轴相连的构件）承受，大小为" +
+                    quantity(-rest, "N·m", scale) + "。");
+    }
 
     d.heading("五、控制截面上的扭矩");
     Table table{{"x (m)", "T左 (N·m)", "T右 (N·m)"}, {}};
@@ -134,26 +151,66 @@ Document torsionSolution(const ShaftModel& shaft, const std::optional<PowerConve
 namespace {
 
 void verdict(Document& d, const std::string& symbol, double worst, std::size_t segment,
-             const std::string& allowedSymbol, double allowed, const std::string& unit,
-             double outer, double exponent, const std::string& root) {
+             const std::string& allowedSymbol, double allowed, const std::string& unit) {
     d.formula(symbol + "max", "",
               quantity(worst, unit) + " (" + "第" + ordinal(segment) + "段" + ")");
     d.formula("[" + allowedSymbol + "]", "", quantity(allowed, unit));
-    if (allowed >= worst) {
-        d.paragraph(symbol + "max ≤ [" + allowedSymbol + "]: " + "安全!");
-        return;
-    }
-    d.paragraph(symbol + "max > [" + allowedSymbol + "]: " + "不安全!");
-    if (!(allowed > 0)) {
+    d.paragraph(symbol + "max" + (allowed >= worst ? " ≤ [" : " > [") + allowedSymbol + "]: " +
+                (allowed >= worst ? "安全!" : "不安全!"));
+}
+
+// The outer diameter a failing segment needs by one check, or its own where it passes.
+double needed(double outer, double value, double allowed, double exponent) {
+    return value > allowed ? redesignedDiameter(outer, value, allowed, exponent) : outer;
+}
+
+// Every segment that fails a check, redesigned by strength and by stiffness; the larger of
+// the two diameters is the one to take. A hollow segment keeps its ratio d/D.
+void redesign(Document& d, const ShaftCheck& check, const std::vector<SegmentResult>& results) {
+    const bool stiffness = check.modulus > 0;
+    std::vector<std::size_t> failing;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        if (results[i].stress > check.allowedStress ||
+            (stiffness && results[i].twist > check.allowedTwist))
+            failing.push_back(i);
+    if (failing.empty()) return;
+    d.heading("五、重新设计直径");
+    if (!(check.allowedStress > 0) || (stiffness && !(check.allowedTwist > 0))) {
         d.paragraph("许用值须大于0，才能重新设计直径。");
         return;
     }
-    d.paragraph("按该段重新设计直径：");
-    const double redesigned = redesignedDiameter(outer, worst, allowed, exponent);
-    d.formula("D' = D·(" + symbol + "max/[" + allowedSymbol + "])^(" + root + ")",
-              solutionNumber(outer) + " × (" + solutionNumber(worst) + " / " +
-                  solutionNumber(allowed) + ")^(" + root + ")",
-              quantity(redesigned, "m"));
+    d.paragraph("实心段按实心轴求直径；空心段保持内外径之比不变，抗扭截面系数与外径的三次方成正比、"
+                "极惯性矩与外径的四次方成正比，内径按同一比值随外径变化。");
+    for (std::size_t i : failing) {
+        const ShaftSegment& s = check.segments[i];
+        const SegmentResult& r = results[i];
+        d.heading("第" + ordinal(i) + "段", 3);
+        const double byStrength = needed(s.outer, r.stress, check.allowedStress, 1.0 / 3);
+        d.paragraph("按强度条件：");
+        d.formula("D′ = D·(τmax/[τ])^(1/3)",
+                  solutionNumber(s.outer) + " × (" + solutionNumber(r.stress) + " / " +
+                      solutionNumber(check.allowedStress) + ")^(1/3)",
+                  quantity(byStrength, "m"));
+        double take = byStrength;
+        if (stiffness) {
+            const double byStiffness = needed(s.outer, r.twist, check.allowedTwist, 1.0 / 4);
+            d.paragraph("按刚度条件：");
+            d.formula("D′ = D·(θmax/[θ])^(1/4)",
+                      solutionNumber(s.outer) + " × (" + solutionNumber(r.twist) + " / " +
+                          solutionNumber(check.allowedTwist) + ")^(1/4)",
+                      quantity(byStiffness, "m"));
+            take = std::max(byStrength, byStiffness);
+            d.paragraph(byStrength >= byStiffness ? "取两者中的较大者，由强度条件控制："
+                                                  : "取两者中的较大者，由刚度条件控制：");
+        }
+        d.formula("D′", "", quantity(take, "m"));
+        if (s.inner > 0) {
+            d.formula("α = d/D", solutionNumber(s.inner) + " / " + solutionNumber(s.outer),
+                      solutionNumber(s.inner / s.outer));
+            d.formula("d′ = α·D′", solutionNumber(s.inner / s.outer) + " × " + solutionNumber(take),
+                      quantity(take * s.inner / s.outer, "m"));
+        }
+    }
 }
 
 } // namespace
@@ -180,9 +237,11 @@ Document shaftCheckSolution(const ShaftCheck& check) {
     }
     d.paragraph("阶梯轴各段（从左端起）：");
     d.table(segments);
-    if (!coversShaft(check.shaft.length, check.segments))
-        d.paragraph(std::string(kSegmentsNotCovering) + "（轴长" +
-                    solutionNumber(check.shaft.length) + " m），以下按所给各段校核。");
+    if (!coversShaft(check.shaft.length, check.segments)) {
+        d.paragraph(kSegmentsNotCovering);
+        d.formula("L", "", quantity(check.shaft.length, "m"));
+        d.paragraph("以下按所给各段校核。");
+    }
     d.paragraph("扭矩取自扭转内力计算中的载荷，各段取其范围内的最大|T|（由控制截面精确求得；"
                 "阶梯处各段取本段一侧的扭矩）。");
 
@@ -198,27 +257,30 @@ Document shaftCheckSolution(const ShaftCheck& check) {
                   "π × " + fourth + " / (16 × " + solutionNumber(s.outer) + ")",
                   quantity(r.wp, "m³"));
         d.formula("|T|max", "", quantity(r.torque, "N·m"));
-        d.formula("τ = |T|max/Wp", solutionNumber(r.torque) + " / " + solutionNumber(r.wp) + " Pa",
-                  quantity(r.stress, "MPa"));
-        if (check.modulus > 0)
-            d.formula("θ = |T|max/(G·Ip) × 180/π",
-                      solutionNumber(r.torque) + " / (" + solutionNumber(check.modulus) + "e9 × " +
-                          solutionNumber(r.ip) + ") × 180/π",
-                      quantity(r.twist, "°/m"));
+        d.formula("τ = |T|max/Wp", solutionNumber(r.torque) + " / " + solutionNumber(r.wp),
+                  quantity(r.stress * 1e6, "Pa"));
+        d.formula("τ", quantity(r.stress * 1e6, "Pa"), quantity(r.stress, "MPa"));
+        if (check.modulus > 0) {
+            const double rate = r.torque / (check.modulus * 1e9 * r.ip);
+            d.formula("θ = |T|max/(G·Ip)",
+                      solutionNumber(r.torque) + " / (" + solutionNumber(check.modulus * 1e9) +
+                          " × " + solutionNumber(r.ip) + ")",
+                      quantity(rate, "rad/m"));
+            d.formula("θ", quantity(rate, "rad/m") + " × 180/π", quantity(r.twist, "°/m"));
+        }
     }
 
     d.heading("三、强度校核");
     const std::size_t ws = criticalSegment(results, &SegmentResult::stress);
-    verdict(d, "τ", results[ws].stress, ws, "τ", check.allowedStress, "MPa",
-            check.segments[ws].outer, 1.0 / 3, "1/3");
+    verdict(d, "τ", results[ws].stress, ws, "τ", check.allowedStress, "MPa");
     d.heading("四、刚度校核");
-    if (!(check.modulus > 0)) {
+    if (check.modulus > 0) {
+        const std::size_t wt = criticalSegment(results, &SegmentResult::twist);
+        verdict(d, "θ", results[wt].twist, wt, "θ", check.allowedTwist, "°/m");
+    } else {
         d.paragraph("剪切弹性模量G没有输入（须大于0），无法进行刚度校核！");
-        return d;
     }
-    const std::size_t wt = criticalSegment(results, &SegmentResult::twist);
-    verdict(d, "θ", results[wt].twist, wt, "θ", check.allowedTwist, "°/m", check.segments[wt].outer,
-            1.0 / 4, "1/4");
+    redesign(d, check, results);
     return d;
 }
 
