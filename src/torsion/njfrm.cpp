@@ -2,6 +2,8 @@
 
 #include "platform/convert.h"
 #include "platform/diagram.h"
+#include "solution/jtfrm.h"
+#include "torsion/twist_solution.h"
 
 #include <cmath>
 #include <numbers>
@@ -16,13 +18,13 @@ double degrees(double radians) {
     return radians * 180 / std::numbers::pi;
 }
 
-
 } // namespace
 
 njfrm::njfrm(Application& app)
-    : Form(app, kName, "扭转角图", 7760, 4080),
+    : Form(app, kName, "扭转角图", 7760, 4680),
       njPicture(add<PictureBox>("njPicture", 480, 360, 6800, 2500)),
-      endcom(add<CommandButton>("endcom", 6185, 3240, 1095, 495)) {
+      endcom(add<CommandButton>("endcom", 6185, 3240, 1095, 495)),
+      jtCom(add<CommandButton>("jtCom", 6185, 3900, 1095, 495)) {
     icon = "icons/torsion.png";
     njPicture.setBackColor(kInactiveBorder);
     for (int i : {0, 1}) {
@@ -34,6 +36,12 @@ njfrm::njfrm(Application& app)
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
     cancelButton = &endcom;
+    wireSolutionButton(jtCom, [this] { return solution(); });
+}
+
+Document njfrm::solution() const {
+    if (!drawn_) return notice(kTwistSolutionTitle, "请先在强度与刚度校核中绘制扭转角图。");
+    return twistSolution({drawn_->couples, drawn_->dists}, drawn_->segments, drawn_->modulus);
 }
 
 void njfrm::endcom_Click() {
@@ -45,7 +53,12 @@ std::optional<std::string> njfrm::variable(const std::string& name) const {
     return exactTableText(sections_, 2);
 }
 
-void njfrm::drawTwist(const ShaftTwist& twist) {
+void njfrm::drawTwist(const ShaftTwist& twist, const TorqueLoads& loads,
+                      std::span<const double> segments, double modulus) {
+    drawn_ = Drawn{{loads.couples.begin(), loads.couples.end()},
+                   {loads.dists.begin(), loads.dists.end()},
+                   {segments.begin(), segments.end()},
+                   modulus};
     sections_.clear();
     const auto& breaks = twist.phi.breaks();
     for (std::size_t i = 0; i < breaks.size(); ++i) {

@@ -246,10 +246,11 @@ void qdnlfrm::njCom_Click() {
                     "段的轴长或外径没有输入，或外径不大于内径，无法绘制扭转角图！");
     // The calculator's loads as they stand; a closed calculator leaves the shaft unloaded.
     const nznlfrm* calc = app().loaded<nznlfrm>();
-    const auto twist = shaftTwist(calc ? calc->loads() : TorqueLoads{}, segments, modulus);
+    const TorqueLoads loads = calc ? calc->loads() : TorqueLoads{};
+    const auto twist = shaftTwist(loads, segments, modulus);
     if (!twist) return warn("计算结果超出数值范围，请检查载荷及截面尺寸！");
     njfrm& chart = app().form<njfrm>();
-    chart.drawTwist(*twist);
+    chart.drawTwist(*twist, loads, segments, modulus);
     chart.show();
 }
 
