@@ -8,61 +8,61 @@
 
 namespace dremlo::column {
 
-Section section(Shape shape, double length, float lengthFactor, double first, double second) {
+Section section(Shape shape, double length, double lengthFactor, double first, double second) {
     const double mu = lengthFactor;
     const double p = std::numbers::pi;
     switch (shape) {
     case Shape::Rectangle: {
         const double thin = std::min(first, second), wide = std::max(first, second);
-        return {single(length * (2 * std::sqrt(3.0) * mu) / thin),
-                single(wide * (thin * thin * thin) / 12), single(first * second)};
+        return {length * (2 * std::sqrt(3.0) * mu) / thin,
+                (wide * (thin * thin * thin) / 12), (first * second)};
     }
     case Shape::Circle: {
         const double d = first;
-        return {single(length * (4 * mu) / d), single(d * d * d * d * p / 64),
-                single(d * d * p / 4)};
+        return {length * (4 * mu) / d, d * d * d * d * p / 64,
+                (d * d * p / 4)};
     }
     case Shape::Hollow: {
         const double outer = first, inner = second;
         const double ratio = inner / outer;
         return {
-            single(length * (4 * mu) / std::sqrt(inner * inner + outer * outer)),
-            single(outer * outer * outer * outer * p * (1 - ratio * ratio * ratio * ratio) / 64),
-            single((outer * outer - inner * inner) * p / 4)};
+            length * (4 * mu) / std::sqrt(inner * inner + outer * outer),
+            (outer * outer * outer * outer * p * (1 - ratio * ratio * ratio * ratio) / 64),
+            (outer * outer - inner * inner) * p / 4};
     }
     }
     return {};
 }
 
-float proportionalSlenderness(double modulus, double proportionalLimit) {
+double proportionalSlenderness(double modulus, double proportionalLimit) {
     const double p = std::numbers::pi;
-    return single(std::sqrt(modulus * p * p * 1000 / proportionalLimit));
+    return (std::sqrt(modulus * p * p * 1000 / proportionalLimit));
 }
 
-float yieldSlenderness(double a, double yieldLimit, double b) {
-    return single((a - yieldLimit) / b);
+double yieldSlenderness(double a, double yieldLimit, double b) {
+    return (a - yieldLimit) / b;
 }
 
-Formula formulaFor(float slenderness, float lambdaP, float lambdaS) {
+Formula formulaFor(double slenderness, double lambdaP, double lambdaS) {
     if (slenderness >= lambdaP) return Formula::Euler;
     if (slenderness >= lambdaS) return Formula::StraightLine;
     return Formula::Yield;
 }
 
 double criticalLoad(Formula formula, const Material& material, const Section& section,
-                    double length, float lengthFactor) {
+                    double length, double lengthFactor) {
     const double p = std::numbers::pi;
     switch (formula) {
     case Formula::Euler: {
-        const double effective = length * static_cast<double>(lengthFactor);
-        return material.modulus * p * p * static_cast<double>(section.inertia) * 1e9 /
+        const double effective = length * lengthFactor;
+        return material.modulus * p * p * section.inertia * 1e9 /
                (effective * effective);
     }
     case Formula::StraightLine:
-        return (material.a - material.b * static_cast<double>(section.slenderness)) * 1e6 *
-               static_cast<double>(section.area);
+        return (material.a - material.b * section.slenderness) * 1e6 *
+               section.area;
     case Formula::Yield:
-        return material.yieldLimit * static_cast<double>(section.area) * 1e6;
+        return material.yieldLimit * section.area * 1e6;
     }
     return 0;
 }

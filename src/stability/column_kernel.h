@@ -1,7 +1,6 @@
 #pragma once
-// Slenderness and critical load of a straight rod under axial compression. The form keeps λ,
-// λp, λs, I and A as 32-bit values, so these functions return them already rounded to 32 bits;
-// everything in between is formed in 64 bits, with π exact to a double.
+// Slenderness and critical load of a straight rod under axial compression, in 64 bits from the
+// values as typed, with π exact to a double.
 
 namespace dremlo::column {
 
@@ -10,24 +9,24 @@ enum class Formula { Euler, StraightLine, Yield };
 
 // λ (1), I (m⁴) and A (m²) of a section, each as stored.
 struct Section {
-    float slenderness;
-    float inertia;
-    float area;
+    double slenderness;
+    double inertia;
+    double area;
 };
 
 // `first` is b (rectangle) or D (circles), `second` h (rectangle) or d (hollow circle); the solid
 // circle ignores `second`. Length in m, `lengthFactor` μ. A rectangle buckles about its weak
 // axis: i = min(b, h)/√12, I = max(b, h)·min(b, h)³/12.
-Section section(Shape shape, double length, float lengthFactor, double first, double second);
+Section section(Shape shape, double length, double lengthFactor, double first, double second);
 
 // λp = √(E·π²·1000/σp), E in GPa, σp in MPa.
-float proportionalSlenderness(double modulus, double proportionalLimit);
+double proportionalSlenderness(double modulus, double proportionalLimit);
 
 // λs = (a − σs)/b, all in MPa.
-float yieldSlenderness(double a, double yieldLimit, double b);
+double yieldSlenderness(double a, double yieldLimit, double b);
 
 // Euler from λp up, the straight line from λs up, the yield limit below.
-Formula formulaFor(float slenderness, float lambdaP, float lambdaS);
+Formula formulaFor(double slenderness, double lambdaP, double lambdaS);
 
 struct Material {
     double modulus;    // E, GPa
@@ -37,7 +36,7 @@ struct Material {
 
 // Pcr in N by the chosen formula.
 double criticalLoad(Formula formula, const Material& material, const Section& section,
-                    double length, float lengthFactor);
+                    double length, double lengthFactor);
 
 // σcr in MPa at slenderness λ by the given formula: π²E/λ², a − bλ or σs.
 double criticalStress(Formula formula, double slenderness, const Material& material);

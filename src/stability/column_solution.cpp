@@ -11,8 +11,8 @@ Document columnSolution(const ColumnCheck& c) {
     const auto n = [](double v) { return factorText(v); };
     const Section s = section(c.shape, c.length, c.lengthFactor, c.first, c.second);
     const Material& m = c.material;
-    const float lp = proportionalSlenderness(m.modulus, c.proportionalLimit);
-    const float ls = yieldSlenderness(m.a, m.yieldLimit, m.b);
+    const double lp = proportionalSlenderness(m.modulus, c.proportionalLimit);
+    const double ls = yieldSlenderness(m.a, m.yieldLimit, m.b);
     const column::Formula formula = formulaFor(s.slenderness, lp, ls);
     const double load = criticalLoad(formula, m, s, c.length, c.lengthFactor);
     const double mu = c.lengthFactor;

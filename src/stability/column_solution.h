@@ -13,7 +13,7 @@ inline constexpr const char* kColumnSolutionTitle = "临界压力计算的解题
 
 struct ColumnCheck {
     std::string support; // the end supports as the list names them
-    float lengthFactor = 1;
+    double lengthFactor = 1;
     double length = 0; // m
     column::Shape shape = column::Shape::Rectangle;
     double first = 0, second = 0; // b and h, or D and d, m

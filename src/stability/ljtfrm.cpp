@@ -38,18 +38,18 @@ void ljtfrm::endcom_Click() {
 
 void ljtfrm::drawChart(const StressChart& c) {
     const auto formula = [&](double lambda) {
-        return column::formulaFor(single(lambda), c.lambdaP, c.lambdaS);
+        return column::formulaFor(lambda, c.lambdaP, c.lambdaS);
     };
     const auto stress = [&](double lambda) {
         return column::criticalStress(formula(lambda), lambda, c.material);
     };
     const double rodStress = stress(c.slenderness);
     const double lambdaMax = column::chartBound(std::max(
-        {static_cast<double>(c.lambdaP), static_cast<double>(c.lambdaS),
-         static_cast<double>(c.slenderness)}) * 1.15);
+        {c.lambdaP, c.lambdaS,
+         c.slenderness}) * 1.15);
     // The plateau, the knee at λp and the rod; Euler's branch leaves the chart towards λ = 0.
     const double stressMax = column::chartBound(
-        std::max({c.material.yieldLimit, stress(std::max(0.0f, c.lambdaS)), stress(c.lambdaP),
+        std::max({c.material.yieldLimit, stress(std::max(0.0, c.lambdaS)), stress(c.lambdaP),
                   rodStress}) * 1.1);
     const auto x = [&](double lambda) { return single(5 + 100 * lambda / lambdaMax); };
     const auto y = [&](double sigma) { return single(100 * sigma / stressMax); };
@@ -69,7 +69,7 @@ void ljtfrm::drawChart(const StressChart& c) {
     // Each regime on its own stretch of λ: the plateau and the straight line as one line each,
     // Euler's hyperbola as a chain of short chords, left out where it rises past the chart.
     std::vector<double> cuts{0, lambdaMax};
-    for (double limit : {static_cast<double>(c.lambdaS), static_cast<double>(c.lambdaP)})
+    for (double limit : {c.lambdaS, c.lambdaP})
         if (limit > 0 && limit < lambdaMax) cuts.push_back(limit);
     std::sort(cuts.begin(), cuts.end());
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
@@ -90,12 +90,12 @@ void ljtfrm::drawChart(const StressChart& c) {
     }
 
     // The limits between the regimes, dropped from the curve to the λ axis.
-    const auto mark = [&](float lambda, const std::string& name, float row) {
+    const auto mark = [&](double lambda, const std::string& name, float row) {
         if (!(lambda >= 0 && lambda <= lambdaMax)) return;
         const float curve = y(stress(lambda));
         const float top = std::isnan(curve) ? 0.0f : std::clamp(curve, 0.0f, 100.0f);
         stroke(x(lambda), 0, x(lambda), top, kBlack);
-        printAt(ljPicture, x(lambda) - 2, row, name + "=" + plainText(lambda));
+        printAt(ljPicture, x(lambda) - 2, row, name + "=" + plainText(single(lambda)));
     };
     mark(c.lambdaS, "λs", kSecondRow);
     mark(c.lambdaP, "λp", kThirdRow);
@@ -108,7 +108,7 @@ void ljtfrm::drawChart(const StressChart& c) {
     // the chart is too narrow there.
     const float left = rx > 98 ? rx - 28 : rx + 2;
     const float top = std::isfinite(ry) ? std::clamp(ry + 16, 24.0f, 110.0f) : 24.0f;
-    printAt(ljPicture, left, top, "λ=" + plainText(c.slenderness));
+    printAt(ljPicture, left, top, "λ=" + plainText(single(c.slenderness)));
     printAt(ljPicture, left, top - 7, "σcr=" + resultText(rodStress) + "MPa");
 }
 

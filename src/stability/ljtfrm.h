@@ -9,8 +9,8 @@ namespace dremlo {
 
 struct StressChart {
     column::Material material;
-    float lambdaP, lambdaS; // as the calculator shows them
-    float slenderness;      // the rod's λ
+    double lambdaP, lambdaS; // as the calculator shows them
+    double slenderness;      // the rod's λ
 };
 
 class ljtfrm : public Form {

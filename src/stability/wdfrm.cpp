@@ -16,7 +16,7 @@ namespace dremlo {
 namespace {
 
 // Length factor μ of each end support, in list order.
-constexpr std::array<float, 4> kLengthFactors{1.0f, 0.5f, 2.0f, 0.7f};
+constexpr std::array<double, 4> kLengthFactors{1.0, 0.5, 2.0, 0.7};
 
 struct ShapeRow {
     column::Shape shape;
@@ -192,18 +192,20 @@ void wdfrm::Command1_Click() {
     const column::Formula formula = column::formulaFor(section.slenderness, lp, ls);
     const double load =
         column::criticalLoad(formula, c.material, section, c.length, lengthFactor);
-    for (double value : {double(section.slenderness), double(section.inertia), double(section.area),
-                         double(lp), double(ls), load})
-        if (!std::isfinite(value)) return warn("计算结果超出范围，请检查输入数据。");
+    // λ, I, A, λp and λs stay within the range of the form's 32-bit variables.
+    for (double value : {section.slenderness, section.inertia, section.area, lp, ls})
+        if (!fitsSingle(value)) return warn("计算结果超出范围，请检查输入数据。");
+    if (!std::isfinite(load)) return warn("计算结果超出范围，请检查输入数据。");
 
     slenderness = section.slenderness;
     inertia = section.inertia;
     area = section.area;
     lambdaP = lp;
     lambdaS = ls;
-    Label2(0).setCaption("λ=" + signedText(slenderness));
-    Label2(1).setCaption("λp=" + signedText(lambdaP));
-    Label2(2).setCaption("λs=" + signedText(lambdaS));
+    // λ, λp and λs keep the 32-bit text of the form's slenderness variables.
+    Label2(0).setCaption("λ=" + signedText(single(slenderness)));
+    Label2(1).setCaption("λp=" + signedText(single(lambdaP)));
+    Label2(2).setCaption("λs=" + signedText(single(lambdaS)));
     Label2(3).setCaption("Pcr=" + signedText(load) + "N");
 }
 
@@ -216,9 +218,9 @@ void wdfrm::ljtCom_Click() {
     const double stress = column::criticalStress(
         column::formulaFor(chart.slenderness, chart.lambdaP, chart.lambdaS), chart.slenderness,
         chart.material);
-    for (double value : {double(chart.slenderness), double(chart.lambdaP),
-                         double(chart.lambdaS), stress})
-        if (!std::isfinite(value)) return warn("计算结果超出范围，请检查输入数据。");
+    for (double value : {chart.slenderness, chart.lambdaP, chart.lambdaS})
+        if (!fitsSingle(value)) return warn("计算结果超出范围，请检查输入数据。");
+    if (!std::isfinite(stress)) return warn("计算结果超出范围，请检查输入数据。");
     ljtfrm& form = app().form<ljtfrm>();
     form.drawChart(chart);
     form.show();
@@ -237,7 +239,7 @@ Document wdfrm::solution() const {
             column::proportionalSlenderness(c.material.modulus, c.proportionalLimit),
             column::yieldSlenderness(c.material.a, c.material.yieldLimit, c.material.b)),
         c.material, s, c.length, c.lengthFactor);
-    if (!std::isfinite(s.slenderness) || !std::isfinite(s.area) || !std::isfinite(load) ||
+    if (!fitsSingle(s.slenderness) || !fitsSingle(s.area) || !std::isfinite(load) ||
         !(s.area > 0))
         return notice(kColumnSolutionTitle, "计算结果超出范围，请检查输入数据。");
     return columnSolution(c);

@@ -24,14 +24,14 @@ class wdfrm : public Form {
     // The worked solution for the inputs as they stand.
     Document solution() const;
 
-    // The form's 32-bit variables: μ as set by the choice, the rest as stored by the last
-    // calculation.
-    float lengthFactor = 1;
-    float slenderness = 0;
-    float lambdaP = 0;
-    float lambdaS = 0;
-    float inertia = 0;
-    float area = 0;
+    // The form's variables: μ as set by the choice, the rest as stored by the last
+    // calculation, each in 64 bits.
+    double lengthFactor = 1;
+    double slenderness = 0;
+    double lambdaP = 0;
+    double lambdaS = 0;
+    double inertia = 0;
+    double area = 0;
 
     ControlArray<Label> Label1;
     ComboBox& ysxxcombo;
@@ -63,7 +63,7 @@ class wdfrm : public Form {
     // of the last calculation when no section type is chosen.
     struct Rod {
         column::Section section;
-        float lambdaP, lambdaS;
+        double lambdaP, lambdaS;
     };
     Rod rodOf(const Reading& reading) const;
     void warn(const std::string& prompt);

@@ -14,9 +14,10 @@ const Material kSteel{200, 304, 1.12, 235}; // λp ≈ 99.3 (σp = 200), λs ≈
 TEST(ColumnKernel, MaterialLimits) {
     EXPECT_NEAR(proportionalSlenderness(200, 200), 99.34588, 1e-5); // π√1000
     EXPECT_NEAR(yieldSlenderness(304, 235, 1.12), 61.6071, 1e-4);
-    // A proportional limit of 20·π² MPa puts λp at exactly 100 in 32 bits.
-    EXPECT_EQ(proportionalSlenderness(200, 197.392088021787), 100.0f);
-    EXPECT_EQ(yieldSlenderness(304, 234, 1), 70.0f);
+    // A proportional limit typed a hair below 20·π² MPa puts λp a hair above 100.
+    EXPECT_GT(proportionalSlenderness(200, 197.392088021787), 100);
+    EXPECT_NEAR(proportionalSlenderness(200, 197.392088021787), 100, 1e-12);
+    EXPECT_EQ(yieldSlenderness(304, 234, 1), 70);
 }
 
 TEST(ColumnKernel, FormulaBoundariesBelongToTheUpperRange) {

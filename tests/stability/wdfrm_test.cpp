@@ -51,7 +51,7 @@ TEST_F(WdfrmTest, OpensFromTheMenuWithItsDesignValues) {
 }
 
 TEST_F(WdfrmTest, EndSupportsSetTheLengthFactor) {
-    const float expected[] = {1, 0.5f, 2, 0.699999988f};
+    const double expected[] = {1, 0.5, 2, 0.7};
     for (int i = 0; i < 4; ++i) {
         form().ysxxcombo.setListIndex(i);
         EXPECT_EQ(form().lengthFactor, expected[i]) << i;
@@ -80,7 +80,7 @@ TEST_F(WdfrmTest, CalculationShowsTheFourResults) {
     rod(0, 1, "1", "0.04");
     click(form().Command1);
     EXPECT_EQ(results(), (std::vector<std::string>{"λ= 100", "λp= 99.34589", "λs= 61.60714",
-                                                   "Pcr= 248050.208111692N"}));
+                                                   "Pcr= 248050.213442399N"}));
     EXPECT_EQ(form().slenderness, 100.0f);
     EXPECT_TRUE(services.log.empty());
 
@@ -92,14 +92,16 @@ TEST_F(WdfrmTest, CalculationShowsTheFourResults) {
     EXPECT_TRUE(services.log.empty());
 }
 
-// At λs both lower formulas give σs·A, so only the λp boundary shows in the load.
-TEST_F(WdfrmTest, SlendernessExactlyAtTheLimitTakesEuler) {
+// The regime follows the exact λ and λp, not their shown texts: σp typed a hair below 20·π²
+// puts λp a hair above λ = 100, although both show as 100.
+TEST_F(WdfrmTest, TheRegimeFollowsTheExactSlenderness) {
     steel();
-    type(form().clblText, "197.392088021787"); // 20·π²: λp = 100 exactly
+    type(form().clblText, "197.392088021787");
     rod(0, 1, "1", "0.04");
     click(form().Command1);
+    EXPECT_EQ(form().Label2(0).caption(), "λ= 100");
     EXPECT_EQ(form().Label2(1).caption(), "λp= 100");
-    EXPECT_EQ(form().Label2(3).caption(), "Pcr= 248050.208111692N"); // not the line's 241274
+    EXPECT_EQ(form().Label2(3).caption(), "Pcr= 241274.315795696N"); // the line, not Euler's
 }
 
 // Inputs the calculation cannot use: a warning naming the box, and the results shown go (they
@@ -127,7 +129,7 @@ TEST_F(WdfrmTest, UnusableInputsWarnAndEmptyTheResults) {
     steel();
     rod(0, 0, "1", "0.02", "0.04");
     click(form().Command1);
-    const float lambda = form().slenderness;
+    const double lambda = form().slenderness;
     for (const Case& c : cases) {
         auto& box = static_cast<TextBox&>(*form().find(c.box));
         const std::string good = box.text();
