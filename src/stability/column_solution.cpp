@@ -68,6 +68,15 @@ Document columnSolution(const ColumnCheck& c) {
     d.formula("λp = π√(E/σp)",
               "π × √(" + n(m.modulus) + " × 1000 / " + n(c.proportionalLimit) + ")", n(lp));
     d.formula("λs = (a - σs)/b", join("(", n(m.a), " - ", n(m.yieldLimit), ") / ", n(m.b)), n(ls));
+    // The straight line and Euler's hyperbola meet at λp only where the constants agree.
+    const double lineAtLp = m.a - m.b * lp;
+    if (n(lineAtLp) != n(c.proportionalLimit)) {
+        d.paragraph("两个公式在比例极限柔度处的临界应力：");
+        d.formula("a - b·λp", n(m.a) + " - " + n(m.b) + " × " + n(lp), quantity(lineAtLp, "MPa"));
+        d.formula("π²E/λp²", "", quantity(c.proportionalLimit, "MPa"));
+        d.paragraph("二者不相等：直线公式的常数由中柔度杆的试验数据拟合得到，比例极限则由材料单独测定，"
+                    "所以临界应力总图在该处有一个台阶。");
+    }
 
     d.heading("四、判断与临界载荷");
     switch (formula) {

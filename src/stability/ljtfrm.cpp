@@ -99,6 +99,14 @@ void ljtfrm::drawChart(const StressChart& c) {
     };
     mark(c.lambdaS, "λs", kSecondRow);
     mark(c.lambdaP, "λp", kThirdRow);
+    // Where the straight line and Euler's hyperbola do not meet at λp, the step between them
+    // is the material constants' doing: both ends of it are named.
+    const double line = column::criticalStress(column::Formula::StraightLine, c.lambdaP, c.material);
+    const double euler = column::criticalStress(column::Formula::Euler, c.lambdaP, c.material);
+    if (c.lambdaP > 0 && c.lambdaP <= lambdaMax && resultText(line) != resultText(euler))
+        // Along the top right, which the falling curve leaves free.
+        printAt(ljPicture, 36, 110,
+                "λp处的台阶：σp=" + resultText(euler) + "MPa，a-bλp=" + resultText(line) + "MPa");
 
     // The rod: a cross at its (λ, σcr).
     const float rx = x(c.slenderness), ry = y(rodStress);
