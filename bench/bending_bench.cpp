@@ -105,10 +105,11 @@ void BM_BeamDiagramPressFloor(benchmark::State& st) {
     perItem(st, "per_section", static_cast<double>(drawnSections(support) + 1 + sections));
 }
 
-// Each support type with 10 and 100 loads of each kind, and with a thousand (the overhanging
-// beam's table keeps two rows for its reactions): the press grows with loads plus sections.
+// Each support type with 10 and 100 loads of each kind, and with as many as the table takes
+// (a cantilever keeps one row beside its forces, the overhanging beam two for its
+// reactions): the press grows with loads plus sections.
 const std::vector<std::vector<std::int64_t>> kBeamCases{
-    {0, 10}, {1, 10}, {2, 10}, {0, 100}, {1, 100}, {2, 100}, {0, 1000}, {1, 1000}, {2, 998}};
+    {0, 10}, {1, 10}, {2, 10}, {0, 100}, {1, 100}, {2, 100}, {0, 999}, {1, 999}, {2, 998}};
 const bool beamCases =
     registerWithFloor("BM_BeamDiagramPress", BM_BeamDiagramPress, BM_BeamDiagramPressFloor,
                       {"support", "loads"}, kBeamCases);

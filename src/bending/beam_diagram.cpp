@@ -37,25 +37,22 @@ struct Ordinate {
     }
 };
 
-// Values of a piecewise polynomial at ascending positions, walking its pieces once. Off the
-// beam a point takes what the sums of its support give there: nothing on the side they sum,
-// the value at the nearer end on the other.
+// Values along the beam at ascending positions. Off the beam a point takes what the sums of
+// its support give there: nothing on the side they sum, the value at the nearer end on the
+// other.
 class Cursor {
   public:
-    Cursor(const PiecewisePolynomial& f, bool fromRight) : f_(f), fromRight_(fromRight) {}
+    Cursor(const PiecewisePolynomial& f, bool fromRight)
+        : along_(f), from_(f.breaks().front()), to_(f.breaks().back()), fromRight_(fromRight) {}
     double operator()(double x) {
-        const auto& b = f_.breaks();
-        if (fromRight_ ? x > b.back() : x < b.front()) return 0;
-        x = std::clamp(x, b.front(), b.back());
-        while (i_ + 2 < b.size() && x >= b[i_ + 1])
-            ++i_;
-        return f_.pieces()[i_](x);
+        if (fromRight_ ? x > to_ : x < from_) return 0;
+        return along_(x);
     }
 
   private:
-    const PiecewisePolynomial& f_;
+    AscendingCursor along_;
+    double from_, to_;
     bool fromRight_;
-    std::size_t i_ = 0;
 };
 
 // Like the points, a label whose place is out of range is left off.
@@ -104,21 +101,23 @@ void drawDiagrams(const BeamDrawing& beam, const DiagramRecords& r, DiagramPictu
     const Ordinate yQ{beam.refLoad, r.shearPlotMax}, yM{beam.refLoad, r.momentPlotMax};
     const auto abscissa = [&](double x) { return single(100 * x / beam.length + 5); };
 
-    // At most one point per section on every picture.
+    // Each curve is made in one pass and handed to its pictures at once; a point whose place
+    // is out of range is left off, as a single PSet would leave it.
     const auto sections = static_cast<std::size_t>((100 - how.firstP) / 0.01) + 2;
-    pictures.shear.reservePoints(sections);
-    for (PictureBox* picture : pictures.moment)
-        picture->reservePoints(sections);
-
+    std::vector<DisplayList::Place> shear, moment;
+    shear.reserve(sections);
+    moment.reserve(sections);
     const bool fromRight = beam.support == Support::LeftFixed;
     Cursor shearAt(exact.shear, fromRight), momentAt(exact.moment, fromRight);
     for (double p = how.firstP; p <= 100; p += 0.01) {
         const double x = beam.length * p / 100;
-        const float a = single(5 + p), m = yM(momentAt(x));
-        bluePoint(pictures.shear, a, yQ(shearAt(x)));
-        for (PictureBox* picture : pictures.moment)
-            bluePoint(*picture, a, m);
+        const float a = single(5 + p), q = yQ(shearAt(x)), m = yM(momentAt(x));
+        if (std::isfinite(a) && std::isfinite(q)) shear.push_back({a, q});
+        if (std::isfinite(a) && std::isfinite(m)) moment.push_back({a, m});
     }
+    pictures.shear.psetPoints(std::move(shear), kBlue);
+    for (PictureBox* picture : pictures.moment)
+        picture->psetPoints(moment, kBlue);
 
     const bool overhanging = beam.support == Support::Overhanging;
     const double greatestQ = r.shear.greatest.value;

@@ -190,6 +190,7 @@ PiecewisePolynomial PiecewisePolynomial::refined(const std::vector<double>& extr
     std::vector<double> breaks = breaks_;
     for (double x : extra)
         if (x > breaks_.front() && x < breaks_.back()) breaks.push_back(x);
+    if (breaks.size() == breaks_.size()) return *this; // nothing falls inside
     std::sort(breaks.begin(), breaks.end());
     breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
     return build(std::move(breaks), [this](double mid) {
@@ -227,8 +228,10 @@ Range range(const PiecewisePolynomial& f) {
     for (std::size_t i = 0; i < f.pieces().size(); ++i) {
         const Polynomial& p = f.pieces()[i];
         consider(b[i], p(b[i]));
-        for (double s : roots(p.derivative(), b[i], b[i + 1]))
-            consider(s, p(s));
+        // A piece of degree 1 or less takes its extremes at its ends.
+        if (p.degree() >= 2)
+            for (double s : roots(p.derivative(), b[i], b[i + 1]))
+                consider(s, p(s));
         consider(b[i + 1], p(b[i + 1]));
     }
     return r;
