@@ -6,17 +6,6 @@
 namespace dremlo {
 namespace {
 
-Polynomial product(const Polynomial& a, const Polynomial& b) {
-    if (a.isZero() || b.isZero()) return {};
-    const auto& ca = a.coefficients();
-    const auto& cb = b.coefficients();
-    std::vector<double> c(ca.size() + cb.size() - 1, 0.0);
-    for (std::size_t i = 0; i < ca.size(); ++i)
-        for (std::size_t j = 0; j < cb.size(); ++j)
-            c[i + j] += ca[i] * cb[j];
-    return Polynomial(std::move(c));
-}
-
 // ∫ f·g dx over the common domain, piece by piece on the breaks of both.
 double productIntegral(const PiecewisePolynomial& f, const PiecewisePolynomial& g) {
     const PiecewisePolynomial fr = f.refined(g.breaks());
@@ -25,7 +14,7 @@ double productIntegral(const PiecewisePolynomial& f, const PiecewisePolynomial& 
     const auto& b = fr.breaks();
     double sum = 0;
     for (std::size_t i = 0; i < fr.pieces().size(); ++i)
-        sum += product(fr.pieces()[i], gr.pieces()[i]).integral(b[i])(b[i + 1]);
+        sum += (fr.pieces()[i] * gr.pieces()[i]).integral(b[i])(b[i + 1]);
     return sum;
 }
 

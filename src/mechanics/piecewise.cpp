@@ -8,44 +8,60 @@
 
 namespace dremlo {
 
-Polynomial::Polynomial(std::initializer_list<double> coefficients) : c_(coefficients) {
-    trim();
+namespace {
+
+void tooMany() {
+    throw std::length_error("polynomial of more terms than it holds");
 }
 
-Polynomial::Polynomial(std::vector<double> coefficients) : c_(std::move(coefficients)) {
-    trim();
+} // namespace
+
+Polynomial::Polynomial(std::initializer_list<double> coefficients)
+    : Polynomial(std::span<const double>(coefficients.begin(), coefficients.size())) {}
+
+Polynomial::Polynomial(std::span<const double> coefficients) {
+    std::size_t n = coefficients.size();
+    while (n > 0 && coefficients[n - 1] == 0)
+        --n;
+    if (n > kMaxTerms) tooMany();
+    std::copy_n(coefficients.begin(), n, c_.begin());
+    n_ = n;
 }
 
 void Polynomial::trim() {
-    while (!c_.empty() && c_.back() == 0)
-        c_.pop_back();
+    while (n_ > 0 && c_[n_ - 1] == 0)
+        c_[--n_] = 0.0;
 }
 
 double Polynomial::operator()(double x) const {
     double sum = 0;
-    for (auto it = c_.rbegin(); it != c_.rend(); ++it)
-        sum = sum * x + *it;
+    for (std::size_t k = n_; k-- > 0;)
+        sum = sum * x + c_[k];
     return sum;
 }
 
 Polynomial Polynomial::derivative() const {
-    std::vector<double> d;
-    for (std::size_t k = 1; k < c_.size(); ++k)
-        d.push_back(static_cast<double>(k) * c_[k]);
-    return Polynomial(std::move(d));
+    Polynomial d;
+    for (std::size_t k = 1; k < n_; ++k)
+        d.c_[k - 1] = static_cast<double>(k) * c_[k];
+    d.n_ = n_ > 0 ? n_ - 1 : 0;
+    d.trim();
+    return d;
 }
 
 Polynomial Polynomial::integral(double at, double value) const {
-    std::vector<double> f(c_.size() + 1, 0.0);
-    for (std::size_t k = 0; k < c_.size(); ++k)
-        f[k + 1] = c_[k] / static_cast<double>(k + 1);
-    Polynomial result(std::move(f));
+    if (n_ + 1 > kMaxTerms) tooMany();
+    Polynomial result;
+    for (std::size_t k = 0; k < n_; ++k)
+        result.c_[k + 1] = c_[k] / static_cast<double>(k + 1);
+    result.n_ = n_ + 1;
+    result.trim();
     return result += Polynomial{value - result(at)};
 }
 
 Polynomial& Polynomial::operator+=(const Polynomial& other) {
-    if (other.c_.size() > c_.size()) c_.resize(other.c_.size(), 0.0);
-    for (std::size_t k = 0; k < other.c_.size(); ++k)
+    n_ = std::max(n_, other.n_);
+    for (std::size_t k = 0; k < other.n_; ++k)
         c_[k] += other.c_[k];
     trim();
     return *this;
@@ -56,19 +72,23 @@ Polynomial& Polynomial::operator-=(const Polynomial& other) {
 }
 
 Polynomial& Polynomial::operator*=(double factor) {
-    for (double& c : c_)
-        c *= factor;
+    for (std::size_t k = 0; k < n_; ++k)
+        c_[k] *= factor;
     trim();
     return *this;
 }
 
 Polynomial operator*(const Polynomial& a, const Polynomial& b) {
     if (a.isZero() || b.isZero()) return {};
-    std::vector<double> c(a.c_.size() + b.c_.size() - 1, 0.0);
-    for (std::size_t i = 0; i < a.c_.size(); ++i)
-        for (std::size_t j = 0; j < b.c_.size(); ++j)
-            c[i + j] += a.c_[i] * b.c_[j];
-    return Polynomial(std::move(c));
+    const std::size_t n = a.n_ + b.n_ - 1;
+    if (n > Polynomial::kMaxTerms) tooMany();
+    Polynomial c;
+    for (std::size_t i = 0; i < a.n_; ++i)
+        for (std::size_t j = 0; j < b.n_; ++j)
+            c.c_[i + j] += a.c_[i] * b.c_[j];
+    c.n_ = n;
+    c.trim();
+    return c;
 }
 
 namespace {

@@ -13,25 +13,34 @@
 //   f += Polynomial{c0, c1};                 // adds to every piece (constants of integration)
 //   range(f), range(f, a, b)                 // exact largest and smallest value with positions
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace dremlo {
 
+// Its coefficients are held in place: a member's pieces are many and small (degree 4 at most:
+// a moment of degree 2 integrated twice, or a product of two moments), so a piece costs no
+// heap allocation.
 class Polynomial {
   public:
+    // The most coefficients a polynomial holds; an operation that would need more throws
+    // std::length_error, which no computation of the program's comes near.
+    static constexpr std::size_t kMaxTerms = 8;
+
     Polynomial() = default; // the zero polynomial
     Polynomial(std::initializer_list<double> coefficients);
-    explicit Polynomial(std::vector<double> coefficients);
+    explicit Polynomial(std::span<const double> coefficients);
 
     // Coefficients from x^0 upwards, without trailing zeros (empty for the zero polynomial).
-    const std::vector<double>& coefficients() const { return c_; }
-    double coefficient(std::size_t power) const { return power < c_.size() ? c_[power] : 0; }
+    std::span<const double> coefficients() const { return {c_.data(), n_}; }
+    double coefficient(std::size_t power) const { return power < n_ ? c_[power] : 0; }
     // Highest power with a nonzero coefficient; -1 for the zero polynomial.
-    int degree() const { return static_cast<int>(c_.size()) - 1; }
-    bool isZero() const { return c_.empty(); }
+    int degree() const { return static_cast<int>(n_) - 1; }
+    bool isZero() const { return n_ == 0; }
 
     double operator()(double x) const;
     Polynomial derivative() const;
@@ -47,11 +56,14 @@ class Polynomial {
     friend Polynomial operator-(Polynomial a, const Polynomial& b) { return a -= b; }
     friend Polynomial operator*(Polynomial a, double k) { return a *= k; }
     friend Polynomial operator*(double k, Polynomial a) { return a *= k; }
+    // Coefficients past the degree are always +0.0, so the arrays compare as the polynomials.
     friend bool operator==(const Polynomial&, const Polynomial&) = default;
 
   private:
+    // Drops trailing zeros, leaving every unused coefficient at +0.0.
     void trim();
-    std::vector<double> c_;
+    std::array<double, kMaxTerms> c_{};
+    std::size_t n_ = 0;
 };
 
 // The real roots of p in [from, to], ascending, each once; none for the zero polynomial.

@@ -16,7 +16,9 @@ TEST(Polynomial, EvaluatesDifferentiatesAndIntegratesWithAConstant) {
     EXPECT_DOUBLE_EQ(f(1), 5);
     EXPECT_EQ(p - p, Polynomial{});
     EXPECT_EQ((Polynomial{0, 0, 0}).degree(), -1);
-    EXPECT_EQ((p * 2).coefficients(), (std::vector<double>{2, -4, 6}));
+    const Polynomial doubled = p * 2;
+    EXPECT_EQ(std::vector<double>(doubled.coefficients().begin(), doubled.coefficients().end()),
+              (std::vector<double>{2, -4, 6}));
     EXPECT_EQ(p * (Polynomial{1, 1}), (Polynomial{1, -1, 1, 3})); // (1 - 2x + 3x²)(1 + x)
     EXPECT_EQ(p * (Polynomial{}), Polynomial{});
 }
