@@ -157,10 +157,10 @@ void PictureWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (!box_) return;
     QMenu menu(this);
     // The form may close while the menu is open: look the picture up when an entry is chosen.
-    menu.addAction(QStringLiteral("导出图形…"), this, [this] {
-        if (box_) exportPicture(*box_, this);
+    menu.addAction(toQString(translate("导出图形…", language_)), this, [this] {
+        if (box_) exportPicture(*box_, this, language_);
     });
-    menu.addAction(QStringLiteral("复制"), this, [this] {
+    menu.addAction(toQString(translate("复制", language_)), this, [this] {
         if (box_) copyPicture(*box_);
     });
     menu.exec(event->globalPos());
