@@ -75,6 +75,7 @@ std::optional<dremlo::Language> savedLanguage() {
 }
 
 void saveLanguage(dremlo::Language language) {
+    if (!dremlo::settingsWritable()) return;
     QSettings().setValue(kLanguageKey, language == dremlo::Language::Chinese ? "zh" : "en");
 }
 

@@ -29,7 +29,7 @@ constexpr CatalogueEntry kEntries[] = {
     {"语言/&Language", "语言/&Language"},
     {"中文", "中文"},
     {"关于Dremlo", "About Dremlo"},
-    {"Dremlo 开发组 dremlo.example.org", "Dremlo team dremlo.example.org"},
+    {"开发组，版本", " team, version"},
     {"Dremlo 开发组", "The Dremlo team"},
     {"谢谢使用", "Thank you"},
     {"恳请批评指正", "Your comments are welcome"},

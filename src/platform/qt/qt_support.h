@@ -3,6 +3,7 @@
 // the small widget mix-ins every rendered form uses.
 
 #include "platform/control.h"
+#include "platform/language.h"
 
 #include <QCloseEvent>
 #include <QColor>
@@ -37,6 +38,10 @@ void installFontSubstitutes();
 // Menus, title bars, message boxes and input boxes speak in a clean CJK sans face, at the
 // size the desktop gives its own texts.
 void installApplicationFont();
+
+// Qt's own texts (file, print and message dialogs, standard buttons) in `language`: Debian's
+// qt6-translations-l10n for Chinese. False when its translations are not installed.
+bool speakQtDialogs(Language language);
 
 // Registers the program's pictures and icons (":/icons/..."); call once before using them.
 void loadResources();

@@ -221,6 +221,8 @@ void addMenuItems(Menu* menu, const std::vector<MenuItem>& items, const Shown& s
             QAction* action = menu->addAction(shown(item.caption));
             action->setObjectName(toQString(item.name));
             if (!item.shortcut.empty()) action->setShortcut(QKeySequence(toQString(item.shortcut)));
+            action->setCheckable(item.checked);
+            action->setChecked(item.checked);
             QObject::connect(action, &QAction::triggered, action,
                              [trigger, onClick = item.onClick] { trigger(onClick); });
         }
@@ -256,6 +258,7 @@ QtView::QtView(Application& app) : app_(app), quitWatch_(std::make_unique<QuitWa
     loadResources();
     installFontSubstitutes();
     installApplicationFont();
+    speakQtDialogs(app_.services().language);
     // The model decides when the program ends (Services::end), not the last window closing:
     // between the main window and the closing screen there may be no window at all.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -579,6 +582,7 @@ QString QtView::shown(const std::string& text) const {
 }
 
 void QtView::languageChanged() {
+    speakQtDialogs(app_.services().language);
     for (const auto& [form, view] : forms_) {
         view->window->setWindowTitle(shown(form->caption()));
         if (view->mdiArea) buildMenu(view);
