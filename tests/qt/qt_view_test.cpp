@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -301,20 +302,37 @@ TEST_F(QtViewTest, EnterAndEscapePressTheDialogsButtons) {
     EXPECT_EQ(app.loaded("nznlfrm"), nullptr);
 }
 
-// Tab goes through a form in visual order: rows from the top, each from the left, a frame's
-// controls where the frame stands.
-TEST_F(QtViewTest, TabOrderFollowsTheLayout) {
+// Tab goes through a form's inputs in visual order (rows from the top, each from the left, a
+// frame's controls where the frame stands), then through its buttons in visual order.
+TEST_F(QtViewTest, TabOrderTakesTheInputsFirstThenTheButtons) {
+    const auto tabOrder = [this](const Form& form, const Control& first) {
+        QStringList order;
+        QWidget* w = view.widget(first);
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && w != view.window(form))
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != view.widget(first) && order.size() < 30);
+        return order;
+    };
     nznlfrm& torsion = openTorsion();
-    QStringList order;
-    QWidget* w = view.widget(torsion.typecombo);
-    do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w != view.window(torsion))
-            order << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != view.widget(torsion.typecombo) && order.size() < 20);
-    EXPECT_EQ(order,
-              QStringList({"typecombo", "jzcom", "glcom", "jmoption(0)", "jmoption(1)", "jzText",
-                           "jbText", "jbcom", "zcText", "jsCom", "qdjhCom", "jtCom", "endcom"}));
+    EXPECT_EQ(tabOrder(torsion, torsion.typecombo),
+              QStringList({"typecombo", "jmoption(0)", "jmoption(1)", "jzText", "jbText", "zcText",
+                           "jzcom", "glcom", "jbcom", "jsCom", "qdjhCom", "jtCom", "endcom"}));
+    // The column form: from the rod's length to the modulus, not to the chart's button beside.
+    menuAction("稳定计算")->trigger();
+    settle();
+    const Form& column = *app.loaded("wdfrm");
+    const QStringList order = tabOrder(column, *column.find("ysxxcombo"));
+    ASSERT_TRUE(order.contains("gcText"));
+    EXPECT_EQ(order.value(order.indexOf("gcText") + 1), "txmlText");
+    const QRegularExpression button("(Com|com|Command\\d)$");
+    const auto firstButton = std::find_if(order.begin(), order.end(),
+                                          [&](const QString& name) { return name.contains(button); });
+    EXPECT_GT(firstButton - order.begin(), 5);
+    EXPECT_TRUE(std::all_of(firstButton, order.end(),
+                            [&](const QString& name) { return name.contains(button); }))
+        << order.join(' ').toStdString();
 }
 
 // Confirming a dialog of the second plane leaves the beam calculator active, not the combined

@@ -22,8 +22,13 @@ namespace dremlo {
 
 // The toolkit's positions are in twips; one logical pixel is 15 twips (96 dpi).
 inline constexpr float kTwipsPerPixel = 15.0f;
+// Far beyond any screen (a position read from a file, 1e30) stays a million pixels off.
 inline int twipsToPixels(float twips) {
-    return qRound(twips / kTwipsPerPixel);
+    constexpr float kFar = 1e6f;
+    const float pixels = twips / kTwipsPerPixel;
+    if (!(pixels > -kFar)) return -static_cast<int>(kFar); // NaN too
+    if (!(pixels < kFar)) return static_cast<int>(kFar);
+    return qRound(pixels);
 }
 
 inline QString toQString(const std::string& text) {
