@@ -128,6 +128,7 @@ class Control {
 
   protected:
     void notify(Prop prop);
+    void raise(const std::function<void()>& handler);
 
   private:
     Form& form_;

@@ -18,6 +18,9 @@ constexpr CatalogueEntry kEntries[] = {
     {"（", " ("},
     {"）", ")"},
 
+    {"数字中的逗号不能作小数点，请用小数点输入小数（例如3.5，不是3,5）。",
+     "A comma is no decimal mark: type decimals with a point (3.5, not 3,5)."},
+
     // Main window, about box, screens, services.
     {"文件(_&F)", "&File"},
     {"退出(&_Q)", "&Quit"},

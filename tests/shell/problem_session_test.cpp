@@ -175,6 +175,35 @@ TEST_F(ProblemSessionTest, APipeOrAFolderIsRefusedByEveryCommandAndNothingIsCrea
     EXPECT_EQ(session().path(), path("b.dremlo"));
 }
 
+TEST_F(ProblemSessionTest, WindowsSavedOffTheClientAreaOpenInView) {
+    torsionProblem();
+    ASSERT_TRUE(session().saveTo(path("p.dremlo")));
+    std::string text;
+    std::getline(std::ifstream(path("p.dremlo")), text, '\0');
+    const std::string saved = "\"left\": 0.0,\n\t\t\t\"top\": 0.0";
+    const auto at = text.find(saved);
+    ASSERT_NE(at, std::string::npos) << text.substr(0, 300);
+    const Form& main = *app.loaded<tavomdi>();
+    const struct {
+        const char* left;
+        const char* top;
+        float wantLeft, wantTop;
+    } cases[] = {
+        {"1e30", "-1e30", main.width() - app.form<nznlfrm>().width(), 0},
+        {"-3000", "20000", 0, std::max(main.height() - app.form<nznlfrm>().height(), 0.0f)},
+        {"600", "300", 600, 300}, // in view as the student left it
+    };
+    for (const auto& c : cases) {
+        std::string moved = text;
+        moved.replace(at, saved.size(), std::string("\"left\": ") + c.left + ",\n\t\t\t\"top\": " + c.top);
+        std::ofstream(path("q.dremlo"), std::ios::trunc) << moved;
+        ASSERT_TRUE(session().openFile(path("q.dremlo"))) << lastLine();
+        const Form& calc = *app.loaded<nznlfrm>();
+        EXPECT_EQ(calc.left(), std::max(c.wantLeft, 0.0f)) << c.left;
+        EXPECT_EQ(calc.top(), c.wantTop) << c.top;
+    }
+}
+
 TEST_F(ProblemSessionTest, SvgOfADiagramCarriesItsCurveFramesAndLabels) {
     torsionProblem();
     const PictureBox& picture = app.form<nznlfrm>().nzPicture;
