@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -333,6 +334,32 @@ TEST_F(QtViewTest, TabOrderTakesTheInputsFirstThenTheButtons) {
     EXPECT_TRUE(std::all_of(firstButton, order.end(),
                             [&](const QString& name) { return name.contains(button); }))
         << order.join(' ').toStdString();
+}
+
+// A caption that wraps never breaks inside its number ("θmax: ." over "5836101°/m").
+TEST_F(QtViewTest, AWrappedCaptionKeepsItsNumberOnOneLine) {
+    services.language = Language::English;
+    app.setLanguage(Language::English);
+    Form& check = app.form("qdnlfrm");
+    check.show();
+    settle();
+    Control& title = *check.find("Label3", 1);
+    title.setCaption("最大扭转角θmax为： .5836101度/米");
+    auto* label = widgetOf<QLabel>(title);
+    ASSERT_TRUE(label->wordWrap());
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->width());
+        lines << label->text().mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
+    }
+    layout.endLayout();
+    ASSERT_GT(lines.size(), 1) << "the caption should need two lines here";
+    EXPECT_TRUE(lines.filter(".5836101").size() == 1) << lines.join('|').toStdString();
 }
 
 // Confirming a dialog of the second plane leaves the beam calculator active, not the combined

@@ -247,6 +247,23 @@ const Control* labelBeside(const Form& form, const Control& box) {
     return best;
 }
 
+// A caption that wraps keeps each number on one line: no break inside " .5836101" or "-3.5",
+// between a sign or point and its digits, which the line breaker would otherwise allow.
+QString numbersWhole(const QString& caption) {
+    constexpr QChar kWordJoiner(0x2060);
+    QString out;
+    out.reserve(caption.size() + 8);
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i];
+        const bool digitNext = i + 1 < caption.size() && caption[i + 1].isDigit();
+        const bool pointNext = i + 1 < caption.size() && caption[i + 1] == '.';
+        out += c;
+        if (((c == '.' || c == '-' || c == '+') && digitNext) || (c.isDigit() && pointNext))
+            out += kWordJoiner;
+    }
+    return out;
+}
+
 // Breaks a caption at blanks where it is wider than the button, as a button face does.
 QString wrapAtBlanks(const QString& text, const QFont& font, int width) {
     const QFontMetrics metrics(font);
@@ -974,8 +991,9 @@ void QtView::applyCaption(ControlView& cv) {
     const QString caption = shown(c.caption());
     switch (c.kind()) {
     case ControlKind::Label:
-        static_cast<QLabel*>(cv.widget)->setText(
-            oneLine(static_cast<const Label&>(c)) ? unitPastBox(caption, cv.widget) : caption);
+        static_cast<QLabel*>(cv.widget)->setText(oneLine(static_cast<const Label&>(c))
+                                                     ? unitPastBox(caption, cv.widget)
+                                                     : numbersWhole(caption));
         break;
     case ControlKind::CommandButton:
         static_cast<QPushButton*>(cv.widget)->setText(
