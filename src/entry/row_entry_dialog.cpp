@@ -18,8 +18,8 @@ void RowEntryDialog::bindEntry(const Entry& entry) {
     rowLabel_ = &add<Label>("rowLabel", width() - 2160, 240, 1920, 285);
     rowLabel_->alignment = Align::Right;
     const float buttonsEnd = entry_.okCom->top() + entry_.okCom->height();
-    auto& sign = add<Label>("signLabel", 240, buttonsEnd + 30, width() - 480,
-                            height() - buttonsEnd - 30);
+    auto& sign =
+        add<Label>("signLabel", 240, buttonsEnd + 30, width() - 480, height() - buttonsEnd - 30);
     sign.setFont({"宋体", 9, false});
     sign.wordWrap = true;
     sign.setCaption(entry_.sign);

@@ -79,10 +79,14 @@ tavomdi::tavomdi(Application& app, SharedState& state, Outputs* outputs)
     MenuItem language{"langmenu", "语言/&Language", "", {}, {}};
     for (const auto& [name, caption, chosen] : {std::tuple{"zhmenu", "中文", Language::Chinese},
                                                 std::tuple{"enmenu", "English", Language::English}})
-        language.items.push_back({name, caption, "", [this, chosen] {
+        language.items.push_back({name,
+                                  caption,
+                                  "",
+                                  [this, chosen] {
                                       this->app().setLanguage(chosen);
                                       markLanguage();
-                                  }, {}});
+                                  },
+                                  {}});
     menu.push_back(std::move(language));
     markLanguage();
     menu.push_back({"about", "关于", "", [this] { this->app().form(aboutfrm::kName).show(); }, {}});

@@ -32,8 +32,8 @@ TEST(Convert, ADecimalCommaIsRefused) {
         EXPECT_THROW(leadingValue(text), DecimalComma) << text;
         EXPECT_FALSE(strictNumber(text)) << text;
     }
-    for (const auto& [text, value] : {std::pair{"3,", 3.0}, {",5", 0.0}, {"3m,5", 3.0},
-                                      {"&H1F,5", 31.0}, {"3.,5", 3.0}})
+    for (const auto& [text, value] :
+         {std::pair{"3,", 3.0}, {",5", 0.0}, {"3m,5", 3.0}, {"&H1F,5", 31.0}, {"3.,5", 3.0}})
         EXPECT_EQ(leadingValue(text), value) << text;
 }
 

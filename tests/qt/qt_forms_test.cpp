@@ -29,8 +29,10 @@ class QtFormsTest : public ::testing::TestWithParam<Language> {
         registerForms(app, state);
         startProgram(app, false);
         // Counts, so that the load-entry dialogs open rather than refuse.
-        for (const auto& [form, box] : {std::pair{"nznlfrm", "jzText"}, {"nznlfrm", "jbText"},
-                                        {"xblnlfrm", "jzzhText"}, {"xblnlfrm", "jbzhText"},
+        for (const auto& [form, box] : {std::pair{"nznlfrm", "jzText"},
+                                        {"nznlfrm", "jbText"},
+                                        {"xblnlfrm", "jzzhText"},
+                                        {"xblnlfrm", "jbzhText"},
                                         {"xblnlfrm", "jzlotext"}})
             static_cast<TextBox*>(app.form(form).find(box))->setText("2");
     }

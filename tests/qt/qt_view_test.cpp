@@ -328,12 +328,12 @@ TEST_F(QtViewTest, TabOrderTakesTheInputsFirstThenTheButtons) {
     ASSERT_TRUE(order.contains("gcText"));
     EXPECT_EQ(order.value(order.indexOf("gcText") + 1), "txmlText");
     const QRegularExpression button("(Com|com|Command\\d)$");
-    const auto firstButton = std::find_if(order.begin(), order.end(),
-                                          [&](const QString& name) { return name.contains(button); });
+    const auto firstButton = std::find_if(
+        order.begin(), order.end(), [&](const QString& name) { return name.contains(button); });
     EXPECT_GT(firstButton - order.begin(), 5);
-    EXPECT_TRUE(std::all_of(firstButton, order.end(),
-                            [&](const QString& name) { return name.contains(button); }))
-        << order.join(' ').toStdString();
+    EXPECT_TRUE(std::all_of(firstButton, order.end(), [&](const QString& name) {
+        return name.contains(button);
+    })) << order.join(' ').toStdString();
 }
 
 // A caption that wraps never breaks inside its number ("θmax: ." over "5836101°/m").

@@ -195,7 +195,8 @@ TEST_F(ProblemSessionTest, WindowsSavedOffTheClientAreaOpenInView) {
     };
     for (const auto& c : cases) {
         std::string moved = text;
-        moved.replace(at, saved.size(), std::string("\"left\": ") + c.left + ",\n\t\t\t\"top\": " + c.top);
+        moved.replace(at, saved.size(),
+                      std::string("\"left\": ") + c.left + ",\n\t\t\t\"top\": " + c.top);
         std::ofstream(path("q.dremlo"), std::ios::trunc) << moved;
         ASSERT_TRUE(session().openFile(path("q.dremlo"))) << lastLine();
         const Form& calc = *app.loaded<nznlfrm>();

@@ -236,8 +236,7 @@ const Control* labelBeside(const Form& form, const Control& box) {
         float score = 0;
         if (overlaps(c->top(), c->height(), box.top(), box.height()) && c->left() < box.left())
             score = 2e9f - (box.left() - c->left()); // on its row: the nearest wins
-        else if (c->top() < box.top() &&
-                 overlaps(c->left(), c->width(), box.left(), box.width()))
+        else if (c->top() < box.top() && overlaps(c->left(), c->width(), box.left(), box.width()))
             score = 1e9f - (box.top() - c->top()); // above it
         else
             continue;
@@ -459,9 +458,8 @@ void QtView::orderTabs(FormView& view) {
     std::vector<Control*> order;
     visualOrder(*view.form, nullptr, order);
     // What the student fills in first, then what acts on it.
-    std::stable_partition(order.begin(), order.end(), [](const Control* c) {
-        return c->kind() != ControlKind::CommandButton;
-    });
+    std::stable_partition(order.begin(), order.end(),
+                          [](const Control* c) { return c->kind() != ControlKind::CommandButton; });
     view.tabOrder.clear();
     for (Control* c : order)
         if (auto it = controls_.find(c); it != controls_.end() && it->second->widget)
@@ -482,7 +480,8 @@ void QtView::nameControls(const FormView& view) {
         switch (c.kind()) {
         case ControlKind::TextBox:
         case ControlKind::ComboBox:
-            if (const Control* label = labelBeside(form, c)) name = spokenText(shown(label->caption()));
+            if (const Control* label = labelBeside(form, c))
+                name = spokenText(shown(label->caption()));
             break;
         case ControlKind::PictureBox:
             cv->widget->setAccessibleDescription(described.isEmpty() ? shown(form.caption())
