@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextLayout>
 
@@ -412,6 +413,30 @@ TEST_F(QtViewTest, MovedWindowsAreKeptAndTheMenuPutsTheCalculatorBack) {
     EXPECT_EQ(sub->pos(), QPoint(100, 100));
     openTorsion();
     EXPECT_EQ(sub->pos(), QPoint(0, 0));
+}
+
+// "平铺" and "层叠" on a main window too small for its windows leave every window starting in
+// view and the client area unscrolled, however it was scrolled before.
+TEST_F(QtViewTest, ArrangingLeavesEveryWindowInView) {
+    openTorsion();
+    app.form("qdnlfrm").show();
+    settle();
+    mainWindow()->resize(500, 400);
+    settle();
+    for (const char* how : {"平铺(&T)", "层叠(&C)"}) {
+        mdiArea()->horizontalScrollBar()->setValue(mdiArea()->horizontalScrollBar()->maximum());
+        mdiArea()->verticalScrollBar()->setValue(mdiArea()->verticalScrollBar()->maximum());
+        menuAction(how)->trigger();
+        settle(); // the area answers the arrangement over two turns of the event loop
+        settle();
+        for (QMdiSubWindow* sub : mdiArea()->subWindowList()) {
+            if (!sub->isVisible()) continue;
+            EXPECT_GE(sub->x(), 0) << how << ' ' << sub->objectName().toStdString();
+            EXPECT_GE(sub->y(), 0) << how << ' ' << sub->objectName().toStdString();
+            EXPECT_LT(sub->x(), mdiArea()->viewport()->width()) << how;
+            EXPECT_LT(sub->y(), mdiArea()->viewport()->height()) << how;
+        }
+    }
 }
 
 // Once the application quits (QApplication::quit, the session ending) its windows close when

@@ -439,19 +439,38 @@ void QtView::arrange(Arrangement how) {
     QMdiArea* area = mdiParent_->mdiArea;
     // Laid out from the top-left corner of the client area: arranged while the area is
     // scrolled, the windows would stand where the area then scrolls them away.
-    const auto unscroll = [area] {
-        area->horizontalScrollBar()->setValue(0);
-        area->verticalScrollBar()->setValue(0);
-    };
-    unscroll();
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
     if (how == Arrangement::Cascade)
         area->cascadeSubWindows();
     else
         area->tileSubWindows();
-    unscroll();
-    for (const auto& [form, view] : forms_)
-        if (qobject_cast<QMdiSubWindow*>(view->window) && view->window->isVisible())
-            keepPosition(*view);
+    // Once the area has taken its new scroll range and scrolled to its active window: windows
+    // of a fixed size larger than their tile come back so that each starts in view, its title
+    // bar within reach, and the area is unscrolled; twice, as the area answers the moves by
+    // scrolling to its active window once more.
+    const auto inView = [this, area] {
+        area->horizontalScrollBar()->setValue(0);
+        area->verticalScrollBar()->setValue(0);
+        const QSize viewport = area->viewport()->size();
+        for (QMdiSubWindow* sub : area->subWindowList()) {
+            if (!sub->isVisible()) continue;
+            // The active window whole where it fits, so the area has no reason to scroll to
+            // it; the others with their title bars in reach.
+            const QSize room =
+                viewport - (sub == area->activeSubWindow() ? sub->size() : QSize(120, 60));
+            sub->move(std::clamp(sub->x(), 0, std::max(room.width(), 0)),
+                      std::clamp(sub->y(), 0, std::max(room.height(), 0)));
+        }
+        for (const auto& [form, view] : forms_)
+            if (qobject_cast<QMdiSubWindow*>(view->window) && view->window->isVisible())
+                keepPosition(*view);
+    };
+    inView();
+    QTimer::singleShot(0, area, [area, inView] {
+        inView();
+        QTimer::singleShot(0, area, inView);
+    });
 }
 
 void QtView::orderTabs(FormView& view) {
