@@ -415,6 +415,18 @@ TEST_F(QtViewTest, MovedWindowsAreKeptAndTheMenuPutsTheCalculatorBack) {
     EXPECT_EQ(sub->pos(), QPoint(0, 0));
 }
 
+// The language menu checks the language being spoken, and follows a switch.
+TEST_F(QtViewTest, TheLanguageMenuMarksTheLanguageSpoken) {
+    settle();
+    EXPECT_TRUE(menuAction("中文")->isChecked());
+    EXPECT_FALSE(menuAction("English")->isChecked());
+    menuAction("English")->trigger();
+    settle(); // the menu is built afresh after the entry has run, its old menus deleted later
+    settle();
+    EXPECT_FALSE(menuAction("中文")->isChecked());
+    EXPECT_TRUE(menuAction("English")->isChecked());
+}
+
 // "平铺" and "层叠" on a main window too small for its windows leave every window starting in
 // view and the client area unscrolled, however it was scrolled before.
 TEST_F(QtViewTest, ArrangingLeavesEveryWindowInView) {

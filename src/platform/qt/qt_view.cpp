@@ -617,6 +617,9 @@ void QtView::buildWindow(const FormRef& view) {
 
 void QtView::buildMenu(const FormRef& view) {
     QMenuBar* bar = static_cast<QMainWindow*>(view->window)->menuBar();
+    // The menus of the last build go with their entries; clear() alone would keep them.
+    for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
     bar->clear();
     const auto shownText = [this](const std::string& text) { return shown(text); };
     addMenuItems(
