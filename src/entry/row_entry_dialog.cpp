@@ -22,7 +22,7 @@ void RowEntryDialog::bindEntry(const Entry& entry) {
         add<Label>("signLabel", 240, buttonsEnd + 30, width() - 480, height() - buttonsEnd - 30);
     sign.setFont({"宋体", 9, false});
     sign.wordWrap = true;
-    sign.setCaption(entry_.sign);
+    sign.setCaption(entry_.sign ? entry_.sign : "");
 }
 
 void RowEntryDialog::showRow() {
