@@ -75,6 +75,7 @@ std::optional<dremlo::Language> savedLanguage() {
 }
 
 void saveLanguage(dremlo::Language language) {
+    if (!dremlo::settingsWritable()) return;
     QSettings().setValue(kLanguageKey, language == dremlo::Language::Chinese ? "zh" : "en");
 }
 
@@ -109,7 +110,7 @@ int main(int argc, char* argv[]) {
     dremlo::Application app(services);
     dremlo::QtView view(app);
     view.languageChosen = saveLanguage;
-    dremlo::QtOutputs outputs;
+    dremlo::QtOutputs outputs(services.language);
     QApplication::setWindowIcon(dremlo::resourceIcon("icons/dremlo.png"));
     dremlo::registerForms(app, state, &outputs);
     dremlo::startProgram(app, problem.empty());

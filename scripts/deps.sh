@@ -7,6 +7,7 @@ packages=(
   cmake make g++          # the build
   qt6-base-dev            # Qt 6 Widgets and QTest
   qt6-svg-dev             # pictures and the report's diagrams rendered from our SVG
+  qt6-translations-l10n   # Qt's own dialogs (files, printing, messages) in Chinese
   fonts-arphic-uming      # stands in for "宋体"
   fonts-arphic-ukai       # stands in for "隶书"
   fonts-wqy-microhei      # the sans face of menus, title bars, message boxes and input boxes

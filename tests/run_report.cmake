@@ -37,8 +37,12 @@ foreach(case ${cases})
 endforeach()
 
 file(WRITE ${WORK}/bad.dremlo "{\"format\": \"dremlo-problem\", \"version\": 1, \"forms\": 3")
-foreach(bad bad.dremlo missing.dremlo)
-  execute_process(COMMAND ${DREMLO} --report ${WORK}/${bad} ${WORK}/bad.pdf
+# Nothing but a regular file is read, and a pipe or a device never keeps it waiting.
+file(MAKE_DIRECTORY ${WORK}/folder.dremlo)
+execute_process(COMMAND mkfifo ${WORK}/pipe.dremlo)
+file(CREATE_LINK /dev/zero ${WORK}/device.dremlo SYMBOLIC)
+foreach(bad bad.dremlo missing.dremlo folder.dremlo pipe.dremlo device.dremlo)
+  execute_process(COMMAND ${DREMLO} --report ${WORK}/${bad} ${WORK}/bad.pdf TIMEOUT 20
     RESULT_VARIABLE status ERROR_VARIABLE errors)
   string(REGEX MATCHALL "\n" lines "${errors}")
   list(LENGTH lines count)
@@ -49,3 +53,16 @@ endforeach()
 if(EXISTS ${WORK}/bad.pdf)
   message(FATAL_ERROR "a bad file left a report behind")
 endif()
+
+# Nor is anything but a regular file replaced by the report.
+list(GET cases 0 first)
+string(REGEX REPLACE "=.*" "" first "${first}")
+execute_process(COMMAND mkfifo ${WORK}/out.pdf)
+file(CREATE_LINK /dev/null ${WORK}/null.html SYMBOLIC)
+foreach(out out.pdf folder.dremlo/ null.html)
+  execute_process(COMMAND ${DREMLO} --report ${WORK}/${first}.dremlo ${out} TIMEOUT 20
+    WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status ERROR_VARIABLE errors)
+  if(NOT status EQUAL 1 OR NOT errors MATCHES "不是普通文件|文件夹")
+    message(FATAL_ERROR "a report over ${out} must be refused: ${status} ${errors}")
+  endif()
+endforeach()

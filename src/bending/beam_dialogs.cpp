@@ -44,7 +44,7 @@ void BeamLoadDialog::discarded() {
 
 PointLoadDialog::PointLoadDialog(Application& app, SharedState& state, const char* name,
                                  const char* caption, const char* unit, CountBox countBox,
-                                 LoadTable& table, bool& flag)
+                                 LoadTable& table, bool& flag, const char* sign)
     : BeamLoadDialog(app, state, name, caption, 4680, 3195, countBox),
       szText(addField({2, "数值：", 480, 840, "szText", 1200, 810, 1, unit, 2670, 840})),
       wzText(addField({3, "位置：", 480, 1470, "wzText", 1200, 1410, 4, "m", 2670, 1440})),
@@ -52,13 +52,13 @@ PointLoadDialog::PointLoadDialog(Application& app, SharedState& state, const cha
       cancelcom(addButton("cancelcom", "取消", 2040, 2040, 975)),
       okCom(addButton("okCom", "确定", 3240, 2040, 975)) {
     addCaption(0, std::string(caption) + ":", 600, 240, 1290);
-    bindEntry({&table, &flag, {&szText, &wzText}, &nextCom, &cancelcom, &okCom});
+    bindEntry({&table, &flag, {&szText, &wzText}, &nextCom, &cancelcom, &okCom, sign});
 }
 
 jzzhfrm::jzzhfrm(Application& app, SharedState& state)
     : PointLoadDialog(
           app, state, kName, "集中载荷", "N", [](xblnlfrm& f) -> TextBox& { return f.jzzhText; },
-          state.xbl.xblLoadTab, state.xbl.xblLoadSet) {}
+          state.xbl.xblLoadTab, state.xbl.xblLoadSet, "符号：集中力以向下为正。") {}
 
 int jzzhfrm::extraRows() {
     return calculator().gdOption(2).value() ? 2 : 0;
@@ -67,7 +67,7 @@ int jzzhfrm::extraRows() {
 jzlfrm::jzlfrm(Application& app, SharedState& state)
     : PointLoadDialog(
           app, state, kName, "集中力偶", "Nm", [](xblnlfrm& f) -> TextBox& { return f.jzlotext; },
-          state.xbl.xblCoupleTab, state.xbl.xblCoupleSet) {}
+          state.xbl.xblCoupleTab, state.xbl.xblCoupleSet, "符号：力偶以逆时针为正。") {}
 
 jbzhfrm::jbzhfrm(Application& app, SharedState& state)
     : BeamLoadDialog(app, state, kName, "均布载荷", 5565, 3330,
@@ -84,7 +84,8 @@ jbzhfrm::jbzhfrm(Application& app, SharedState& state)
                {&szText, &qswzText, &cdText},
                &nextCom,
                &cancelCom,
-               &okCom});
+               &okCom,
+               "符号：载荷集度以向下为正。"});
 }
 
 std::optional<std::string> jbzhfrm::refusal(const std::vector<double>& values) const {

@@ -45,7 +45,8 @@ class PointLoadDialog : public BeamLoadDialog {
 
   protected:
     PointLoadDialog(Application& app, SharedState& state, const char* name, const char* caption,
-                    const char* unit, CountBox countBox, LoadTable& table, bool& flag);
+                    const char* unit, CountBox countBox, LoadTable& table, bool& flag,
+                    const char* sign);
 };
 
 class jzzhfrm : public PointLoadDialog {

@@ -26,7 +26,8 @@ void IndeterminateLoadDialog::confirmed() {
 
 IndeterminatePointDialog::IndeterminatePointDialog(Application& app, const char* name,
                                                    const char* caption, const char* unit,
-                                                   CountBox countBox, LoadTable& table, bool& flag)
+                                                   CountBox countBox, LoadTable& table, bool& flag,
+                                                   const char* sign)
     : IndeterminateLoadDialog(app, name, caption, 4680, 3195, countBox),
       szText(addField({2, "数值：", 480, 840, "szText", 1200, 810, 1, unit, 2670, 840})),
       wzText(addField({3, "位置：", 480, 1470, "wzText", 1200, 1410, 4, "m", 2670, 1440})),
@@ -34,18 +35,18 @@ IndeterminatePointDialog::IndeterminatePointDialog(Application& app, const char*
       cancelCom(addButton("cancelCom", "取消", 2040, 2040, 975)),
       okCom(addButton("okCom", "确定", 3240, 2040, 975)) {
     addCaption(0, std::string(caption) + ":", 600, 240, 1290);
-    bindEntry({&table, &flag, {&szText, &wzText}, &nextCom, &cancelCom, &okCom});
+    bindEntry({&table, &flag, {&szText, &wzText}, &nextCom, &cancelCom, &okCom, sign});
 }
 
 cjzfrm::cjzfrm(Application& app, SharedState& state)
     : IndeterminatePointDialog(
           app, kName, "集中载荷", "N", [](cjlfrm& f) -> TextBox& { return f.jzText; },
-          state.cjl.cjlLoadTab, state.cjl.cjlLoadSet) {}
+          state.cjl.cjlLoadTab, state.cjl.cjlLoadSet, "符号：集中力以向下为正。") {}
 
 cjofrm::cjofrm(Application& app, SharedState& state)
     : IndeterminatePointDialog(
           app, kName, "集中力偶", "Nm", [](cjlfrm& f) -> TextBox& { return f.jlText; },
-          state.cjl.cjlCoupleTab, state.cjl.cjlCoupleSet) {}
+          state.cjl.cjlCoupleTab, state.cjl.cjlCoupleSet, "符号：力偶以逆时针为正。") {}
 
 cjbfrm::cjbfrm(Application& app, SharedState& state)
     : IndeterminateLoadDialog(app, kName, "均布载荷", 5565, 3330,
@@ -62,7 +63,8 @@ cjbfrm::cjbfrm(Application& app, SharedState& state)
                {&szText, &qswzText, &cdText},
                &nextCom,
                &cancelCom,
-               &okCom});
+               &okCom,
+               "符号：载荷集度以向下为正。"});
 }
 
 std::optional<std::string> cjbfrm::refusal(const std::vector<double>& values) const {

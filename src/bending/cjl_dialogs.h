@@ -36,7 +36,8 @@ class IndeterminatePointDialog : public IndeterminateLoadDialog {
 
   protected:
     IndeterminatePointDialog(Application& app, const char* name, const char* caption,
-                             const char* unit, CountBox countBox, LoadTable& table, bool& flag);
+                             const char* unit, CountBox countBox, LoadTable& table, bool& flag,
+                             const char* sign);
 };
 
 class cjzfrm : public IndeterminatePointDialog {

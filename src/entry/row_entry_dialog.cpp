@@ -15,6 +15,20 @@ void RowEntryDialog::bindEntry(const Entry& entry) {
     entry_.cancelCom->onClick = [this] { cancel_Click(); };
     defaultButtons = {entry_.nextCom, entry_.okCom};
     cancelButton = entry_.cancelCom;
+    rowLabel_ = &add<Label>("rowLabel", width() - 2160, 240, 1920, 285);
+    rowLabel_->alignment = Align::Right;
+    const float buttonsEnd = entry_.okCom->top() + entry_.okCom->height();
+    auto& sign =
+        add<Label>("signLabel", 240, buttonsEnd + 30, width() - 480, height() - buttonsEnd - 30);
+    sign.setFont({"宋体", 9, false});
+    sign.wordWrap = true;
+    sign.setCaption(entry_.sign ? entry_.sign : "");
+}
+
+void RowEntryDialog::showRow() {
+    const int loads = table().rows() - extraRows();
+    rowLabel_->setCaption("输入第" + std::to_string(std::min(rowCounter_ + 1, loads)) + "个，共" +
+                          std::to_string(loads) + "个");
 }
 
 Label& RowEntryDialog::addCaption(int index, const std::string& text, float left, float top,
@@ -57,6 +71,7 @@ void RowEntryDialog::Form_Load() {
         return;
     }
     if (leadingValue(countText()) == 1 || table().rows() == 1) entry_.nextCom->setEnabled(false);
+    showRow();
 }
 
 std::vector<double> RowEntryDialog::inputValues() const {
@@ -97,6 +112,7 @@ void RowEntryDialog::nextCom_Click() {
     for (TextBox* box : entry_.inputs)
         box->setText("");
     entry_.inputs.front()->setFocus(); // the next row starts with its first box
+    showRow();
     const int k = rowCounter_;
     // The last row is stored by "确定"; never step past the table either.
     if (leadingValue(countText()) - 1 == k || k + 1 >= table().rows())

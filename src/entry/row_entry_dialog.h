@@ -35,8 +35,10 @@ class RowEntryDialog : public Form {
         CommandButton* nextCom;
         CommandButton* cancelCom;
         CommandButton* okCom;
+        const char* sign; // the sign convention of the calculator, as the dialog shows it
     };
-    // Called by the dialog's constructor once its controls exist.
+    // Called by the dialog's constructor once its controls exist. Adds, in the free space
+    // above the inputs and below the buttons, which row is being entered and the sign rule.
     void bindEntry(const Entry& entry);
 
     // The text of the calculator's count box, read afresh at every step.
@@ -82,7 +84,10 @@ class RowEntryDialog : public Form {
     std::int16_t rowCounter_ = 0;
 
   private:
+    void showRow(); // "输入第2个，共3个"
+
     Entry entry_{};
+    Label* rowLabel_ = nullptr;
 };
 
 } // namespace dremlo

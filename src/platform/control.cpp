@@ -1,6 +1,7 @@
 #include "platform/control.h"
 
 #include "platform/application.h"
+#include "platform/convert.h"
 #include "platform/form.h"
 
 namespace dremlo {
@@ -83,19 +84,30 @@ bool Control::reachable() const {
     return form_.live() && form_.visible() && shownInContainers() && enabledInContainers();
 }
 
+// Runs one of the control's event handlers. A number typed with a decimal comma ends the
+// event with the program's message, as any refused input does (convert.h).
+void Control::raise(const std::function<void()>& handler) {
+    if (!handler) return;
+    try {
+        handler();
+    } catch (const DecimalComma& refused) {
+        form_.app().services().msgBox(refused.what(), kMsgOk, "警告");
+    }
+}
+
 void Control::click() {
-    if (onClick) onClick();
+    raise(onClick);
 }
 
 void Control::dblClick() {
-    if (onDblClick) onDblClick();
+    raise(onDblClick);
 }
 
 void TextBox::setText(const std::string& text) {
     if (text == text_) return;
     text_ = text;
     notify(Prop::Text);
-    if (onChange) onChange();
+    raise(onChange);
 }
 
 void RichTextBox::setText(const std::string& text) {
@@ -120,7 +132,7 @@ void OptionButton::setValue(bool value) {
             other->container() == container())
             static_cast<OptionButton&>(*other).select(false);
     select(true);
-    if (onClick) onClick();
+    raise(onClick);
 }
 
 void ComboBox::setListIndex(int index) {
@@ -129,7 +141,7 @@ void ComboBox::setListIndex(int index) {
         listIndex_ = index;
         notify(Prop::ListIndex);
     }
-    if (onClick) onClick();
+    raise(onClick);
 }
 
 std::string ComboBox::text() const {
@@ -143,7 +155,7 @@ void Image::setPicture(const std::string& resource) {
 }
 
 void Timer::tick() {
-    if (enabled() && onTimer) onTimer();
+    if (enabled()) raise(onTimer);
 }
 
 } // namespace dremlo

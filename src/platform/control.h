@@ -93,6 +93,9 @@ class Control {
     void setBackColor(Color color);
     const Font& font() const { return font_; }
     void setFont(const Font& font);
+    // What assistive technology says of a control its caption does not name: the diagram a
+    // picture box shows, the choice a picture button stands for. Set once, as it is built.
+    std::string description;
 
     // Geometry in twips, or in user coordinates of a picture box that contains the control.
     float left() const { return left_; }
@@ -125,6 +128,7 @@ class Control {
 
   protected:
     void notify(Prop prop);
+    void raise(const std::function<void()>& handler);
 
   private:
     Form& form_;

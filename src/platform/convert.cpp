@@ -179,12 +179,18 @@ std::string plainTextOf(double value, int digits) {
 
 } // namespace
 
+DecimalComma::DecimalComma()
+    : std::runtime_error("数字中的逗号不能作小数点，请用小数点输入小数（例如3.5，不是3,5）。") {}
+
 double leadingValue(std::string_view text) {
     const std::string s = withoutBlanks(text);
     std::size_t used = 0;
     if (auto v = radixPrefix(s, used)) return *v;
     double value = 0;
-    if (decimalPrefix(s, value) == 0) return 0.0;
+    const std::size_t end = decimalPrefix(s, value);
+    if (end == 0) return 0.0;
+    if (end + 1 < s.size() && s[end] == ',' && isDigit(s[end - 1]) && isDigit(s[end + 1]))
+        throw DecimalComma();
     return value;
 }
 

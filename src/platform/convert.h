@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,16 @@ namespace dremlo {
 // large for 64 bits ("1e400", "&H100000000") reads as the largest 64-bit number of its sign,
 // which no 32-bit cell holds either: never inf, never wrapped.
 
+// A number written with a decimal comma ("3,5", as a comma-decimal locale writes it, or
+// "1,000"): it is refused in every locale rather than read as another number (3 or 1).
+class DecimalComma : public std::runtime_error {
+  public:
+    DecimalComma();
+};
+
 // The value of the longest leading number in the text, blanks, tabs and line feeds ignored
 // anywhere; "3.5m" reads 3.5, "abc" and "" read 0. Also "&H1F" (hex) and "&O17" (octal).
+// Throws DecimalComma when the number's digits run on into a comma and a digit ("3,5").
 double leadingValue(std::string_view text);
 
 // The whole text taken as one number, blanks, tabs and line feeds around it ignored; nullopt

@@ -30,6 +30,7 @@ struct MenuItem {
     std::vector<MenuItem> items;
     bool visible = true;
     bool windowList = false; // a view lists the open child windows at the end of its items
+    bool checked = false;    // shown with a check mark (the language being spoken)
 };
 
 // How a view lays out the open child windows of the main window.

@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/markup.h"
+#include "platform/text_places.h"
 
 #include <algorithm>
 #include <charconv>
@@ -66,6 +67,8 @@ class Writer {
                 "\" fill=\"" + colorText(picture_.backColor()) + "\"/>\n";
         // An empty scale maps nothing anywhere.
         if (scale_.x2 != scale_.x1 && scale_.y2 != scale_.y1) {
+            places_ = placeTexts(picture_, static_cast<int>(width_), static_cast<int>(height_),
+                                 estimatedExtent);
             for (const DrawOp& op : picture_.displayList())
                 add(op);
             flush();
@@ -85,8 +88,9 @@ class Writer {
             return;
         if (op.kind == DrawOp::Kind::Text) {
             flush();
-            out_ +=
-                textElement(px(op.x1), py(op.y1), picture_.textOf(op), picture_.font(), op.color);
+            const TextPlaces::Shift shift = places_.printed.at(op.text);
+            out_ += textElement(px(op.x1) + shift.dx, py(op.y1) + shift.dy, picture_.textOf(op),
+                                picture_.font(), op.color);
             return;
         }
         if (op.kind != kind_ || op.color != color_) flush();
@@ -122,13 +126,16 @@ class Writer {
     void labels() {
         for (const auto& control : picture_.form().controls())
             if (control->container() == &picture_ && control->kind() == ControlKind::Label &&
-                control->visible() && !control->caption().empty())
-                out_ += textElement(px(control->left()), py(control->top()), control->caption(),
-                                    control->font(), control->foreColor());
+                control->visible() && !control->caption().empty()) {
+                const TextPlaces::Shift shift = places_.labels[control.get()];
+                out_ += textElement(px(control->left()) + shift.dx, py(control->top()) + shift.dy,
+                                    control->caption(), control->font(), control->foreColor());
+            }
     }
 
     const PictureBox& picture_;
     double width_, height_;
+    TextPlaces places_;
     ScaleRect scale_;
     std::string out_, path_, end_;
     DrawOp::Kind kind_ = DrawOp::Kind::Line;

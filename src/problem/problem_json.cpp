@@ -89,8 +89,11 @@ class Reader {
 
     int integer(const json& value, const std::string& path, int low, int high) {
         if (!value.is_number_integer()) wrongType(path, "整数");
+        // An unsigned number beyond the signed range is out of range, never wrapped.
+        const bool beyond = value.is_number_unsigned() &&
+                            value.get<std::uint64_t>() > static_cast<std::uint64_t>(high);
         const auto v = value.get<std::int64_t>();
-        if (v < low || v > high)
+        if (beyond || v < low || v > high)
             throw Refusal{"“" + path + "”须在" + std::to_string(low) + "到" +
                           std::to_string(high) + "之间。"};
         return static_cast<int>(v);
@@ -247,7 +250,8 @@ Problem readProblem(const json& root) {
     const auto version = root.find("version");
     if (version == root.end() || !version->is_number_integer())
         throw Refusal{"文件没有版本号。"};
-    if (version->get<std::int64_t>() > kProblemVersion)
+    if (version->is_number_unsigned() ? version->get<std::uint64_t>() > kProblemVersion
+                                      : version->get<std::int64_t>() > kProblemVersion)
         throw Refusal{"文件的版本（" + version->dump() +
                       "）比本程序新，请用新版的Dremlo打开。"};
     if (version->get<std::int64_t>() < 1) throw Refusal{"文件的版本号无效。"};
@@ -354,6 +358,10 @@ ProblemRead problemFromJson(std::string_view text) {
     if (text.size() > kMaxProblemBytes) return {std::nullopt, "文件太大，不是Dremlo的题目文件。"};
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return {std::nullopt, "文件是空的。"};
+    // No JSON text holds a NUL byte; the parser would take one as the end and ignore the rest.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+        return {std::nullopt,
+                "文件不是有效的JSON（第" + std::to_string(nul + 1) + "个字节处有误）。"};
     bool tooDeep = false;
     const json::parser_callback_t limitDepth = [&](int depth, json::parse_event_t event, json&) {
         if ((event == json::parse_event_t::object_start ||

@@ -3,11 +3,13 @@
 #include "combined/wnfrm.h"
 #include "platform/scripted_services.h"
 #include "shell/program.h"
+#include "shell/tavomdi.h"
 #include "torsion/qdnlfrm.h"
 
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 namespace dremlo {
 namespace {
@@ -53,6 +55,24 @@ void setCounters(Form& form, const std::map<std::string, int>& counters) {
     if (!check) return;
     for (const auto& [name, value] : counters)
         (name == "segRow" ? check->segRow : check->nextCount) = static_cast<std::int16_t>(value);
+}
+
+// A window saved where the main window's client area (or, without one, the screen) does not
+// show its title bar (another screen, an edited file) is brought back into it, whole where it
+// fits. One that stands in it as a student left it stays, also reaching past its edge.
+std::pair<float, float> inView(Application& app, const Form& form, float left, float top) {
+    const Form* main = app.loaded(tavomdi::kName);
+    const ScreenSize screen = app.services().screen();
+    const float width = main ? main->width() : screen.width;
+    const float height = main ? main->height() : screen.height;
+    constexpr float kTitleBar = 480, kGrip = 1440; // what must show to take hold of it
+    if (left >= 0 && top >= 0 && left + std::min(form.width(), kGrip) <= width &&
+        top + kTitleBar <= height)
+        return {left, top};
+    const auto clamp = [](float at, float size, float room) {
+        return std::clamp(at, 0.0f, std::max(room - size, 0.0f));
+    };
+    return {clamp(left, form.width(), width), clamp(top, form.height(), height)};
 }
 
 } // namespace
@@ -144,7 +164,8 @@ void applyProblem(Application& app, SharedState& state, const Problem& problem) 
         for (const auto& [ref, tag] : f.tags)
             control(form, ref).setTag(tag);
         setCounters(form, f.counters);
-        form.move(f.left, f.top);
+        const auto [left, top] = inView(app, form, f.left, f.top);
+        form.move(left, top);
         if (f.shown)
             form.show();
         else

@@ -13,11 +13,14 @@ namespace {
 constexpr const char* kFilter = "Dremlo题目文件 (*.dremlo)";
 
 std::string displayName(const std::string& path) {
+    if (namesFolder(path)) return path;
     return std::filesystem::path(path).filename().string();
 }
 
-// The dialog's name with the problem extension when it has none, as an absolute path.
+// The dialog's name with the problem extension when it has none, as an absolute path. A name
+// of a folder ("dir/", "dir/..") stays one, for the file functions to refuse.
 std::string problemPath(const std::string& chosen) {
+    if (namesFolder(chosen)) return chosen;
     std::filesystem::path path(chosen);
     if (!path.has_extension()) path += ".dremlo";
     std::error_code ec;

@@ -7,6 +7,7 @@
 #include "bending/qdxblfrm.h"
 #include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
+#include "shell/descriptions.h"
 #include "shell/screens.h"
 #include "shell/tavomdi.h"
 #include "stability/ljtfrm.h"
@@ -20,12 +21,19 @@
 
 namespace dremlo {
 
+// Every form is built with the descriptions of its pictures.
+template <class F> static std::unique_ptr<Form> described(std::unique_ptr<F> form) {
+    describeControls(*form);
+    return form;
+}
+
 template <class F> static void withState(Application& app, SharedState& state) {
-    app.registerForm(F::kName, [&state](Application& a) { return std::make_unique<F>(a, state); });
+    app.registerForm(F::kName,
+                     [&state](Application& a) { return described(std::make_unique<F>(a, state)); });
 }
 
 template <class F> static void plain(Application& app) {
-    app.registerForm(F::kName, [](Application& a) { return std::make_unique<F>(a); });
+    app.registerForm(F::kName, [](Application& a) { return described(std::make_unique<F>(a)); });
 }
 
 void registerForms(Application& app, SharedState& state, Outputs* outputs) {

@@ -82,9 +82,16 @@ tavomdi::tavomdi(Application& app, SharedState& state, Outputs* outputs)
     MenuItem language{"langmenu", "语言/&Language", "", {}, {}};
     for (const auto& [name, caption, chosen] : {std::tuple{"zhmenu", "中文", Language::Chinese},
                                                 std::tuple{"enmenu", "English", Language::English}})
-        language.items.push_back(
-            {name, caption, "", [this, chosen] { this->app().setLanguage(chosen); }, {}});
+        language.items.push_back({name,
+                                  caption,
+                                  "",
+                                  [this, chosen] {
+                                      this->app().setLanguage(chosen);
+                                      markLanguage();
+                                  },
+                                  {}});
     menu.push_back(std::move(language));
+    markLanguage();
     menu.push_back({"about", "关于", "", [this] { this->app().form(aboutfrm::kName).show(); }, {}});
 }
 
@@ -100,6 +107,14 @@ void tavomdi::openCalculator(const std::string& menuName) {
         calculator.move(0, 0);
         return;
     }
+}
+
+// The language being spoken is checked in its menu.
+void tavomdi::markLanguage() {
+    const Language spoken = app().services().language;
+    findMenu("zhmenu")->checked = spoken == Language::Chinese;
+    findMenu("enmenu")->checked = spoken == Language::English;
+    menuChanged();
 }
 
 // The recent files below the file commands, numbered, with their separator only when any.
@@ -127,8 +142,8 @@ aboutfrm::aboutfrm(Application& app) : Form(app, kName, "关于Dremlo", 5730, 24
     name.setCaption("Dremlo");
     name.setFont({"宋体", 15.75f, true});
     auto& maker = add<Label>("Label2", 840, 1440, 3375, 900);
-    maker.setCaption("Dremlo 开发组 dremlo.example.org");
-    maker.alignment = Align::Center; // wraps onto its second line at the blank
+    maker.setCaption(std::string("Dremlo 开发组，版本 ") + DREMLO_VERSION);
+    maker.alignment = Align::Center;
     auto& ok = add<CommandButton>("Command1", 4680, 1680, 855, 495);
     ok.setCaption("确定");
     ok.onClick = [this] { unload(); };

@@ -23,6 +23,7 @@ class tavomdi : public Form {
 
   private:
     void showRecentFiles();
+    void markLanguage();
 
     SharedState& state_;
     ProblemSession session_;

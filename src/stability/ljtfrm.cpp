@@ -103,7 +103,8 @@ void ljtfrm::drawChart(const StressChart& c) {
     // is the material constants' doing: both ends of it are named.
     const double line = column::criticalStress(column::Formula::StraightLine, c.lambdaP, c.material);
     const double euler = column::criticalStress(column::Formula::Euler, c.lambdaP, c.material);
-    if (c.lambdaP > 0 && c.lambdaP <= lambdaMax && resultText(line) != resultText(euler))
+    if (c.lambdaP > 0 && c.lambdaP <= lambdaMax && std::isfinite(line) && std::isfinite(euler) &&
+        resultText(line) != resultText(euler))
         // Along the top right, which the falling curve leaves free.
         printAt(ljPicture, 36, 110,
                 "λp处的台阶：σp=" + resultText(euler) + "MPa，a-bλp=" + resultText(line) + "MPa");

@@ -17,6 +17,9 @@ TextBox& distributedCount(nznlfrm& calculator) {
     return calculator.jbText;
 }
 
+// What the torque diagram sums: the same sign for couples, distributed couples and powers.
+constexpr const char* kTorqueSign = "符号：截面的扭矩等于截面左侧各外力偶矩的代数和。";
+
 } // namespace
 
 TorsionLoadDialog::TorsionLoadDialog(Application& app, SharedState& state, const char* name,
@@ -51,7 +54,8 @@ jzlofrm::jzlofrm(Application& app, SharedState& state)
                {&szText, &wzText},
                &nextCom,
                &cancelcom,
-               &okCom});
+               &okCom,
+               kTorqueSign});
 }
 
 jblofrm::jblofrm(Application& app, SharedState& state)
@@ -68,7 +72,8 @@ jblofrm::jblofrm(Application& app, SharedState& state)
                {&szText, &qswzText, &cdText},
                &nextCom,
                &cancelCom,
-               &okCom});
+               &okCom,
+               kTorqueSign});
 }
 
 glfrm::glfrm(Application& app, SharedState& state)
@@ -85,7 +90,8 @@ glfrm::glfrm(Application& app, SharedState& state)
                {&szText, &wzText},
                &nextCom,
                &cancelcom,
-               &okCom});
+               &okCom,
+               kTorqueSign});
 }
 
 void glfrm::showSpeed(bool shown) {

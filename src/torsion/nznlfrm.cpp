@@ -45,6 +45,10 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
         label.setCaption(c.text);
         Label1.add(label);
     }
+    // What the three input types are, in the free strip above the picture.
+    auto& types = add<Label>("typeLabel", 240, 2100, 5400, 240);
+    types.setFont({"宋体", 9, false});
+    types.setCaption("输入类型：1 力偶；2 功率（千瓦）；3 功率（马力）");
     typecombo.items = {"1", "2", "3"};
     typecombo.onClick = [this] { typecombo_Click(); };
     lgsframe.setCaption("圆轴受力");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 
 namespace dremlo {
@@ -23,6 +25,18 @@ TEST(Convert, LeadingValue) {
 
 // However a number too large for a 32-bit cell is written, it reads as one that is too large:
 // never wrapped, never 0, never inf.
+// A decimal comma is never read as another number: digits that run on into a comma and a
+// digit are refused, by either reading, in every locale; a comma anywhere else is no number.
+TEST(Convert, ADecimalCommaIsRefused) {
+    for (const char* text : {"3,5", "-3,5", "1,000", "3.5,2", "1e3,5", " 3 , 5 ", "3,5m"}) {
+        EXPECT_THROW(leadingValue(text), DecimalComma) << text;
+        EXPECT_FALSE(strictNumber(text)) << text;
+    }
+    for (const auto& [text, value] :
+         {std::pair{"3,", 3.0}, {",5", 0.0}, {"3m,5", 3.0}, {"&H1F,5", 31.0}, {"3.,5", 3.0}})
+        EXPECT_EQ(leadingValue(text), value) << text;
+}
+
 TEST(Convert, NumbersBeyondTheRangeStayTooLarge) {
     const struct {
         const char* text;

@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 #include "platform/scripted_services.h"
+#include "platform/text_places.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,50 @@ TEST_F(Toolkit, PictureBoxKeepsWhatWasDrawnUntilCls) {
     EXPECT_TRUE(p.displayList().empty());
     EXPECT_EQ(p.currentY, 0);
     EXPECT_EQ(p.clearCount(), clears + 1);
+}
+
+// A text keeps its place where it is clear; over a line, or over a text placed before it, it
+// moves the least it can; every text ends up clear of the drawing and of the others.
+TEST_F(Toolkit, TextsStandClearOfTheDrawingAndOfEachOther) {
+    auto& sample = app.form<Sample>();
+    PictureBox& p = sample.picture;
+    p.scale(0, 0, 100, 67); // a unit a pixel
+    const MeasureText size = [](const std::string&, const Font&) { return TextExtent{20, 10}; };
+    p.currentX = 40, p.currentY = 40;
+    p.print("clear");
+    EXPECT_EQ(placeTexts(p, 100, 67, size).printed[0].dy, 0);
+
+    p.line(0, 15, 100, 15, kRed); // through where the next texts stand
+    for (int i = 0; i < 2; ++i) {
+        p.currentX = 10, p.currentY = 10;
+        p.print("over");
+    }
+    sample.inPicture.setCaption("label");
+    sample.inPicture.move(10, 10, 20, 10); // user units: at (10, 10) as well
+    const TextPlaces places = placeTexts(p, 100, 67, size);
+    ASSERT_EQ(places.printed.size(), 3u);
+    EXPECT_EQ(places.printed[1].dx, 0);
+    EXPECT_EQ(places.printed[1].dy, -5); // just above the line, the least move
+    struct Rect {
+        double x, y;
+    };
+    std::vector<Rect> rects{{40 + places.printed[0].dx, 40 + places.printed[0].dy}};
+    for (int i : {1, 2})
+        rects.push_back({10 + places.printed[i].dx, 10 + places.printed[i].dy});
+    const auto label = places.labels.at(&sample.inPicture);
+    rects.push_back({10 + label.dx, 10 + label.dy});
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const Rect& r = rects[i];
+        EXPECT_TRUE(r.y + 10 <= 15 || r.y > 15) << i << " lies over the line";
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + 20 <= 100 && r.y + 10 <= 67) << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_TRUE(r.x >= rects[j].x + 20 || rects[j].x >= r.x + 20 ||
+                        r.y >= rects[j].y + 10 || rects[j].y >= r.y + 10)
+                << i << " lies over " << j;
+    }
+    // A picture with nothing to map to places nothing and fails on nothing.
+    p.scale(0, 0, 0, 0);
+    EXPECT_EQ(placeTexts(p, 100, 67, size).printed[1].dy, 0);
 }
 
 TEST_F(Toolkit, EndClosesEveryForm) {

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dremlo {
 namespace {
@@ -55,6 +60,20 @@ TEST(ProblemJson, EveryPartReadsBackExactly) {
     EXPECT_NE(text.find("0.1,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"format\": \"dremlo-problem\""), std::string::npos);
     EXPECT_EQ(problemToJson(*read.problem), text);
+}
+
+TEST(ProblemJson, TheLargestAndSmallestValuesReadBack) {
+    Problem p;
+    p.nznl.nzCoupleTab.size(2);
+    const float extremes[] = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                              std::numeric_limits<float>::denorm_min(),
+                              -std::numeric_limits<float>::min()};
+    for (int i = 0; i < 4; ++i)
+        p.nznl.nzCoupleTab(i / 2 + 1, i % 2 + 1) = extremes[i];
+    p.xbl.xblAbsMax = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+    const ProblemRead read = problemFromJson(problemToJson(p));
+    ASSERT_TRUE(read.problem) << read.error;
+    EXPECT_EQ(*read.problem, p);
 }
 
 TEST(ProblemJson, EmptyProblemReadsBack) {
@@ -138,6 +157,14 @@ const Broken kBroken[] = {
     {"DeepNesting",
      [](auto&) { return std::string(100000, '[') + std::string(100000, ']'); }, "嵌套"},
     {"BadUtf8", [](auto& g) { return replaced(g, "5.5", "5\xff"); }, "不是有效的JSON"},
+    // The parser would stop at a NUL and take the problem before it.
+    {"BytesAfterNul", [](auto& g) { return g + std::string(1, '\0') + "{}"; }, "不是有效的JSON"},
+    {"ChoiceBeyond64Bits",
+     [](auto& g) { return replaced(g, "\"gdOption\": 2", "\"gdOption\": 18446744073709551615"); },
+     "须在-1到2之间"},
+    {"VersionBeyond64Bits",
+     [](auto& g) { return replaced(g, "\"version\": 1", "\"version\": 18446744073709551615"); },
+     "比本程序新"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Problem, RefusedFile, ::testing::ValuesIn(kBroken),
@@ -183,6 +210,83 @@ TEST_F(ProblemFileTest, AFailedSaveKeepsTheTargetAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(saveProblemFile((folder / "b.dremlo").string(), fullProblem()));
     EXPECT_EQ(names(), std::vector<std::string>{"b.dremlo"});
     EXPECT_TRUE(std::filesystem::exists(folder / "b.dremlo" / "inside"));
+}
+
+TEST_F(ProblemFileTest, OnlyRegularFilesAreReadOrReplacedAndNothingBlocks) {
+    const auto fifo = folder / "pipe.dremlo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "dir.dremlo");
+    const std::string notRegular = "这不是普通文件（而是设备、管道或套接字）。";
+    // Opened as a file, a pipe without a writer would wait for ever.
+    EXPECT_EQ(readProblemFile(fifo.string()).error, notRegular);
+    EXPECT_EQ(readProblemFile("/dev/zero").error, notRegular);
+    EXPECT_EQ(readProblemFile((folder / "dir.dremlo").string()).error, "这是一个文件夹。");
+    const struct {
+        std::string path;
+        const char* says;
+    } targets[] = {
+        {fifo.string(), notRegular.c_str()},
+        {"/dev/null", notRegular.c_str()},
+        {(folder / "dir.dremlo").string(), "这是一个文件夹。"},
+        {(folder / "dir.dremlo").string() + "/", "这是一个文件夹。"},
+        {(folder / "dir.dremlo").string() + "/.", "这是一个文件夹。"},
+        {(folder / "dir.dremlo").string() + "/..", "这是一个文件夹。"},
+    };
+    for (const auto& t : targets) {
+        const auto error = saveProblemFile(t.path, Problem{});
+        ASSERT_TRUE(error) << t.path;
+        EXPECT_EQ(*error, t.says) << t.path;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "dir.dremlo"));
+    EXPECT_EQ(names().size(), 2u);
+    EXPECT_TRUE(namesFolder("a/") && namesFolder("a/.") && namesFolder("..") && namesFolder(""));
+    EXPECT_FALSE(namesFolder("a/.b") || namesFolder("a/b..") || namesFolder("b"));
+}
+
+TEST_F(ProblemFileTest, ALinkIsWrittenThroughToItsTarget) {
+    std::filesystem::create_directory(folder / "real");
+    std::ofstream(folder / "real" / "a.dremlo") << "old";
+    std::filesystem::create_symlink("real/a.dremlo", folder / "link.dremlo");
+    std::filesystem::create_symlink(folder / "real" / "new.dremlo", folder / "dangling.dremlo");
+    ASSERT_FALSE(saveProblemFile((folder / "link.dremlo").string(), fullProblem()));
+    ASSERT_FALSE(saveProblemFile((folder / "dangling.dremlo").string(), Problem{}));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.dremlo"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "dangling.dremlo"));
+    EXPECT_EQ(*readProblemFile((folder / "real" / "a.dremlo").string()).problem, fullProblem());
+    EXPECT_EQ(*readProblemFile((folder / "real" / "new.dremlo").string()).problem, Problem{});
+    std::vector<std::string> real;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "real"))
+        real.push_back(entry.path().filename().string());
+    std::sort(real.begin(), real.end());
+    EXPECT_EQ(real, (std::vector<std::string>{"a.dremlo", "new.dremlo"}));
+}
+
+TEST_F(ProblemFileTest, AnyValidNameIsSavedAndAKilledSaveIsTakenOver) {
+    // 250 bytes: the temporary name must not grow past the folder's limit of 255.
+    std::string name;
+    while (name.size() < 243)
+        name += "梁";
+    name += ".dremlo";
+    ASSERT_LE(name.size(), 255u);
+    const auto path = folder / name;
+    ASSERT_FALSE(saveProblemFile(path.string(), fullProblem())) << name.size();
+    // What a save killed after writing half its temporary file leaves behind.
+    std::ofstream(folder / ".a.dremlo.dremlo-save") << "{\"format\": ";
+    ASSERT_FALSE(saveProblemFile((folder / "a.dremlo").string(), Problem{}));
+    std::vector<std::string> all = names();
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (std::vector<std::string>{"a.dremlo", name}));
+}
+
+TEST_F(ProblemFileTest, AFileTheUserMayNotWriteIsNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file, so none is unwritable";
+    const auto path = folder / "ro.dremlo";
+    std::ofstream(path) << "kept";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_EQ(saveProblemFile(path.string(), Problem{}), "没有写入的权限。");
+    std::ifstream in(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
 }
 
 TEST_F(ProblemFileTest, ReadingSaysWhatIsMissing) {

@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -21,6 +22,8 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace dremlo {
 namespace {
@@ -87,6 +90,30 @@ TEST_F(ExportTest, EachFormatIsWrittenAtItsSize) {
     // Nothing written where the folder does not exist, and the reason is given.
     EXPECT_TRUE(writePicture(picture(), PictureFormat::Png, dir.filePath("no/t.png")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+}
+
+TEST_F(ExportTest, EveryFormatWritesThroughALinkAndNeverOverAPipe) {
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath("pipe.png");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (PictureFormat format :
+         {PictureFormat::Png, PictureFormat::Png2x, PictureFormat::Svg, PictureFormat::Pdf}) {
+        const auto error = writePicture(picture(), format, fifo);
+        ASSERT_TRUE(error);
+        EXPECT_TRUE(error->contains("不是普通文件"));
+        const QString target = dir.filePath(QString("real%1").arg(static_cast<int>(format)));
+        const QString link = dir.filePath(QString("link%1").arg(static_cast<int>(format)));
+        ASSERT_TRUE(QFile::link(target, link));
+        EXPECT_FALSE(writePicture(picture(), format, link));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_GT(QFileInfo(target).size(), 100);
+    }
+    const CalculationReport report(captureProblem(app, state), "轴", "2026年1月1日");
+    ASSERT_EQ(::mkfifo(dir.filePath("r.pdf").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(dir.filePath("r.html").toLocal8Bit().constData(), 0600), 0);
+    EXPECT_TRUE(writeReport(report, dir.filePath("r.pdf"))->contains("不是普通文件"));
+    EXPECT_TRUE(writeReport(report, dir.filePath("r.html"))->contains("不是普通文件"));
+    EXPECT_FALSE(QFileInfo(dir.filePath("r.pdf")).isFile());
 }
 
 TEST_F(ExportTest, CopyGivesThePictureItsSvgAndItsTexts) {

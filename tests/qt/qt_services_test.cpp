@@ -1,16 +1,25 @@
 // The real dialogs of the Qt services, answered by a timer as a user would.
 
 #include "platform/qt/qt_services.h"
+#include "platform/qt/qt_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace dremlo {
 namespace {
@@ -92,6 +101,75 @@ TEST(QtServicesTest, InputBoxReturnsTypedTextOrEmptyOnCancel) {
 
     whenShown<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(services.inputBox("第1个力偶矩", "集中力偶", "7"), "");
+}
+
+TEST(QtServicesTest, QtsOwnDialogsSpeakTheInterfacesLanguage) {
+    ASSERT_TRUE(speakQtDialogs(Language::Chinese))
+        << "Qt's translations are missing: install qt6-translations-l10n (scripts/deps.sh)";
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), "取消");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "确定");
+    // The program's own buttons beside Qt's read alike.
+    QtServices services;
+    whenShown<QMessageBox>([](QMessageBox& box) {
+        QStringList names;
+        for (QAbstractButton* button : box.buttons())
+            names << button->text();
+        for (const char* name : {"保存", "不保存", "取消"})
+            EXPECT_TRUE(names.contains(name)) << names.join(' ').toStdString();
+        box.reject();
+    });
+    services.askToSave("当前题目已经修改，是否保存？", "Dremlo");
+    ASSERT_TRUE(speakQtDialogs(Language::English));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
+// Settings are written only into the user's configuration folder; without one (HOME unset,
+// "/" or missing) they are kept for the run, and nothing is written anywhere else.
+TEST(QtServicesTest, RecentFilesAreNotWrittenOutsideTheUsersConfiguration) {
+    const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qunsetenv("XDG_CONFIG_HOME");
+    struct Case {
+        const char* home; // null: unset
+        bool written;
+    };
+    const QByteArray missing = (dir.path() + "/missing").toLocal8Bit();
+    for (const Case& c : {Case{nullptr, false}, Case{"/", false}, Case{"relative", false},
+                          Case{missing.constData(), false}}) {
+        if (c.home)
+            qputenv("HOME", c.home);
+        else
+            qunsetenv("HOME");
+        EXPECT_FALSE(settingsWritable()) << (c.home ? c.home : "unset");
+    }
+    qputenv("HOME", dir.path().toLocal8Bit());
+    EXPECT_TRUE(settingsWritable());
+    qunsetenv("HOME");
+    QtServices().setRecentFiles({"/tmp/a.dremlo"});
+    EXPECT_FALSE(QFileInfo::exists("/.config/" + QCoreApplication::organizationName()));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    qputenv("HOME", home);
+    if (!config.isNull()) qputenv("XDG_CONFIG_HOME", config);
+}
+
+TEST(QtServicesTest, AnUnwritableHomeKeepsTheSettingsForTheRun) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any folder, so none is unwritable";
+    const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", dir.path().toLocal8Bit());
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(settingsWritable());
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", home);
+    if (!config.isNull()) qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST(QtServicesTest, ScreenIsInTwipsAndRandomSequenceIsFixed) {

@@ -27,7 +27,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -302,20 +305,63 @@ TEST_F(QtViewTest, EnterAndEscapePressTheDialogsButtons) {
     EXPECT_EQ(app.loaded("nznlfrm"), nullptr);
 }
 
-// Tab goes through a form in visual order: rows from the top, each from the left, a frame's
-// controls where the frame stands.
-TEST_F(QtViewTest, TabOrderFollowsTheLayout) {
+// Tab goes through a form's inputs in visual order (rows from the top, each from the left, a
+// frame's controls where the frame stands), then through its buttons in visual order.
+TEST_F(QtViewTest, TabOrderTakesTheInputsFirstThenTheButtons) {
+    const auto tabOrder = [this](const Form& form, const Control& first) {
+        QStringList order;
+        QWidget* w = view.widget(first);
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && w != view.window(form))
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != view.widget(first) && order.size() < 30);
+        return order;
+    };
     nznlfrm& torsion = openTorsion();
-    QStringList order;
-    QWidget* w = view.widget(torsion.typecombo);
-    do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w != view.window(torsion))
-            order << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != view.widget(torsion.typecombo) && order.size() < 20);
-    EXPECT_EQ(order,
-              QStringList({"typecombo", "jzcom", "glcom", "jmoption(0)", "jmoption(1)", "jzText",
-                           "jbText", "jbcom", "zcText", "jsCom", "qdjhCom", "jtCom", "endcom"}));
+    EXPECT_EQ(tabOrder(torsion, torsion.typecombo),
+              QStringList({"typecombo", "jmoption(0)", "jmoption(1)", "jzText", "jbText", "zcText",
+                           "jzcom", "glcom", "jbcom", "jsCom", "qdjhCom", "jtCom", "endcom"}));
+    // The column form: from the rod's length to the modulus, not to the chart's button beside.
+    menuAction("稳定计算")->trigger();
+    settle();
+    const Form& column = *app.loaded("wdfrm");
+    const QStringList order = tabOrder(column, *column.find("ysxxcombo"));
+    ASSERT_TRUE(order.contains("gcText"));
+    EXPECT_EQ(order.value(order.indexOf("gcText") + 1), "txmlText");
+    const QRegularExpression button("(Com|com|Command\\d)$");
+    const auto firstButton = std::find_if(
+        order.begin(), order.end(), [&](const QString& name) { return name.contains(button); });
+    EXPECT_GT(firstButton - order.begin(), 5);
+    EXPECT_TRUE(std::all_of(firstButton, order.end(), [&](const QString& name) {
+        return name.contains(button);
+    })) << order.join(' ').toStdString();
+}
+
+// A caption that wraps never breaks inside its number ("θmax: ." over "5836101°/m").
+TEST_F(QtViewTest, AWrappedCaptionKeepsItsNumberOnOneLine) {
+    services.language = Language::English;
+    app.setLanguage(Language::English);
+    Form& check = app.form("qdnlfrm");
+    check.show();
+    settle();
+    Control& title = *check.find("Label3", 1);
+    title.setCaption("最大扭转角θmax为： .5836101度/米");
+    auto* label = widgetOf<QLabel>(title);
+    ASSERT_TRUE(label->wordWrap());
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->width());
+        lines << label->text().mid(line.textStart(), line.textLength()).remove(QChar(0x2060));
+    }
+    layout.endLayout();
+    ASSERT_GT(lines.size(), 1) << "the caption should need two lines here";
+    EXPECT_TRUE(lines.filter(".5836101").size() == 1) << lines.join('|').toStdString();
 }
 
 // Confirming a dialog of the second plane leaves the beam calculator active, not the combined
@@ -368,6 +414,42 @@ TEST_F(QtViewTest, MovedWindowsAreKeptAndTheMenuPutsTheCalculatorBack) {
     EXPECT_EQ(sub->pos(), QPoint(100, 100));
     openTorsion();
     EXPECT_EQ(sub->pos(), QPoint(0, 0));
+}
+
+// The language menu checks the language being spoken, and follows a switch.
+TEST_F(QtViewTest, TheLanguageMenuMarksTheLanguageSpoken) {
+    settle();
+    EXPECT_TRUE(menuAction("中文")->isChecked());
+    EXPECT_FALSE(menuAction("English")->isChecked());
+    menuAction("English")->trigger();
+    settle(); // the menu is built afresh after the entry has run, its old menus deleted later
+    settle();
+    EXPECT_FALSE(menuAction("中文")->isChecked());
+    EXPECT_TRUE(menuAction("English")->isChecked());
+}
+
+// "平铺" and "层叠" on a main window too small for its windows leave every window starting in
+// view and the client area unscrolled, however it was scrolled before.
+TEST_F(QtViewTest, ArrangingLeavesEveryWindowInView) {
+    openTorsion();
+    app.form("qdnlfrm").show();
+    settle();
+    mainWindow()->resize(500, 400);
+    settle();
+    for (const char* how : {"平铺(&T)", "层叠(&C)"}) {
+        mdiArea()->horizontalScrollBar()->setValue(mdiArea()->horizontalScrollBar()->maximum());
+        mdiArea()->verticalScrollBar()->setValue(mdiArea()->verticalScrollBar()->maximum());
+        menuAction(how)->trigger();
+        settle(); // the area answers the arrangement over two turns of the event loop
+        settle();
+        for (QMdiSubWindow* sub : mdiArea()->subWindowList()) {
+            if (!sub->isVisible()) continue;
+            EXPECT_GE(sub->x(), 0) << how << ' ' << sub->objectName().toStdString();
+            EXPECT_GE(sub->y(), 0) << how << ' ' << sub->objectName().toStdString();
+            EXPECT_LT(sub->x(), mdiArea()->viewport()->width()) << how;
+            EXPECT_LT(sub->y(), mdiArea()->viewport()->height()) << how;
+        }
+    }
 }
 
 // Once the application quits (QApplication::quit, the session ending) its windows close when

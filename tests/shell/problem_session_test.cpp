@@ -9,8 +9,11 @@
 #include "torsion/load_dialogs.h"
 #include "torsion/nznlfrm.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 namespace dremlo {
 namespace {
@@ -143,6 +146,63 @@ TEST_F(ProblemSessionTest, RecentFilesKeepTheLastFiveNewestFirst) {
     EXPECT_NE(lastLine().find("文件不存在"), std::string::npos);
     EXPECT_EQ(session().recentFiles().size(), 4u);
     EXPECT_FALSE(app.form<tavomdi>().findMenu("recent5")->visible);
+}
+
+TEST_F(ProblemSessionTest, APipeOrAFolderIsRefusedByEveryCommandAndNothingIsCreated) {
+    torsionProblem();
+    ASSERT_TRUE(session().saveTo(path("a.dremlo")));
+    ASSERT_TRUE(session().saveTo(path("b.dremlo")));
+    std::filesystem::remove(path("a.dremlo"));
+    ASSERT_EQ(::mkfifo(path("a.dremlo").c_str(), 0600), 0);
+    menu("recent2"); // the pipe: refused at once, and forgotten
+    EXPECT_NE(lastLine().find("不是普通文件"), std::string::npos) << lastLine();
+    EXPECT_EQ(session().recentFiles(), std::vector<std::string>{path("b.dremlo")});
+    EXPECT_FALSE(session().openFile(path("a.dremlo")));
+    EXPECT_FALSE(session().saveTo(path("a.dremlo")));
+    EXPECT_TRUE(std::filesystem::is_fifo(path("a.dremlo")));
+    for (const std::string& folderName :
+         {folder.string() + "/", folder.string() + "/.", folder.string() + "/.."}) {
+        EXPECT_FALSE(session().saveTo(folderName));
+        EXPECT_NE(lastLine().find("这是一个文件夹"), std::string::npos) << lastLine();
+        EXPECT_FALSE(session().openFile(folderName));
+    }
+    EXPECT_FALSE(session().exportSvg(app.form<nznlfrm>().nzPicture, path("a.dremlo")));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.dremlo", "b.dremlo"}));
+    EXPECT_EQ(session().path(), path("b.dremlo"));
+}
+
+TEST_F(ProblemSessionTest, WindowsSavedOffTheClientAreaOpenInView) {
+    torsionProblem();
+    ASSERT_TRUE(session().saveTo(path("p.dremlo")));
+    std::string text;
+    std::getline(std::ifstream(path("p.dremlo")), text, '\0');
+    const std::string saved = "\"left\": 0.0,\n\t\t\t\"top\": 0.0";
+    const auto at = text.find(saved);
+    ASSERT_NE(at, std::string::npos) << text.substr(0, 300);
+    const Form& main = *app.loaded<tavomdi>();
+    const struct {
+        const char* left;
+        const char* top;
+        float wantLeft, wantTop;
+    } cases[] = {
+        {"1e30", "-1e30", main.width() - app.form<nznlfrm>().width(), 0},
+        {"-3000", "20000", 0, std::max(main.height() - app.form<nznlfrm>().height(), 0.0f)},
+        {"600", "300", 600, 300}, // in view as the student left it
+    };
+    for (const auto& c : cases) {
+        std::string moved = text;
+        moved.replace(at, saved.size(),
+                      std::string("\"left\": ") + c.left + ",\n\t\t\t\"top\": " + c.top);
+        std::ofstream(path("q.dremlo"), std::ios::trunc) << moved;
+        ASSERT_TRUE(session().openFile(path("q.dremlo"))) << lastLine();
+        const Form& calc = *app.loaded<nznlfrm>();
+        EXPECT_EQ(calc.left(), std::max(c.wantLeft, 0.0f)) << c.left;
+        EXPECT_EQ(calc.top(), c.wantTop) << c.top;
+    }
 }
 
 TEST_F(ProblemSessionTest, SvgOfADiagramCarriesItsCurveFramesAndLabels) {

@@ -3,6 +3,7 @@
 #include "platform/qt/qt_outputs.h"
 
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace dremlo {
@@ -83,9 +85,11 @@ QPointF PictureWidget::toPixels(float x, float y) const {
     return PixelMap(box_->scaleRect(), contentsRect())(x, y) + contentsRect().topLeft();
 }
 
-QRect PictureWidget::childRect(const Control& child) const {
+QRect PictureWidget::childRect(const Control& child) {
     if (!box_) return {};
-    const QPointF topLeft = toPixels(child.left(), child.top());
+    QPointF topLeft = toPixels(child.left(), child.top());
+    if (const auto it = textPlaces().labels.find(&child); it != textPlaces().labels.end())
+        topLeft += QPointF(it->second.dx, it->second.dy);
     const ScaleRect s = box_->scaleRect();
     const QRect area = contentsRect();
     const double w = std::fabs(s.x2 - s.x1), h = std::fabs(s.y2 - s.y1);
@@ -114,8 +118,6 @@ void PictureWidget::paintNewOps() {
     if (painted_ >= list.size()) return;
     const PixelMap toImage(box_->scaleRect(), contentsRect());
     QPainter painter(&image_);
-    painter.setFont(toQFont(box_->font()));
-    const int ascent = painter.fontMetrics().ascent();
     std::optional<Color> pen;
     std::array<QPointF, 2048> pixels; // a run's points go to the painter in slices this long
     for (const DisplayList::Run& run : list.runsFrom(painted_)) {
@@ -138,29 +140,78 @@ void PictureWidget::paintNewOps() {
                 if (finite(l.x1, l.y1) && finite(l.x2, l.y2))
                     painter.drawLine(toImage(l.x1, l.y1), toImage(l.x2, l.y2));
             break;
-        case DrawOp::Kind::Text: {
-            const auto places = list.textPlaces(run);
-            for (std::size_t i = 0; i < places.size(); ++i)
-                if (finite(places[i].x, places[i].y))
-                    painter.drawText(
-                        toImage(places[i].x, places[i].y) + QPointF(0, ascent),
-                        toQString(translate(list.text(static_cast<std::uint32_t>(run.first + i)),
-                                            language_)));
-            break;
-        }
+        case DrawOp::Kind::Text:
+            break; // on top, by paintTexts
         }
     }
     painted_ = list.size();
+}
+
+const TextPlaces& PictureWidget::textPlaces() {
+    // The drawing, the labels' captions and places, the size and the language decide.
+    const DisplayList& list = box_->displayList();
+    std::string key = std::to_string(box_->clearCount()) + ' ' + std::to_string(list.size()) + ' ' +
+                      std::to_string(contentsRect().width()) + 'x' +
+                      std::to_string(contentsRect().height()) +
+                      (language_ == Language::English ? "en" : "zh");
+    for (const auto& control : box_->form().controls())
+        if (control->container() == box_ && control->kind() == ControlKind::Label &&
+            control->visible())
+            key += '|' + control->caption() + '@' + std::to_string(control->left()) + ',' +
+                   std::to_string(control->top());
+    if (key != placesKey_) {
+        placesKey_ = std::move(key);
+        places_ =
+            placeTexts(*box_, contentsRect().width(), contentsRect().height(),
+                       [this](const std::string& text, const Font& font) {
+                           const QFontMetrics metrics(toQFont(font));
+                           const QString shown = toQString(translate(text, language_));
+                           return TextExtent{static_cast<double>(metrics.horizontalAdvance(shown)),
+                                             static_cast<double>(metrics.height())};
+                       });
+        // The labels are widgets of their own: they follow at once.
+        for (QObject* child : children())
+            if (auto* label = qobject_cast<QLabel*>(child))
+                for (const auto& [control, shift] : places_.labels)
+                    if (label->objectName() == toQString(control->ref())) {
+                        const QPointF at =
+                            toPixels(control->left(), control->top()) + QPointF(shift.dx, shift.dy);
+                        label->move(at.toPoint());
+                    }
+    }
+    return places_;
+}
+
+void PictureWidget::paintTexts(QPainter& painter) {
+    const DisplayList& list = box_->displayList();
+    const TextPlaces& places = textPlaces();
+    const PixelMap toImage(box_->scaleRect(), contentsRect());
+    painter.setFont(toQFont(box_->font()));
+    const int ascent = painter.fontMetrics().ascent();
+    const QPointF origin = contentsRect().topLeft();
+    for (const DisplayList::Run& run : list.runsFrom(0)) {
+        if (run.kind != DrawOp::Kind::Text) continue;
+        painter.setPen(QPen(toQColor(run.color), 1));
+        const auto at = list.textPlaces(run);
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            if (!finite(at[i].x, at[i].y)) continue;
+            const auto index = static_cast<std::uint32_t>(run.first + i);
+            const TextPlaces::Shift shift = places.printed.at(index);
+            painter.drawText(origin + toImage(at[i].x, at[i].y) +
+                                 QPointF(shift.dx, shift.dy + ascent),
+                             toQString(translate(list.text(index), language_)));
+        }
+    }
 }
 
 void PictureWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (!box_) return;
     QMenu menu(this);
     // The form may close while the menu is open: look the picture up when an entry is chosen.
-    menu.addAction(QStringLiteral("导出图形…"), this, [this] {
-        if (box_) exportPicture(*box_, this);
+    menu.addAction(toQString(translate("导出图形…", language_)), this, [this] {
+        if (box_) exportPicture(*box_, this, language_);
     });
-    menu.addAction(QStringLiteral("复制"), this, [this] {
+    menu.addAction(toQString(translate("复制", language_)), this, [this] {
         if (box_) copyPicture(*box_);
     });
     menu.exec(event->globalPos());
@@ -172,7 +223,9 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
     if (!box_) return;
     paintNewOps();
     box_->viewCaughtUp();
-    QPainter(this).drawImage(contentsRect().topLeft(), image_);
+    QPainter painter(this);
+    painter.drawImage(contentsRect().topLeft(), image_);
+    paintTexts(painter);
 }
 
 } // namespace dremlo

@@ -1,10 +1,12 @@
 #pragma once
-// The view of a picture box: paints the display list into a cached image, adding only what
-// was drawn since the last paint, so a diagram of 100,000 points costs one pass.
+// The view of a picture box: paints the display list's lines and points into a cached image,
+// adding only what was drawn since the last paint, so a diagram of 100,000 points costs one
+// pass; its texts and labels go on top, each where it is clear of the drawing (text_places.h).
 
 #include "platform/language.h"
 #include "platform/picture_box.h"
 #include "platform/qt/qt_support.h"
+#include "platform/text_places.h"
 
 #include <QFrame>
 #include <QImage>
@@ -26,8 +28,9 @@ class PictureWidget : public Clickable<QFrame> {
     void backgroundChanged();
     // User coordinates to pixels of this widget.
     QPointF toPixels(float x, float y) const;
-    // A control inside the picture box, placed in its user coordinates.
-    QRect childRect(const Control& child) const;
+    // A control inside the picture box, placed in its user coordinates (a label moved clear
+    // of the drawing).
+    QRect childRect(const Control& child);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +40,10 @@ class PictureWidget : public Clickable<QFrame> {
 
   private:
     void paintNewOps();
+    // Where the texts stand now; worked out again when the drawing, the labels, the size or
+    // the language changed.
+    const TextPlaces& textPlaces();
+    void paintTexts(QPainter& painter);
 
     const PictureBox* box_;
     const Language& language_;
@@ -45,6 +52,8 @@ class PictureWidget : public Clickable<QFrame> {
     std::uint64_t clears_ = 0;
     bool restart_ = true;
     bool updatePending_ = false;
+    TextPlaces places_;
+    std::string placesKey_; // what `places_` was worked out for
 };
 
 } // namespace dremlo

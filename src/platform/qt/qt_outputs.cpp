@@ -18,23 +18,46 @@
 #include <QTextDocument>
 
 #include "platform/picture_svg.h"
+#include "problem/problem_file.h"
 
 #include <array>
+#include <initializer_list>
+#include <optional>
 
 namespace dremlo {
 namespace {
 
-void warn(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+QString shown(const std::string& text, Language language) {
+    return toQString(translate(text, language));
+}
+
+void warn(const std::string& text, Language language) {
+    QMessageBox box(QMessageBox::Warning, shown("警告", language), shown(text, language),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(shown("确定", language));
     box.exec();
 }
 
-// A chosen name without an extension gets the one of its format.
-QString withSuffix(QString path, const QString& suffix) {
+// The file the user chose, with the extension of its format when it has none; nullopt (and
+// a warning) for a name that names a folder.
+std::optional<QString> chosenFile(const QString& chosen, const QString& suffix,
+                                  const std::string& failure, Language language) {
+    if (namesFolder(chosen.toStdString())) {
+        warn(failure + "“" + chosen.toStdString() + "”：" + std::string("这是一个文件夹。"),
+             language);
+        return std::nullopt;
+    }
+    QString path = chosen;
     if (!path.section('/', -1).contains('.')) path += '.' + suffix;
     return path;
+}
+
+// The file dialog's filter list in the student's language.
+QString filterList(std::initializer_list<const char*> filters, Language language) {
+    QStringList list;
+    for (const char* filter : filters)
+        list << shown(filter, language);
+    return list.join(QStringLiteral(";;"));
 }
 
 QString pictureName(const PictureBox& picture) {
@@ -43,7 +66,7 @@ QString pictureName(const PictureBox& picture) {
 
 } // namespace
 
-void exportPicture(const PictureBox& picture, QWidget* parent) {
+void exportPicture(const PictureBox& picture, QWidget* parent, Language language) {
     struct Choice {
         const char* filter;
         PictureFormat format;
@@ -57,16 +80,19 @@ void exportPicture(const PictureBox& picture, QWidget* parent) {
     }};
     QStringList filters;
     for (const Choice& c : kChoices)
-        filters << QString::fromUtf8(c.filter);
+        filters << shown(c.filter, language);
     QString selected = filters.front();
-    const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("导出图形"), {},
-                                                        filters.join(QStringLiteral(";;")),
-                                                        &selected);
+    const QString chosen = QFileDialog::getSaveFileName(
+        parent, shown("导出图形", language), {}, filters.join(QStringLiteral(";;")), &selected);
     if (chosen.isEmpty()) return;
-    const Choice& choice = kChoices[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(selected)))];
-    const QString path = withSuffix(chosen, QString::fromUtf8(choice.suffix));
-    if (auto error = writePicture(picture, choice.format, path))
-        warn(QStringLiteral("无法导出图形“%1”：%2").arg(path.section('/', -1), *error));
+    const Choice& choice =
+        kChoices[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(selected)))];
+    const auto path =
+        chosenFile(chosen, QString::fromUtf8(choice.suffix), "无法导出图形", language);
+    if (!path) return;
+    if (auto error = writePicture(picture, choice.format, *path))
+        warn("无法导出图形“" + path->section('/', -1).toStdString() + "”：" + error->toStdString(),
+             language);
 }
 
 void copyPicture(const PictureBox& picture) {
@@ -95,26 +121,29 @@ void QtOutputs::exportPictures(const std::vector<const PictureBox*>& pictures) {
         for (const PictureBox* p : pictures)
             names << pictureName(*p);
         bool ok = false;
-        const QString name = QInputDialog::getItem(QApplication::activeWindow(),
-                                                   QStringLiteral("导出图形"),
-                                                   QStringLiteral("选择要导出的图形："), names, 0,
-                                                   false, &ok);
+        const QString name =
+            QInputDialog::getItem(QApplication::activeWindow(), shown("导出图形", language_),
+                                  shown("选择要导出的图形：", language_), names, 0, false, &ok);
         if (!ok) return;
         picture = pictures[static_cast<std::size_t>(names.indexOf(name))];
     }
-    exportPicture(*picture, QApplication::activeWindow());
+    exportPicture(*picture, QApplication::activeWindow(), language_);
 }
 
 void QtOutputs::exportReport(const Problem& problem, const std::string& title) {
     QString selected;
     const QString chosen = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), QStringLiteral("导出计算书"), {},
-        QStringLiteral("PDF 文档 (*.pdf);;HTML 网页 (*.html)"), &selected);
+        QApplication::activeWindow(), shown("导出计算书", language_), {},
+        filterList({"PDF 文档 (*.pdf)", "HTML 网页 (*.html)"}, language_), &selected);
     if (chosen.isEmpty()) return;
-    const QString path = withSuffix(chosen, selected.contains("html") ? "html" : "pdf");
+    const auto path =
+        chosenFile(chosen, selected.contains("html") ? "html" : "pdf", "无法导出计算书", language_);
+    if (!path) return;
     const CalculationReport report(problem, title, reportDate());
-    if (auto error = writeReport(report, path))
-        warn(QStringLiteral("无法导出计算书“%1”：%2").arg(path.section('/', -1), *error));
+    if (auto error = writeReport(report, *path))
+        warn("无法导出计算书“" + path->section('/', -1).toStdString() + "”：" +
+                 error->toStdString(),
+             language_);
 }
 
 void QtOutputs::printReport(const Problem& problem, const std::string& title, bool preview) {
@@ -124,14 +153,14 @@ void QtOutputs::printReport(const Problem& problem, const std::string& title, bo
     printer.setDocName(QStringLiteral("计算书"));
     if (preview) {
         QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
-        dialog.setWindowTitle(QStringLiteral("打印预览"));
+        dialog.setWindowTitle(shown("打印预览", language_));
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                          [&document](QPrinter* p) { document->print(p); });
         dialog.exec();
         return;
     }
     QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setWindowTitle(QStringLiteral("打印"));
+    dialog.setWindowTitle(shown("打印", language_));
     if (dialog.exec() == QDialog::Accepted) document->print(&printer);
 }
 

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace dremlo {
 
-// The file dialog for one picture (PNG, PNG at twice the resolution, SVG, PDF) and the export.
-void exportPicture(const PictureBox& picture, QWidget* parent);
+// The file dialog for one picture (PNG, PNG at twice the resolution, SVG, PDF) and the export,
+// speaking `language`.
+void exportPicture(const PictureBox& picture, QWidget* parent, Language language);
 // The picture (as image and as SVG) and its texts to the clipboard.
 void copyPicture(const PictureBox& picture);
 
@@ -20,9 +21,14 @@ std::string reportDate();
 
 class QtOutputs : public Outputs {
   public:
+    // Dialogs and messages speak the language the view keeps.
+    explicit QtOutputs(const Language& language) : language_(language) {}
     void exportPictures(const std::vector<const PictureBox*>& pictures) override;
     void exportReport(const Problem& problem, const std::string& title) override;
     void printReport(const Problem& problem, const std::string& title, bool preview) override;
+
+  private:
+    const Language& language_;
 };
 
 } // namespace dremlo

@@ -4,11 +4,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <array>
 
@@ -97,13 +100,13 @@ ScreenSize QtServices::screen() {
 }
 
 SaveAnswer QtServices::askToSave(const std::string& prompt, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, toQString(title), toQString(prompt),
+    QMessageBox box(QMessageBox::Question, shown(title), shown(prompt),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    box.button(QMessageBox::Save)->setText(shown("保存"));
+    box.button(QMessageBox::Discard)->setText(shown("不保存"));
+    box.button(QMessageBox::Cancel)->setText(shown("取消"));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -120,9 +123,22 @@ std::string QtServices::fileName(FileDialog kind, const std::string& title,
     QWidget* parent = QApplication::activeWindow();
     const QString chosen =
         kind == FileDialog::Open
-            ? QFileDialog::getOpenFileName(parent, toQString(title), {}, toQString(filter))
-            : QFileDialog::getSaveFileName(parent, toQString(title), {}, toQString(filter));
+            ? QFileDialog::getOpenFileName(parent, shown(title), {}, shown(filter))
+            : QFileDialog::getSaveFileName(parent, shown(title), {}, shown(filter));
     return chosen.toStdString();
+}
+
+bool settingsWritable() {
+    const QString home = qEnvironmentVariable("HOME");
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") &&
+        (home.isEmpty() || !QDir::isAbsolutePath(home) || QDir(home).isRoot() ||
+         !QFileInfo(home).isDir()))
+        return false;
+    // The nearest folder on the way that exists must be ours to write, and not the root.
+    QFileInfo at(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    while (!at.exists() && !at.isRoot())
+        at.setFile(at.absolutePath());
+    return !at.isRoot() && at.isDir() && at.isWritable();
 }
 
 // The recent files live in the user's settings of the program.
@@ -134,6 +150,7 @@ std::vector<std::string> QtServices::recentFiles() {
 }
 
 void QtServices::setRecentFiles(const std::vector<std::string>& files) {
+    if (!settingsWritable()) return; // kept for this run only
     QStringList list;
     for (const std::string& file : files)
         list << toQString(file);

@@ -8,6 +8,11 @@
 
 namespace dremlo {
 
+// Whether the user's settings can be written where they belong ($XDG_CONFIG_HOME, else
+// $HOME/.config): not with HOME unset, "/", missing or a folder the user cannot write, where Qt
+// would fall back to the root folder. Settings are then kept for the run only, silently.
+bool settingsWritable();
+
 class QtServices : public Services {
   public:
     void msgBox(const std::string& prompt, int style, const std::string& title) override;

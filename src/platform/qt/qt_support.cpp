@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QPalette>
+#include <QTranslator>
 
 // The resources live in a static library; naming them here keeps the linker from dropping them.
 static void initResources() {
@@ -38,6 +40,25 @@ void installApplicationFont() {
     for (const char* widgetClass : {"QMenu", "QMenuBar", "QMdiSubWindowTitleBar", "QMessageBox",
                                     "QMessageBoxLabel", "QPushButton", "QLabel", "QLineEdit"})
         QApplication::setFont(font, widgetClass);
+}
+
+bool speakQtDialogs(Language language) {
+    // One translator for the program's run, swapped when the student switches language.
+    static QTranslator* translator = nullptr;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete std::exchange(translator, nullptr);
+    }
+    if (language != Language::Chinese) return true; // Qt's own texts are English
+    auto* loaded = new QTranslator;
+    if (!loaded->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete loaded;
+        return false;
+    }
+    translator = loaded;
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 QFont toQFont(const Font& font) {

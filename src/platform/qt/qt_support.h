@@ -3,6 +3,7 @@
 // the small widget mix-ins every rendered form uses.
 
 #include "platform/control.h"
+#include "platform/language.h"
 
 #include <QCloseEvent>
 #include <QColor>
@@ -21,8 +22,13 @@ namespace dremlo {
 
 // The toolkit's positions are in twips; one logical pixel is 15 twips (96 dpi).
 inline constexpr float kTwipsPerPixel = 15.0f;
+// Far beyond any screen (a position read from a file, 1e30) stays a million pixels off.
 inline int twipsToPixels(float twips) {
-    return qRound(twips / kTwipsPerPixel);
+    constexpr float kFar = 1e6f;
+    const float pixels = twips / kTwipsPerPixel;
+    if (!(pixels > -kFar)) return -static_cast<int>(kFar); // NaN too
+    if (!(pixels < kFar)) return static_cast<int>(kFar);
+    return qRound(pixels);
 }
 
 inline QString toQString(const std::string& text) {
@@ -37,6 +43,10 @@ void installFontSubstitutes();
 // Menus, title bars, message boxes and input boxes speak in a clean CJK sans face, at the
 // size the desktop gives its own texts.
 void installApplicationFont();
+
+// Qt's own texts (file, print and message dialogs, standard buttons) in `language`: Debian's
+// qt6-translations-l10n for Chinese. False when its translations are not installed.
+bool speakQtDialogs(Language language);
 
 // Registers the program's pictures and icons (":/icons/..."); call once before using them.
 void loadResources();

@@ -130,6 +130,31 @@ void fitOnScreen(QWidget* window) {
     if (at != window->pos()) window->move(at);
 }
 
+// Fits a top-level window on its screen again once the window manager has framed it: its
+// title bar and borders are known only after it is shown, and only then can it be told
+// whether they push the window past the screen's edge.
+class FitWhenFramed : public QObject {
+  public:
+    explicit FitWhenFramed(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+        // A window without a window manager never gets a frame: give up after a while.
+        QTimer::singleShot(3000, this, [this] { deleteLater(); });
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            window_->frameGeometry().size() != window_->size()) {
+            QTimer::singleShot(0, window_, [window = window_] { fitOnScreen(window); });
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+};
+
 // Scrolls the main window's client area so that a child opened partly outside it is seen,
 // its top-left corner first.
 void scrollIntoView(QMdiSubWindow* sub) {
@@ -157,7 +182,8 @@ bool focusable(const Control& control) {
 }
 
 // The controls a user tabs through, in visual order: rows from the top, each row from the
-// left, a frame's controls together where the frame stands.
+// left, a frame's controls together where the frame stands. The Tab order takes the inputs
+// in this order first, then the buttons.
 void visualOrder(const Form& form, const Control* container, std::vector<Control*>& out) {
     std::vector<Control*> items;
     for (const auto& c : form.controls()) {
@@ -182,6 +208,59 @@ void visualOrder(const Form& form, const Control* container, std::vector<Control
         }
         start = end;
     }
+}
+
+// A caption as assistive technology reads it: no access-key marks, blanks run together, no
+// colon at its end.
+QString spokenText(QString caption) {
+    caption.remove('&');
+    caption = caption.simplified();
+    while (caption.endsWith(QChar(0xFF1A)) || caption.endsWith(':'))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+bool overlaps(float a, float aSize, float b, float bSize) {
+    return a < b + bSize && b < a + aSize;
+}
+
+// The label that names a text box or a list: the nearest on its row to its left, else the
+// nearest above it; a shown one before a hidden one.
+const Control* labelBeside(const Form& form, const Control& box) {
+    const Control* best = nullptr;
+    float bestScore = 0;
+    for (const auto& c : form.controls()) {
+        if (c->kind() != ControlKind::Label || c->container() != box.container() ||
+            c->caption().empty())
+            continue;
+        float score = 0;
+        if (overlaps(c->top(), c->height(), box.top(), box.height()) && c->left() < box.left())
+            score = 2e9f - (box.left() - c->left()); // on its row: the nearest wins
+        else if (c->top() < box.top() && overlaps(c->left(), c->width(), box.left(), box.width()))
+            score = 1e9f - (box.top() - c->top()); // above it
+        else
+            continue;
+        if (c->visible()) score += 4e9f;
+        if (!best || score > bestScore) best = c.get(), bestScore = score;
+    }
+    return best;
+}
+
+// A caption that wraps keeps each number on one line: no break inside " .5836101" or "-3.5",
+// between a sign or point and its digits, which the line breaker would otherwise allow.
+QString numbersWhole(const QString& caption) {
+    constexpr QChar kWordJoiner(0x2060);
+    QString out;
+    out.reserve(caption.size() + 8);
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i];
+        const bool digitNext = i + 1 < caption.size() && caption[i + 1].isDigit();
+        const bool pointNext = i + 1 < caption.size() && caption[i + 1] == '.';
+        out += c;
+        if (((c == '.' || c == '-' || c == '+') && digitNext) || (c.isDigit() && pointNext))
+            out += kWordJoiner;
+    }
+    return out;
 }
 
 // Breaks a caption at blanks where it is wider than the button, as a button face does.
@@ -221,6 +300,8 @@ void addMenuItems(Menu* menu, const std::vector<MenuItem>& items, const Shown& s
             QAction* action = menu->addAction(shown(item.caption));
             action->setObjectName(toQString(item.name));
             if (!item.shortcut.empty()) action->setShortcut(QKeySequence(toQString(item.shortcut)));
+            action->setCheckable(item.checked);
+            action->setChecked(item.checked);
             QObject::connect(action, &QAction::triggered, action,
                              [trigger, onClick = item.onClick] { trigger(onClick); });
         }
@@ -256,6 +337,7 @@ QtView::QtView(Application& app) : app_(app), quitWatch_(std::make_unique<QuitWa
     loadResources();
     installFontSubstitutes();
     installApplicationFont();
+    speakQtDialogs(app_.services().language);
     // The model decides when the program ends (Services::end), not the last window closing:
     // between the main window and the closing screen there may be no window at all.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -355,24 +437,85 @@ void QtView::keepPosition(FormView& view) {
 void QtView::arrange(Arrangement how) {
     if (!mdiParent_) return;
     QMdiArea* area = mdiParent_->mdiArea;
+    // Laid out from the top-left corner of the client area: arranged while the area is
+    // scrolled, the windows would stand where the area then scrolls them away.
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
     if (how == Arrangement::Cascade)
         area->cascadeSubWindows();
     else
         area->tileSubWindows();
-    for (const auto& [form, view] : forms_)
-        if (qobject_cast<QMdiSubWindow*>(view->window) && view->window->isVisible())
-            keepPosition(*view);
+    // Once the area has taken its new scroll range and scrolled to its active window: windows
+    // of a fixed size larger than their tile come back so that each starts in view, its title
+    // bar within reach, and the area is unscrolled; twice, as the area answers the moves by
+    // scrolling to its active window once more.
+    const auto inView = [this, area] {
+        area->horizontalScrollBar()->setValue(0);
+        area->verticalScrollBar()->setValue(0);
+        const QSize viewport = area->viewport()->size();
+        for (QMdiSubWindow* sub : area->subWindowList()) {
+            if (!sub->isVisible()) continue;
+            // The active window whole where it fits, so the area has no reason to scroll to
+            // it; the others with their title bars in reach.
+            const QSize room =
+                viewport - (sub == area->activeSubWindow() ? sub->size() : QSize(120, 60));
+            sub->move(std::clamp(sub->x(), 0, std::max(room.width(), 0)),
+                      std::clamp(sub->y(), 0, std::max(room.height(), 0)));
+        }
+        for (const auto& [form, view] : forms_)
+            if (qobject_cast<QMdiSubWindow*>(view->window) && view->window->isVisible())
+                keepPosition(*view);
+    };
+    inView();
+    QTimer::singleShot(0, area, [area, inView] {
+        inView();
+        QTimer::singleShot(0, area, inView);
+    });
 }
 
 void QtView::orderTabs(FormView& view) {
     std::vector<Control*> order;
     visualOrder(*view.form, nullptr, order);
+    // What the student fills in first, then what acts on it.
+    std::stable_partition(order.begin(), order.end(),
+                          [](const Control* c) { return c->kind() != ControlKind::CommandButton; });
     view.tabOrder.clear();
     for (Control* c : order)
         if (auto it = controls_.find(c); it != controls_.end() && it->second->widget)
             view.tabOrder.push_back(it->second->widget);
     for (std::size_t i = 1; i < view.tabOrder.size(); ++i)
         QWidget::setTabOrder(view.tabOrder[i - 1], view.tabOrder[i]);
+}
+
+// Every control a user can reach is named for assistive technology: by its caption, a box
+// by the label beside it, a picture by the diagram it shows.
+void QtView::nameControls(const FormView& view) {
+    const Form& form = *view.form;
+    for (const auto& cv : view.controls) {
+        if (!cv->widget) continue;
+        const Control& c = *cv->control;
+        const QString described = shown(c.description);
+        QString name;
+        switch (c.kind()) {
+        case ControlKind::TextBox:
+        case ControlKind::ComboBox:
+            if (const Control* label = labelBeside(form, c))
+                name = spokenText(shown(label->caption()));
+            break;
+        case ControlKind::PictureBox:
+            cv->widget->setAccessibleDescription(described.isEmpty() ? shown(form.caption())
+                                                                     : described);
+            name = described;
+            break;
+        case ControlKind::RichTextBox:
+            name = shown(form.caption());
+            break;
+        default:
+            name = spokenText(shown(c.caption()));
+            break;
+        }
+        cv->widget->setAccessibleName(name.isEmpty() ? described : name);
+    }
 }
 
 // Where a focused button turned itself off: the first box the user can type in.
@@ -393,6 +536,7 @@ void QtView::formLoaded(Form& form) {
     buildWindow(view);
     for (const auto& control : form.controls())
         ensureControl(view, *control);
+    nameControls(*view);
     applyFormGeometry(*view, true);
 }
 
@@ -473,6 +617,9 @@ void QtView::buildWindow(const FormRef& view) {
 
 void QtView::buildMenu(const FormRef& view) {
     QMenuBar* bar = static_cast<QMainWindow*>(view->window)->menuBar();
+    // The menus of the last build go with their entries; clear() alone would keep them.
+    for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
     bar->clear();
     const auto shownText = [this](const std::string& text) { return shown(text); };
     addMenuItems(
@@ -511,8 +658,18 @@ void QtView::applyFormGeometry(FormView& view, bool initial) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(view.window)) {
         sub->setMinimumSize(0, 0); // free a size fixed before
         sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The frame is sized around the client: a sizable client, which has no size hint of
+        // its own, is held at its size meanwhile, or the window would open as a strip.
+        view.client->setMinimumSize(client);
         sub->adjustSize();
-        if (!form.sizable) sub->setFixedSize(sub->size());
+        if (form.sizable) {
+            view.client->setMinimumSize(0, 0);
+            // Larger than the client area it opens in, it is made to fit.
+            if (const QWidget* area = sub->parentWidget(); area && area->isVisible())
+                sub->resize(sub->size().boundedTo(area->size()));
+        } else {
+            sub->setFixedSize(sub->size());
+        }
     }
     QPoint position(twipsToPixels(form.left()), twipsToPixels(form.top()));
     if (initial && form.centred) {
@@ -521,6 +678,8 @@ void QtView::applyFormGeometry(FormView& view, bool initial) {
         const QRect area =
             within ? within->rect() : QGuiApplication::primaryScreen()->availableGeometry();
         position = area.center() - QRect(QPoint(), view.window->size()).center();
+        if (within) // its title bar in reach
+            position = QPoint(std::max(position.x(), 0), std::max(position.y(), 0));
     }
     view.window->move(position);
     if (view.window->isWindow()) fitOnScreen(view.window);
@@ -533,6 +692,7 @@ void QtView::showForm(FormView& view) {
         for (const auto& control : view.controls)
             applyAll(*control);
         orderTabs(view);
+        nameControls(view);
     }
     auto* sub = qobject_cast<QMdiSubWindow*>(view.window);
     // Taken before showing: the area activates a window it shows.
@@ -548,6 +708,7 @@ void QtView::showForm(FormView& view) {
         view.window->activateWindow();
         // A window manager's frame is known only once the window is shown.
         QTimer::singleShot(0, view.window, [window = view.window] { fitOnScreen(window); });
+        new FitWhenFramed(view.window);
     }
 }
 
@@ -579,6 +740,7 @@ QString QtView::shown(const std::string& text) const {
 }
 
 void QtView::languageChanged() {
+    speakQtDialogs(app_.services().language);
     for (const auto& [form, view] : forms_) {
         view->window->setWindowTitle(shown(form->caption()));
         if (view->mdiArea) buildMenu(view);
@@ -587,6 +749,7 @@ void QtView::languageChanged() {
             if (control->control->kind() == ControlKind::PictureBox)
                 static_cast<PictureWidget*>(control->widget)->backgroundChanged();
         }
+        nameControls(*view);
     }
     if (languageChosen) languageChosen(app_.services().language);
 }
@@ -743,6 +906,9 @@ void QtView::apply(ControlView& cv, Prop prop) {
     case Prop::Caption:
         applyCaption(cv);
         if (c.kind() == ControlKind::Label) place(cv); // an auto-sized label grows
+        // A label may name the box beside it; a button is named by its own caption.
+        if (auto it = forms_.find(&c.form()); it != forms_.end() && it->second->window->isVisible())
+            nameControls(*it->second);
         break;
     case Prop::Text:
         if (c.kind() == ControlKind::TextBox) {
@@ -846,8 +1012,9 @@ void QtView::applyCaption(ControlView& cv) {
     const QString caption = shown(c.caption());
     switch (c.kind()) {
     case ControlKind::Label:
-        static_cast<QLabel*>(cv.widget)->setText(
-            oneLine(static_cast<const Label&>(c)) ? unitPastBox(caption, cv.widget) : caption);
+        static_cast<QLabel*>(cv.widget)->setText(oneLine(static_cast<const Label&>(c))
+                                                     ? unitPastBox(caption, cv.widget)
+                                                     : numbersWhole(caption));
         break;
     case ControlKind::CommandButton:
         static_cast<QPushButton*>(cv.widget)->setText(

@@ -55,6 +55,7 @@ class QtView : public ViewObserver {
     void listWindows(QMenu* menu);
     void keepPosition(FormView& view);
     void orderTabs(FormView& view);
+    void nameControls(const FormView& view);
     void focusFirstInput(const FormView& view);
     void buildWindow(const FormRef& view);
     void buildMenu(const FormRef& view);

@@ -5,9 +5,9 @@
 #include "problem/problem_file.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -44,6 +44,14 @@ QString errorText(const std::string& reason) {
     return toQString(reason);
 }
 
+// PDF and PNG are made in memory and written as every other file is (problem_file.h): through
+// a symbolic link, never over a folder, device or read-only file, and with the same messages.
+std::optional<QString> writeBytes(const QString& path, const QByteArray& bytes) {
+    if (auto error = writeFileAtomically(path.toStdString(), bytes.toStdString()))
+        return errorText(*error);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report) {
@@ -76,26 +84,24 @@ std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report) {
 }
 
 std::optional<QString> writeReport(const CalculationReport& report, const QString& path) {
+    if (namesFolder(path.toStdString())) return QStringLiteral("这是一个文件夹。");
     const QString suffix = path.section('.', -1).toLower();
-    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) {
-        if (auto error = writeFileAtomically(path.toStdString(),
-                                             report.html(CalculationReport::Figures::InlineSvg)))
-            return errorText(*error);
-        return std::nullopt;
-    }
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        return writeBytes(
+            path, QByteArray::fromStdString(report.html(CalculationReport::Figures::InlineSvg)));
     if (suffix != QLatin1String("pdf")) return QStringLiteral("计算书只能导出为PDF或HTML文件。");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    QByteArray bytes;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setTitle(QStringLiteral("计算书 — ") + toQString(report.title()));
         pdf.setCreator(QStringLiteral("Dremlo"));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         reportDocument(report)->print(&pdf);
     }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    return writeBytes(path, bytes);
 }
 
 QImage pictureImage(const PictureBox& picture, qreal scale) {
@@ -110,27 +116,28 @@ QImage pictureImage(const PictureBox& picture, qreal scale) {
 
 std::optional<QString> writePicture(const PictureBox& picture, PictureFormat format,
                                     const QString& path) {
-    if (format == PictureFormat::Svg) {
-        if (auto error = writeFileAtomically(path.toStdString(), pictureSvg(picture)))
-            return errorText(*error);
-        return std::nullopt;
+    if (format == PictureFormat::Svg)
+        return writeBytes(path, QByteArray::fromStdString(pictureSvg(picture)));
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (format == PictureFormat::Pdf) {
+            QSvgRenderer renderer(QByteArray::fromStdString(pictureSvg(picture)));
+            QPdfWriter pdf(&buffer);
+            pdf.setCreator(QStringLiteral("Dremlo"));
+            // One page the size of the picture, 96 pixels to the inch.
+            pdf.setPageSize(
+                QPageSize(QSizeF(renderer.defaultSize()) * 72.0 / 96.0, QPageSize::Point));
+            pdf.setPageMargins({});
+            QPainter painter(&pdf);
+            renderer.render(&painter);
+        } else if (!pictureImage(picture, format == PictureFormat::Png2x ? 2 : 1)
+                        .save(&buffer, "PNG")) {
+            return QStringLiteral("无法写入PNG图像。");
+        }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (format == PictureFormat::Pdf) {
-        QSvgRenderer renderer(QByteArray::fromStdString(pictureSvg(picture)));
-        QPdfWriter pdf(&file);
-        pdf.setCreator(QStringLiteral("Dremlo"));
-        // One page the size of the picture, 96 pixels to the inch.
-        pdf.setPageSize(QPageSize(QSizeF(renderer.defaultSize()) * 72.0 / 96.0, QPageSize::Point));
-        pdf.setPageMargins({});
-        QPainter painter(&pdf);
-        renderer.render(&painter);
-    } else if (!pictureImage(picture, format == PictureFormat::Png2x ? 2 : 1).save(&file, "PNG")) {
-        return QStringLiteral("无法写入PNG图像。");
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    return writeBytes(path, bytes);
 }
 
 } // namespace dremlo
