@@ -70,6 +70,15 @@ void hinge(PictureBox& p, float x, float y, bool roller, float direction = -1) {
     hatch(p, x - 4, ground, x + 4, ground, -kHatch, direction * kHatch);
 }
 
+// Where a label beside a load at x starts: to its right, or to its left near the right edge,
+// so that it stays on the picture. A character is about 1.4 units wide.
+float besideX(float x, const std::string& label) {
+    std::size_t characters = 0;
+    for (unsigned char c : label)
+        characters += (c & 0xC0) != 0x80;
+    return x < 76 ? x + 0.8f : x - 0.8f - 1.4f * static_cast<float>(characters);
+}
+
 // A force arrow: a downward one ends on the member's top face, an upward one pushes on its
 // bottom face from below.
 void forceArrow(PictureBox& p, float x, bool down, const std::string& label, float top,
@@ -77,11 +86,11 @@ void forceArrow(PictureBox& p, float x, bool down, const std::string& label, flo
     if (down) {
         p.line(x, top + 11, x, top, kLoad);
         drawArrowhead(p, x, top, -90, 1.5, kLoad);
-        printAt(p, x + 0.8f, top + 14, label);
+        printAt(p, besideX(x, label), top + 14, label);
     } else {
         p.line(x, bottom - 11, x, bottom, kLoad);
         drawArrowhead(p, x, bottom, 90, 1.5, kLoad);
-        printAt(p, x + 0.8f, bottom - 8, label);
+        printAt(p, besideX(x, label), bottom - 8, label);
     }
 }
 
@@ -106,7 +115,7 @@ void coupleArc(PictureBox& p, float x, float y, bool counterclockwise, const std
     const double radians = end * std::numbers::pi / 180;
     drawArrowhead(p, x + 4 * std::cos(radians), y + 4 * std::sin(radians),
                   counterclockwise ? end + 90 : end - 90, 1.3, kLoad);
-    printAt(p, x + 3, y + 8, label);
+    printAt(p, besideX(x + 2, label), y + 8, label);
 }
 
 // A twisting couple: the double-headed vector along the axis, above the member.
@@ -117,7 +126,7 @@ void twistVector(PictureBox& p, float x, float y, bool pointsLeft, const std::st
     const double angle = pointsLeft ? 180 : 0;
     drawArrowhead(p, tip, y, angle, 1.5, kLoad);
     drawArrowhead(p, tip + (pointsLeft ? 1.2f : -1.2f), y, angle, 1.5, kLoad);
-    printAt(p, std::min(x, tip), y + 4, label);
+    printAt(p, besideX(std::min(x, tip), label), y + 4, label);
 }
 
 // The dimension line under the member: a tick at both ends and at every named point, each

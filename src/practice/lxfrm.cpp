@@ -5,6 +5,8 @@
 #include "practice/figure.h"
 #include "solution/jtfrm.h"
 
+#include <algorithm>
+
 namespace dremlo {
 namespace {
 
@@ -114,7 +116,10 @@ void lxfrm::ctCom_Click() {
 }
 
 void lxfrm::setExercise(int templateIndex, const std::string& student) {
-    exercise_ = practice::exerciseFor(templates()[static_cast<std::size_t>(templateIndex)], student);
+    const practice::Template& t = templates()[static_cast<std::size_t>(templateIndex)];
+    exercise_ = practice::exerciseFor(t, student);
+    templateKey_ = t.key;
+    student_ = student;
     practice::drawFigure(tmPicture, exercise_->figure);
     tmText.setText(statementHtml(exercise_->statement));
     const std::size_t asked = exercise_->asked.size();
@@ -136,7 +141,7 @@ void lxfrm::jcCom_Click() {
     if (!exercise_) return;
     std::optional<int> hintRow;
     for (std::size_t i = 0; i < answers_.size(); ++i) {
-        AnswerState& state = answers_[i];
+        PracticeAnswer& state = answers_[i];
         const int row = static_cast<int>(i);
         const std::string& text = daText(row).text();
         // A closed box, an empty one and an answer judged already are left as they are.
@@ -150,7 +155,6 @@ void lxfrm::jcCom_Click() {
         const practice::Asked& asked = exercise_->asked[i];
         const practice::Diagnosis d = practice::diagnose(*value, asked.value, asked.tolerance);
         state.checked = text;
-        state.verdict = practice::verdictText(d);
         state.right = d.verdict == practice::Verdict::Right;
         if (!state.right) {
             ++state.wrongTries;
@@ -164,11 +168,16 @@ void lxfrm::jcCom_Click() {
 }
 
 void lxfrm::showVerdict(int row) {
-    const AnswerState& state = answers_[static_cast<std::size_t>(row)];
-    std::string caption = state.verdict;
+    const PracticeAnswer& state = answers_[static_cast<std::size_t>(row)];
+    const practice::Asked& asked = exercise_->asked[static_cast<std::size_t>(row)];
+    // The verdict of the answer last judged; "未作答" for a box closed empty.
+    const std::optional<double> value = strictNumber(state.checked);
+    std::string caption = value ? practice::verdictText(practice::diagnose(*value, asked.value,
+                                                                          asked.tolerance))
+                          : state.closed ? "未作答"
+                                         : "";
     if (state.closed && !state.right)
-        caption += "  正确答案：" +
-                   practice::keyLine(exercise_->asked[static_cast<std::size_t>(row)]);
+        caption += "  正确答案：" + practice::keyLine(asked);
     pjLabel(row).setCaption(caption);
     pjLabel(row).setForeColor(state.right ? kRightColor : kRed);
     daText(row).setEnabled(!state.closed);
@@ -179,7 +188,6 @@ void lxfrm::jdCom_Click() {
     for (std::size_t i = 0; i < answers_.size(); ++i)
         if (!answers_[i].right && !answers_[i].closed) {
             answers_[i].closed = true;
-            if (answers_[i].verdict.empty()) answers_[i].verdict = "未作答";
             showVerdict(static_cast<int>(i));
         }
     app().form<jtfrm>().showSolution(kName, exercise_->solution());
@@ -190,9 +198,37 @@ void lxfrm::updateButtons() {
     jcCom.setEnabled(exercise_.has_value());
     jdCom.setEnabled(exercise_.has_value());
     bool done = exercise_.has_value();
-    for (const AnswerState& state : answers_)
+    for (const PracticeAnswer& state : answers_)
         done = done && (state.right || state.closed);
     jsqCom.setEnabled(done);
+}
+
+std::optional<PracticeRecord> lxfrm::record() const {
+    if (!exercise_) return std::nullopt;
+    PracticeRecord record{templateKey_, student_, answers_};
+    for (std::size_t i = 0; i < record.answers.size(); ++i)
+        record.answers[i].text = daText(static_cast<int>(i)).text();
+    return record;
+}
+
+void lxfrm::restore(const PracticeRecord& record) {
+    const auto& all = templates();
+    const auto it = std::find_if(all.begin(), all.end(), [&](const practice::Template& t) {
+        return record.templateKey == t.key;
+    });
+    if (it == all.end()) return;
+    const int index = static_cast<int>(it - all.begin());
+    tmCombo.setListIndex(index);
+    xhText.setText(record.student);
+    setExercise(index, record.student);
+    for (std::size_t i = 0; i < answers_.size() && i < record.answers.size(); ++i) {
+        const int row = static_cast<int>(i);
+        daText(row).setText(record.answers[i].text);
+        answers_[i] = record.answers[i];
+        answers_[i].text.clear();
+        showVerdict(row);
+    }
+    updateButtons();
 }
 
 void lxfrm::endcom_Click() {

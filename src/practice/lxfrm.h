@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "practice/checking.h"
 #include "practice/exercise.h"
+#include "problem/problem.h"
 
 #include <optional>
 #include <string>
@@ -13,22 +14,11 @@
 
 namespace dremlo {
 
-// What the student did with one answer box: the text last judged, its verdict, its wrong
-// tries, whether it is closed.
-struct AnswerState {
-    std::string checked;
-    std::string verdict;
-    int wrongTries = 0;
-    bool right = false;
-    bool closed = false;
-    bool operator==(const AnswerState&) const = default;
-};
-
 class lxfrm : public Form {
   public:
     static constexpr const char* kName = "lxfrm";
     // The answer rows the form has; no template asks more.
-    static constexpr int kRows = 5;
+    static constexpr int kRows = kMaxPracticeAnswers;
     explicit lxfrm(Application& app);
 
     void ctCom_Click();
@@ -41,7 +31,11 @@ class lxfrm : public Form {
     std::optional<std::string> variable(const std::string& name) const override;
 
     const std::optional<practice::Exercise>& exercise() const { return exercise_; }
-    const std::vector<AnswerState>& answers() const { return answers_; }
+    // The practice as a problem file keeps it; nothing before an exercise is set.
+    std::optional<PracticeRecord> record() const;
+    // Sets the exercise of the record and its answers as they were; a record of a template
+    // this version does not know is left out.
+    void restore(const PracticeRecord& record);
 
     ComboBox& tmCombo;
     Label& xhLabel;
@@ -66,7 +60,9 @@ class lxfrm : public Form {
     void warn(const std::string& prompt);
 
     std::optional<practice::Exercise> exercise_;
-    std::vector<AnswerState> answers_;
+    // Per answer box what was judged (its text is the box's own).
+    std::vector<PracticeAnswer> answers_;
+    std::string templateKey_, student_;
 };
 
 } // namespace dremlo
