@@ -8,7 +8,8 @@
 namespace dremlo::practice {
 
 std::string templateCaption(const Template& t) {
-    return std::string(t.chapter) + "：" + t.title;
+    // A middle dot between them, so that each is its own phrase to the English catalogue.
+    return std::string(t.chapter) + " · " + t.title;
 }
 
 Exercise exerciseFor(const Template& t, std::string_view student) {

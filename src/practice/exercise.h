@@ -84,7 +84,7 @@ struct Template {
 
 // Every template, in the order of the template list.
 const std::vector<Template>& templates();
-// "扭转：集中力偶作用下的扭矩", as the list shows it.
+// "扭转 · 外力偶作用下的扭矩", as the list shows it.
 std::string templateCaption(const Template& t);
 
 // The exercise of a template for a student: the first draw from the seed of the pair that is

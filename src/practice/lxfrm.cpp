@@ -89,6 +89,9 @@ lxfrm::lxfrm(Application& app)
     jdCom.setCaption("看解答");
     jdCom.onClick = [this] { jdCom_Click(); };
     jsqCom.setCaption("用计算器验算");
+    // Opening the matching calculator filled with the variant is still to come: until then
+    // the button stays off rather than do nothing.
+    jsqCom.setEnabled(false);
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
     defaultButtons = {&jcCom};
@@ -197,10 +200,6 @@ void lxfrm::jdCom_Click() {
 void lxfrm::updateButtons() {
     jcCom.setEnabled(exercise_.has_value());
     jdCom.setEnabled(exercise_.has_value());
-    bool done = exercise_.has_value();
-    for (const PracticeAnswer& state : answers_)
-        done = done && (state.right || state.closed);
-    jsqCom.setEnabled(done);
 }
 
 std::optional<PracticeRecord> lxfrm::record() const {
