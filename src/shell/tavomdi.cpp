@@ -58,6 +58,7 @@ tavomdi::tavomdi(Application& app, SharedState& state, Outputs* outputs)
     add("gg1", "-", "", {});
     add("exportmenu", "导出图形…", "", [this] { session_.exportPictures(); });
     add("reportmenu", "导出计算书…", "", [this] { session_.exportReport(); });
+    add("exercisemenu", "导出练习题…", "", [this] { session_.exportExercises(); });
     add("printmenu", "打印…", "Ctrl+P", [this] { session_.printReport(false); });
     add("previewmenu", "打印预览", "", [this] { session_.printReport(true); });
     add("gg2", "-", "", {});

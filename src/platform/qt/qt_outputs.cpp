@@ -117,6 +117,12 @@ void QtOutputs::exportReport(const Problem& problem, const std::string& title) {
         warn(QStringLiteral("无法导出计算书“%1”：%2").arg(path.section('/', -1), *error));
 }
 
+void QtOutputs::exportExercises(const practice::ExerciseSet& set, const std::string& path) {
+    const QString file = toQString(path);
+    if (auto error = writePdf(set.html(), set.figures(), QStringLiteral("练习题"), file))
+        warn(QStringLiteral("无法导出练习题“%1”：%2").arg(file.section('/', -1), *error));
+}
+
 void QtOutputs::printReport(const Problem& problem, const std::string& title, bool preview) {
     const CalculationReport report(problem, title, reportDate());
     const auto document = reportDocument(report);

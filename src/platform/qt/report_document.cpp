@@ -46,15 +46,15 @@ QString errorText(const std::string& reason) {
 
 } // namespace
 
-std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report) {
+std::unique_ptr<QTextDocument> htmlDocument(const std::string& html,
+                                            const std::vector<const PictureBox*>& figures) {
     auto document = std::make_unique<QTextDocument>();
     auto* handler = new SvgObject(document.get());
     document->documentLayout()->registerHandler(kSvgObject, handler);
     document->setDefaultFont(toQFont({"宋体", 10.5f, false}));
-    document->setHtml(toQString(report.html(CalculationReport::Figures::References)));
+    document->setHtml(toQString(html));
     // Each <img src="diagram:N"> becomes the figure's SVG object; found first, replaced
     // from the last, so that no replacement moves a place still to be replaced.
-    const auto figures = report.figures();
     std::vector<std::pair<int, std::size_t>> places; // position, figure
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -75,6 +75,29 @@ std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report) {
     return document;
 }
 
+std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report) {
+    return htmlDocument(report.html(CalculationReport::Figures::References), report.figures());
+}
+
+void printPdf(QTextDocument& document, const QString& title, QIODevice& device) {
+    QPdfWriter pdf(&device);
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("Dremlo"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    document.print(&pdf);
+}
+
+std::optional<QString> writePdf(const std::string& html,
+                                const std::vector<const PictureBox*>& figures,
+                                const QString& title, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    printPdf(*htmlDocument(html, figures), title, file);
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
 std::optional<QString> writeReport(const CalculationReport& report, const QString& path) {
     const QString suffix = path.section('.', -1).toLower();
     if (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) {
@@ -84,18 +107,8 @@ std::optional<QString> writeReport(const CalculationReport& report, const QStrin
         return std::nullopt;
     }
     if (suffix != QLatin1String("pdf")) return QStringLiteral("计算书只能导出为PDF或HTML文件。");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    {
-        QPdfWriter pdf(&file);
-        pdf.setTitle(QStringLiteral("计算书 — ") + toQString(report.title()));
-        pdf.setCreator(QStringLiteral("Dremlo"));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-        reportDocument(report)->print(&pdf);
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    return writePdf(report.html(CalculationReport::Figures::References), report.figures(),
+                    QStringLiteral("计算书 — ") + toQString(report.title()), path);
 }
 
 QImage pictureImage(const PictureBox& picture, qreal scale) {
