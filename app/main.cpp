@@ -6,6 +6,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_support.h"
 #include "platform/qt/qt_view.h"
+#include "exercises_command.h"
 #include "report_command.h"
 #include "shell/program.h"
 #include "shell/tavomdi.h"
@@ -31,6 +32,10 @@ Dremlo, a calculator for teaching mechanics of materials.
                         language last chosen in its 语言/Language menu, else in the system's
   --report FILE OUT     write the calculation report of problem FILE to OUT (.pdf or .html)
                         without a window, then exit
+  --exercises N,N,... --students FILE OUT.pdf
+                        write the practice set of templates N (numbered from 0 as the
+                        practice lists them) for every student number in FILE (one a line)
+                        with its answer key to OUT.pdf without a window, then exit
   -h, --help            print this help and exit
   -v, --version         print the name and version and exit
 )";
@@ -39,7 +44,8 @@ struct CommandLine {
     std::optional<dremlo::Language> language;
     bool help = false;
     bool version = false;
-    bool report = false; // --report FILE OUT, handled by the report command
+    bool report = false;    // --report FILE OUT, handled by the report command
+    bool exercises = false; // --exercises ..., the rest handled by the exercises command
     std::string file;    // a problem to open at start
     std::string error;   // what makes the command line unusable
 };
@@ -58,6 +64,9 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
         } else if (arg == "--report") {
             line.report = true;
             i += 2; // the report command reads its two arguments itself
+        } else if (arg == "--exercises") {
+            line.exercises = true;
+            break; // the exercises command reads what follows itself
         } else if (!arg.starts_with('-') && line.file.empty()) {
             line.file = arg;
         } else {
@@ -95,6 +104,7 @@ int main(int argc, char* argv[]) {
     // The user's locale, as QApplication sets it anyway; the number conversions do not follow it.
     std::setlocale(LC_ALL, "");
     if (line.report) return dremlo::reportCommand(argc, argv).value_or(2);
+    if (line.exercises) return dremlo::exercisesCommand(argc, argv).value_or(2);
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dremlo"));
     QApplication::setOrganizationName(QStringLiteral("Dremlo"));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace dremlo {
 
@@ -37,6 +38,33 @@ void drawDiagramFrame(PictureBox& picture, const DiagramAxes& axes, const std::s
     printAt(picture, 2, 3, "0");
     printAt(picture, axes.positionTip - 1, 3, positionUnit);
     drawTicks(picture, axes);
+}
+
+void drawArrowhead(PictureBox& picture, double x, double y, double angle, double size,
+                   Color color) {
+    for (double side : {150.0, -150.0}) {
+        const double a = (angle + side) * std::numbers::pi / 180;
+        picture.line(static_cast<float>(x), static_cast<float>(y),
+                     static_cast<float>(x + size * std::cos(a)),
+                     static_cast<float>(y + size * std::sin(a)), color);
+    }
+}
+
+void drawArc(PictureBox& picture, double cx, double cy, double r, double from, double to,
+             Color color, bool dotted, int chords,
+             const std::function<void(float, float, float, float)>& drawn) {
+    if (chords == 0) chords = std::max(8, static_cast<int>(std::fabs(to - from) / 4));
+    for (int i = 0; i < chords; ++i) {
+        if (dotted && i % 2 == 1) continue;
+        const double a = (from + (to - from) * i / chords) * std::numbers::pi / 180;
+        const double b = (from + (to - from) * (i + 1) / chords) * std::numbers::pi / 180;
+        const float x1 = static_cast<float>(cx + r * std::cos(a));
+        const float y1 = static_cast<float>(cy + r * std::sin(a));
+        const float x2 = static_cast<float>(cx + r * std::cos(b));
+        const float y2 = static_cast<float>(cy + r * std::sin(b));
+        picture.line(x1, y1, x2, y2, color);
+        if (drawn) drawn(x1, y1, x2, y2);
+    }
 }
 
 void printAt(PictureBox& picture, float x, float y, const std::string& text) {

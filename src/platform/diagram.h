@@ -4,6 +4,8 @@
 
 #include "platform/picture_box.h"
 
+#include <functional>
+
 #include <string>
 
 namespace dremlo {
@@ -31,6 +33,16 @@ void drawTicks(PictureBox& picture, const DiagramAxes& axes);
 // `unitX` above the value axis, "0" at the origin and "m" past the position axis, the ticks.
 void drawDiagramFrame(PictureBox& picture, const DiagramAxes& axes, const std::string& unit,
                       float unitX, const std::string& positionUnit = "m");
+
+// Two strokes of an arrowhead at (x, y) pointing along `angle` degrees (counterclockwise from
+// the x axis in the picture's user units).
+void drawArrowhead(PictureBox& picture, double x, double y, double angle, double size, Color color);
+
+// Chords of an arc around (cx, cy) from `from` to `to` degrees, one every 4° or `chords` in
+// all; a dotted arc leaves every other chord out. Each chord drawn is also handed to `drawn`.
+void drawArc(PictureBox& picture, double cx, double cy, double r, double from, double to,
+             Color color, bool dotted = false, int chords = 0,
+             const std::function<void(float, float, float, float)>& drawn = {});
 
 // Prints a text with its top-left corner at (x, y).
 void printAt(PictureBox& picture, float x, float y, const std::string& text);

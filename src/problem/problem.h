@@ -34,6 +34,23 @@ struct CombinedDrawings {
     bool operator==(const CombinedDrawings&) const = default;
 };
 
+// A practice as the student left it, so that homework can be handed in: the template by its
+// stable key, the student number, and each answer box.
+struct PracticeAnswer {
+    std::string text;    // as typed
+    std::string checked; // the text last judged
+    int wrongTries = 0;
+    bool right = false, closed = false;
+    bool operator==(const PracticeAnswer&) const = default;
+};
+struct PracticeRecord {
+    std::string templateKey, student;
+    std::vector<PracticeAnswer> answers;
+    bool operator==(const PracticeRecord&) const = default;
+};
+// No practice asks more answers than this.
+inline constexpr int kMaxPracticeAnswers = 5;
+
 struct Problem {
     std::vector<FormInputs> forms; // in the order they were opened
     // The shared tables and flags; the state's links belong to the running program.
@@ -41,6 +58,7 @@ struct Problem {
     xblModule xbl;
     cjlModule cjl;
     CombinedDrawings combined;
+    std::optional<PracticeRecord> practice;
     bool operator==(const Problem&) const = default;
 };
 

@@ -62,6 +62,18 @@ ordered bendingCopyJson(const std::optional<DrawnBending>& b) {
             {"couples", rowsJson(b->couples, 2)}};
 }
 
+ordered practiceJson(const std::optional<PracticeRecord>& p) {
+    if (!p) return nullptr;
+    ordered answers = ordered::array();
+    for (const PracticeAnswer& a : p->answers)
+        answers.push_back({{"text", a.text},
+                           {"checked", a.checked},
+                           {"wrongTries", a.wrongTries},
+                           {"right", a.right},
+                           {"closed", a.closed}});
+    return {{"template", p->templateKey}, {"student", p->student}, {"answers", answers}};
+}
+
 // Why a file is refused, naming the place in it as a JSON pointer.
 struct Refusal {
     std::string text;
@@ -241,6 +253,33 @@ std::optional<DrawnBending> readBendingCopy(Reader& reader, const json& value,
     return b;
 }
 
+// The practice group; a file without one (or with null) has no practice.
+std::optional<PracticeRecord> readPractice(Reader& reader, const json& root) {
+    const auto it = root.find("practice");
+    if (it == root.end() || it->is_null()) return std::nullopt;
+    const std::string path = "/practice";
+    reader.object(*it, path, {"template", "student", "answers"});
+    PracticeRecord p{reader.text(reader.member(*it, path, "template"), path + "/template"),
+                     reader.text(reader.member(*it, path, "student"), path + "/student"),
+                     {}};
+    const json& answers = reader.member(*it, path, "answers");
+    if (!answers.is_array()) reader.wrongType(path + "/answers", "数组");
+    if (answers.size() > static_cast<std::size_t>(kMaxPracticeAnswers))
+        throw Refusal{"“" + path + "/answers”超过" + std::to_string(kMaxPracticeAnswers) + "行。"};
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const std::string at = path + "/answers/" + std::to_string(i);
+        reader.object(answers[i], at, {"text", "checked", "wrongTries", "right", "closed"});
+        p.answers.push_back({reader.text(reader.member(answers[i], at, "text"), at + "/text"),
+                             reader.text(reader.member(answers[i], at, "checked"), at + "/checked"),
+                             reader.integer(reader.member(answers[i], at, "wrongTries"),
+                                            at + "/wrongTries", 0, 3),
+                             reader.boolean(reader.member(answers[i], at, "right"), at + "/right"),
+                             reader.boolean(reader.member(answers[i], at, "closed"),
+                                            at + "/closed")});
+    }
+    return p;
+}
+
 Problem readProblem(const json& root) {
     Reader reader;
     const auto format = root.is_object() ? root.find("format") : root.end();
@@ -256,7 +295,8 @@ Problem readProblem(const json& root) {
                       "）比本程序新，请用新版的Dremlo打开。"};
     if (version->get<std::int64_t>() < 1) throw Refusal{"文件的版本号无效。"};
     reader.object(root, "",
-                  {"format", "version", "forms", "torsion", "bending", "indeterminate", "combined"});
+                  {"format", "version", "forms", "torsion", "bending", "indeterminate", "combined",
+                   "practice"});
 
     Problem problem;
     const json& forms = reader.member(root, "", "forms");
@@ -322,6 +362,7 @@ Problem readProblem(const json& root) {
     for (std::size_t i = 0; i < 2; ++i)
         problem.combined.planes[i] =
             readBendingCopy(reader, planes[i], "/combined/planes/" + std::to_string(i));
+    problem.practice = readPractice(reader, root);
     return problem;
 }
 
@@ -350,6 +391,7 @@ std::string problemToJson(const Problem& problem) {
                         {"planes",
                          {bendingCopyJson(problem.combined.planes[0]),
                           bendingCopyJson(problem.combined.planes[1])}}};
+    if (problem.practice) root["practice"] = practiceJson(problem.practice);
     // A text typed from a script may hold bytes that are not UTF-8; they are replaced.
     return root.dump(1, '\t', false, ordered::error_handler_t::replace) + "\n";
 }

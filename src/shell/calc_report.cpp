@@ -8,6 +8,7 @@
 #include "platform/convert.h"
 #include "platform/markup.h"
 #include "platform/picture_svg.h"
+#include "practice/lxfrm.h"
 #include "report/writers.h"
 #include "shell/problem_forms.h"
 #include "shell/program.h"
@@ -313,6 +314,23 @@ template <class... Forms> std::string solutionOf(const Form& form) {
     return html;
 }
 
+// The practice as the student left it: the exercise, its figure, and each answer with its
+// verdict as the form shows them ("未作答" for an empty box).
+ReportSection practiceSection(lxfrm& practice) {
+    ReportSection s{practice.caption(), {{"题目", practice.tmCombo.text()},
+                                         {"学号", practice.xhText.text()}}, {}, {}, {}, {}};
+    figure(s, practice, "题目", "tmPicture");
+    for (std::size_t i = 0; i < practice.exercise()->asked.size(); ++i) {
+        const int row = static_cast<int>(i);
+        const std::string& answer = practice.daText(row).text();
+        const std::string& verdict = practice.pjLabel(row).caption();
+        s.results.push_back(practice::answerLabel(practice.exercise()->asked[i]) + " " +
+                            (answer.empty() ? "未作答" : answer) +
+                            (verdict.empty() ? "" : "  " + verdict));
+    }
+    return s;
+}
+
 } // namespace
 
 CalculationReport::CalculationReport(const Problem& problem, std::string title, std::string date)
@@ -347,6 +365,8 @@ CalculationReport::CalculationReport(const Problem& problem, std::string title, 
                 *form);
         sections_.push_back(std::move(section));
     }
+    if (lxfrm* practice = app_.loaded<lxfrm>(); practice && practice->exercise())
+        sections_.push_back(practiceSection(*practice));
 }
 
 std::vector<const PictureBox*> CalculationReport::figures() const {

@@ -2,6 +2,7 @@
 
 #include "combined/wnfrm.h"
 #include "platform/scripted_services.h"
+#include "practice/lxfrm.h"
 #include "shell/program.h"
 #include "shell/tavomdi.h"
 #include "torsion/qdnlfrm.h"
@@ -101,6 +102,7 @@ Problem captureProblem(const Application& app, const SharedState& state) {
     }
     if (const auto* combined = app.loaded<wnfrm>())
         problem.combined = {combined->drawnTorsion(), combined->drawnPlanes()};
+    if (const auto* practice = app.loaded<lxfrm>()) problem.practice = practice->record();
     return problem;
 }
 
@@ -175,6 +177,11 @@ void applyProblem(Application& app, SharedState& state, const Problem& problem) 
         combined->keepTorsion(problem.combined.torsion);
         for (int plane : {0, 1})
             combined->keepBending(plane, problem.combined.planes[static_cast<std::size_t>(plane)]);
+    }
+    if (problem.practice) {
+        lxfrm& practice = app.form<lxfrm>();
+        practice.restore(*problem.practice);
+        practice.show();
     }
 }
 

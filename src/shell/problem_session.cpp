@@ -163,6 +163,25 @@ void ProblemSession::exportReport() {
     if (outputs_) outputs_->exportReport(current(), title());
 }
 
+void ProblemSession::exportExercises() {
+    Services& services = app_.services();
+    const std::string list =
+        services.inputBox("题目编号（从0开始，用逗号分隔，如0,3,7）：", "导出练习题", "0");
+    if (list.empty()) return;
+    const practice::TemplateNumbers numbers = practice::parseTemplateNumbers(list);
+    if (!numbers.error.empty()) return warn(numbers.error);
+    const std::string students =
+        services.fileName(FileDialog::Open, "选择学号名单（每行一个学号）", "文本文件 (*.txt)");
+    if (students.empty()) return;
+    const practice::StudentList read = practice::readStudentList(students);
+    if (!read.error.empty()) return warn("无法读取学号名单“" + displayName(students) + "”：" + read.error);
+    std::filesystem::path out = services.fileName(FileDialog::Save, "导出练习题", "PDF 文档 (*.pdf)");
+    if (out.empty()) return;
+    if (!out.has_extension()) out += ".pdf";
+    const practice::ExerciseSet set(numbers.numbers, read.students);
+    if (outputs_) outputs_->exportExercises(set, out.string());
+}
+
 void ProblemSession::printReport(bool preview) {
     if (outputs_) outputs_->printReport(current(), title(), preview);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/picture_box.h"
+#include "practice/exercise_set.h"
 #include "problem/problem.h"
 #include "state/shared_state.h"
 
@@ -22,6 +23,8 @@ class Outputs {
     // `title` names the problem: its file's name, or "未命名".
     virtual void exportReport(const Problem& problem, const std::string& title) = 0;
     virtual void printReport(const Problem& problem, const std::string& title, bool preview) = 0;
+    // Writes the teacher's set as PDF to `path`.
+    virtual void exportExercises(const practice::ExerciseSet& set, const std::string& path) = 0;
 };
 
 class ProblemSession {
@@ -46,6 +49,8 @@ class ProblemSession {
     void exportPictures();
     void exportReport();
     void printReport(bool preview);
+    // "导出练习题…": the template numbers, the student list and the PDF, each asked in turn.
+    void exportExercises();
     // Writes one picture as SVG to `path`; a failure is told in a message box.
     bool exportSvg(const PictureBox& picture, const std::string& path);
 

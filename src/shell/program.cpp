@@ -7,6 +7,7 @@
 #include "bending/qdxblfrm.h"
 #include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
+#include "practice/lxfrm.h"
 #include "shell/descriptions.h"
 #include "shell/screens.h"
 #include "shell/tavomdi.h"
@@ -54,6 +55,7 @@ void registerForms(Application& app, SharedState& state, Outputs* outputs) {
     plain<wdfrm>(app);
     plain<ljtfrm>(app);
     plain<ylfrm>(app);
+    plain<lxfrm>(app);
     ylfrm::offerPointLink(app, state);
     withState<xblnlfrm>(app, state);
     withState<jzzhfrm>(app, state);

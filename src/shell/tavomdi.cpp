@@ -10,7 +10,8 @@ namespace {
 
 // Choosing a calculator closes the others, in this order, shows the chosen one at the
 // top-left corner of the client area, and makes it stand-alone. The stress-state form closes
-// none and is closed by none: it is opened beside the combined form at its critical point.
+// none and is closed by none: it is opened beside the combined form at its critical point. The
+// practice neither: a student checks an answer with a calculator beside it.
 struct Route {
     const char* menu;
     const char* caption;
@@ -18,13 +19,14 @@ struct Route {
     const char* shows;
 };
 
-constexpr std::array<Route, 6> kRoutes{{
+constexpr std::array<Route, 7> kRoutes{{
     {"nznlmenu", "扭转计算", {"wnfrm", "xblnlfrm", "wdfrm", "cjlfrm"}, "nznlfrm"},
     {"xblmenu", "弯曲计算", {"wnfrm", "wdfrm", "nznlfrm", "cjlfrm"}, "xblnlfrm"},
     {"wnmenu", "弯扭计算", {"nznlfrm", "xblnlfrm", "wdfrm", "cjlfrm"}, "wnfrm"},
     {"wdmenu", "稳定计算", {"nznlfrm", "xblnlfrm", "wnfrm", "cjlfrm"}, "wdfrm"},
     {"cjlmenu", "超静定梁(&S)", {"nznlfrm", "xblnlfrm", "wnfrm", "wdfrm"}, "cjlfrm"},
     {"ylmenu", "应力状态(&Y)", {}, "ylfrm"},
+    {"lxmenu", "练习(&P)", {}, "lxfrm"},
 }};
 
 constexpr std::array<const char*, ProblemSession::kRecentFiles> kRecentNames{
@@ -56,6 +58,7 @@ tavomdi::tavomdi(Application& app, SharedState& state, Outputs* outputs)
     add("gg1", "-", "", {});
     add("exportmenu", "导出图形…", "", [this] { session_.exportPictures(); });
     add("reportmenu", "导出计算书…", "", [this] { session_.exportReport(); });
+    add("exercisemenu", "导出练习题…", "", [this] { session_.exportExercises(); });
     add("printmenu", "打印…", "Ctrl+P", [this] { session_.printReport(false); });
     add("previewmenu", "打印预览", "", [this] { session_.printReport(true); });
     add("gg2", "-", "", {});

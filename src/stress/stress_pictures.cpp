@@ -29,32 +29,13 @@ double radians(double degrees) {
     return degrees * std::numbers::pi / 180;
 }
 
-// Chords of an arc around (cx, cy) from `from` to `to` degrees, one every 4° or `chords` in
-// all; a dotted arc leaves every other chord out. With a layout, texts keep off the arc.
+// An arc of the shared drawing; with a layout, texts keep off it.
 void arc(PictureBox& p, double cx, double cy, double r, double from, double to, Color color,
          bool dotted = false, int chords = 0, LabelLayout* clear = nullptr) {
-    if (chords == 0) chords = std::max(8, static_cast<int>(std::fabs(to - from) / 4));
-    for (int i = 0; i < chords; ++i) {
-        if (dotted && i % 2 == 1) continue;
-        const double a = radians(from + (to - from) * i / chords);
-        const double b = radians(from + (to - from) * (i + 1) / chords);
-        const float x1 = static_cast<float>(cx + r * std::cos(a));
-        const float y1 = static_cast<float>(cy + r * std::sin(a));
-        const float x2 = static_cast<float>(cx + r * std::cos(b));
-        const float y2 = static_cast<float>(cy + r * std::sin(b));
-        p.line(x1, y1, x2, y2, color);
-        if (clear) clear->avoidLine(x1, y1, x2, y2);
-    }
-}
-
-// Two strokes of an arrowhead at (x, y) pointing along `angle` degrees.
-void arrowhead(PictureBox& p, double x, double y, double angle, double size, Color color) {
-    for (double side : {150.0, -150.0}) {
-        const double a = radians(angle + side);
-        p.line(static_cast<float>(x), static_cast<float>(y),
-               static_cast<float>(x + size * std::cos(a)),
-               static_cast<float>(y + size * std::sin(a)), color);
-    }
+    drawArc(p, cx, cy, r, from, to, color, dotted, chords,
+            [clear](float x1, float y1, float x2, float y2) {
+                if (clear) clear->avoidLine(x1, y1, x2, y2);
+            });
 }
 
 // A marked point: a small ring around a smaller one.
@@ -119,9 +100,9 @@ void drawMohrCircle(PictureBox& picture, const stress::PlaneStress& s, double al
     LabelLayout layout(picture);
     // The axes, arrowed.
     picture.line(1, f(y0), f(w - 2), f(y0), kAxis);
-    arrowhead(picture, w - 2, y0, 0, 1.5, kAxis);
+    drawArrowhead(picture, w - 2, y0, 0, 1.5, kAxis);
     picture.line(f(x0), 1.5f, f(x0), f(h - 2), kAxis);
-    arrowhead(picture, x0, h - 2, 90, 1.5, kAxis);
+    drawArrowhead(picture, x0, h - 2, 90, 1.5, kAxis);
     layout.avoidLine(1, f(y0), f(w - 2), f(y0));
     layout.avoidLine(f(x0), 1.5f, f(x0), f(h - 2));
 
@@ -149,7 +130,7 @@ void drawMohrCircle(PictureBox& picture, const stress::PlaneStress& s, double al
         const double from = std::atan2(s.tx, (s.sx - s.sy) / 2) * 180 / std::numbers::pi;
         const double ra = std::clamp(0.35 * r, 3.0, 9.0);
         arc(picture, cx, y0, ra, from, from + turn, kTurn, false, 0, &layout);
-        arrowhead(picture, cx + ra * std::cos(radians(from + turn)),
+        drawArrowhead(picture, cx + ra * std::cos(radians(from + turn)),
                   y0 + ra * std::sin(radians(from + turn)), from + turn + (turn > 0 ? 90 : -90),
                   1.2, kTurn);
         middle = from + turn / 2;
@@ -238,7 +219,7 @@ void drawPrincipalElement(PictureBox& picture, const Principal& p) {
 
     // The x axis for reference, and the element turned by α0.
     picture.line(0, 0, f(reach + 4), 0, kOther);
-    arrowhead(picture, reach + 4, 0, 0, 1.5, kOther);
+    drawArrowhead(picture, reach + 4, 0, 0, 1.5, kOther);
     layout.avoidLine(0, 0, f(reach + 4), 0);
     const double corners[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}; // along u and v
     const auto cornerAt = [&](int i) {
@@ -277,9 +258,9 @@ void drawPrincipalElement(PictureBox& picture, const Principal& p) {
             layout.avoidLine(f(from * dx), f(from * dy), f(to * dx), f(to * dy));
             const double angle = std::atan2(dy, dx) * 180 / std::numbers::pi;
             if (face.stress > 0)
-                arrowhead(picture, to * dx, to * dy, angle, 1.5, kBlue);
+                drawArrowhead(picture, to * dx, to * dy, angle, 1.5, kBlue);
             else
-                arrowhead(picture, from * dx, from * dy, angle + 180, 1.5, kBlue);
+                drawArrowhead(picture, from * dx, from * dy, angle + 180, 1.5, kBlue);
         }
         names.push_back({to * face.dx, to * face.dy, face.dx, face.dy, face.rank});
     }

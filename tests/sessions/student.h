@@ -101,7 +101,7 @@ class Student {
 
     static bool touchesFiles(const std::string& name) {
         static const std::set<std::string> kFileCommands{"newmenu",    "openmenu",   "savemenu",
-                                                         "saveasmenu", "exportmenu", "reportmenu",
+                                                         "saveasmenu", "exportmenu", "reportmenu", "exercisemenu",
                                                          "printmenu",  "previewmenu"};
         return kFileCommands.contains(name) || name.starts_with("recent");
     }

@@ -146,6 +146,13 @@ void QtOutputs::exportReport(const Problem& problem, const std::string& title) {
              language_);
 }
 
+void QtOutputs::exportExercises(const practice::ExerciseSet& set, const std::string& path) {
+    const QString file = toQString(path);
+    if (auto error = writePdf(set.html(), set.figures(), QStringLiteral("练习题"), file))
+        warn("无法导出练习题“" + file.section('/', -1).toStdString() + "”：" + error->toStdString(),
+             language_);
+}
+
 void QtOutputs::printReport(const Problem& problem, const std::string& title, bool preview) {
     const CalculationReport report(problem, title, reportDate());
     const auto document = reportDocument(report);

@@ -26,6 +26,7 @@ class QtOutputs : public Outputs {
     void exportPictures(const std::vector<const PictureBox*>& pictures) override;
     void exportReport(const Problem& problem, const std::string& title) override;
     void printReport(const Problem& problem, const std::string& title, bool preview) override;
+    void exportExercises(const practice::ExerciseSet& set, const std::string& path) override;
 
   private:
     const Language& language_;

@@ -54,15 +54,15 @@ std::optional<QString> writeBytes(const QString& path, const QByteArray& bytes) 
 
 } // namespace
 
-std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report) {
+std::unique_ptr<QTextDocument> htmlDocument(const std::string& html,
+                                            const std::vector<const PictureBox*>& figures) {
     auto document = std::make_unique<QTextDocument>();
     auto* handler = new SvgObject(document.get());
     document->documentLayout()->registerHandler(kSvgObject, handler);
     document->setDefaultFont(toQFont({"宋体", 10.5f, false}));
-    document->setHtml(toQString(report.html(CalculationReport::Figures::References)));
+    document->setHtml(toQString(html));
     // Each <img src="diagram:N"> becomes the figure's SVG object; found first, replaced
     // from the last, so that no replacement moves a place still to be replaced.
-    const auto figures = report.figures();
     std::vector<std::pair<int, std::size_t>> places; // position, figure
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -83,6 +83,32 @@ std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report) {
     return document;
 }
 
+std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report) {
+    return htmlDocument(report.html(CalculationReport::Figures::References), report.figures());
+}
+
+void printPdf(QTextDocument& document, const QString& title, QIODevice& device) {
+    QPdfWriter pdf(&device);
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("Dremlo"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    document.print(&pdf);
+}
+
+std::optional<QString> writePdf(const std::string& html,
+                                const std::vector<const PictureBox*>& figures,
+                                const QString& title, const QString& path) {
+    if (namesFolder(path.toStdString())) return QStringLiteral("这是一个文件夹。");
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        printPdf(*htmlDocument(html, figures), title, buffer);
+    }
+    return writeBytes(path, bytes);
+}
+
 std::optional<QString> writeReport(const CalculationReport& report, const QString& path) {
     if (namesFolder(path.toStdString())) return QStringLiteral("这是一个文件夹。");
     const QString suffix = path.section('.', -1).toLower();
@@ -90,18 +116,8 @@ std::optional<QString> writeReport(const CalculationReport& report, const QStrin
         return writeBytes(
             path, QByteArray::fromStdString(report.html(CalculationReport::Figures::InlineSvg)));
     if (suffix != QLatin1String("pdf")) return QStringLiteral("计算书只能导出为PDF或HTML文件。");
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&buffer);
-        pdf.setTitle(QStringLiteral("计算书 — ") + toQString(report.title()));
-        pdf.setCreator(QStringLiteral("Dremlo"));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-        reportDocument(report)->print(&pdf);
-    }
-    return writeBytes(path, bytes);
+    return writePdf(report.html(CalculationReport::Figures::References), report.figures(),
+                    QStringLiteral("计算书 — ") + toQString(report.title()), path);
 }
 
 QImage pictureImage(const PictureBox& picture, qreal scale) {

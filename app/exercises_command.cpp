@@ -1,0 +1,52 @@
+#include "exercises_command.h"
+
+#include "platform/qt/qt_support.h"
+#include "platform/qt/report_document.h"
+#include "practice/exercise_set.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+#include <string>
+
+namespace dremlo {
+
+std::optional<int> exercisesCommand(int argc, char* argv[]) {
+    int at = 1;
+    while (at < argc && std::string(argv[at]) != "--exercises")
+        ++at;
+    if (at == argc) return std::nullopt;
+    if (at + 5 != argc || std::string(argv[at + 2]) != "--students") {
+        std::cerr << "dremlo: usage: dremlo --exercises N,N,... --students FILE OUT.pdf\n";
+        return 2;
+    }
+    const std::string list = argv[at + 1], students = argv[at + 3], out = argv[at + 4];
+    const practice::TemplateNumbers numbers = practice::parseTemplateNumbers(list);
+    if (!numbers.error.empty()) {
+        std::cerr << "dremlo: " << numbers.error << '\n';
+        return 1;
+    }
+    const practice::StudentList read = practice::readStudentList(students);
+    if (!read.error.empty()) {
+        std::cerr << "dremlo: " << students << ": " << read.error << '\n';
+        return 1;
+    }
+    const auto dot = out.rfind('.');
+    if (dot == std::string::npos || QString::fromStdString(out.substr(dot)).toLower() != ".pdf") {
+        std::cerr << "dremlo: " << out << ": 练习题只能导出为PDF文件。\n";
+        return 1;
+    }
+    // Text layout and PDF need fonts, never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication qapp(argc, argv);
+    installFontSubstitutes();
+    const practice::ExerciseSet set(numbers.numbers, read.students);
+    if (const auto error = writePdf(set.html(), set.figures(), QStringLiteral("练习题"),
+                                    QString::fromStdString(out))) {
+        std::cerr << "dremlo: " << out << ": " << error->toStdString() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace dremlo

@@ -1,0 +1,13 @@
+#pragma once
+// dremlo --exercises 0,3,7 --students FILE OUT.pdf: the teacher's set without a window.
+
+#include <optional>
+
+namespace dremlo {
+
+// The exit status when the command line asks for a set, nothing otherwise. A bad template
+// number, a student list that cannot be read or a PDF that cannot be written is told in one
+// line on standard error.
+std::optional<int> exercisesCommand(int argc, char* argv[]);
+
+} // namespace dremlo

@@ -1,0 +1,156 @@
+#include "practice/exercise_set.h"
+
+#include "platform/form.h"
+#include "platform/markup.h"
+#include "practice/figure.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+
+namespace dremlo::practice {
+namespace {
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+} // namespace
+
+TemplateNumbers parseTemplateNumbers(const std::string& text) {
+    TemplateNumbers out;
+    const int count = static_cast<int>(templates().size());
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string item = trimmed(std::string_view(text).substr(start, comma - start));
+        int number = -1;
+        const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), number);
+        if (item.empty() || ec != std::errc() || end != item.data() + item.size() || number < 0 ||
+            number >= count) {
+            out.numbers.clear();
+            out.error = "题目编号“" + item + "”无效，应为0到" + std::to_string(count - 1) +
+                        "之间的整数。";
+            return out;
+        }
+        out.numbers.push_back(number);
+        if (comma == text.size()) return out;
+        start = comma + 1;
+    }
+}
+
+StudentList readStudentList(const std::string& path) {
+    StudentList out;
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) {
+        out.error = "文件不存在。";
+        return out;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        out.error = "不是普通文件。";
+        return out;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text(kMaxStudentListBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (!in && !in.eof()) {
+        out.error = "无法读取文件。";
+        return out;
+    }
+    if (text.size() > kMaxStudentListBytes) {
+        out.error = "文件太大。";
+        return out;
+    }
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (std::string line = trimmed(std::string_view(text).substr(start, end - start));
+            !line.empty())
+            out.students.push_back(std::move(line));
+        start = end + 1;
+    }
+    if (out.students.empty()) out.error = "名单中没有学号。";
+    return out;
+}
+
+// The form the figures are drawn on, never shown; each figure the size the practice form
+// gives it, so that its labels stand as they do there.
+struct ExerciseSet::Sheet : Form {
+    explicit Sheet(Application& app) : Form(app, "lxsheet", "练习", 6600, 3300) {}
+    PictureBox& picture(int index) {
+        auto& box = add<PictureBox>("tmPicture", index, 0, 0, 6600, 3300);
+        box.setBackColor(kWhite);
+        box.setForeColor(kBlack);
+        return box;
+    }
+};
+
+ExerciseSet::ExerciseSet(const std::vector<int>& templateNumbers,
+                         const std::vector<std::string>& students)
+    : sheet_(std::make_unique<Sheet>(app_)) {
+    int drawn = 0;
+    for (const std::string& student : students) {
+        Page page{student, {}};
+        for (int number : templateNumbers) {
+            Exercise exercise =
+                exerciseFor(templates()[static_cast<std::size_t>(number)], student);
+            PictureBox& picture = sheet_->picture(drawn++);
+            drawFigure(picture, exercise.figure);
+            page.items.push_back({number, std::move(exercise), &picture});
+        }
+        pages_.push_back(std::move(page));
+    }
+}
+
+ExerciseSet::~ExerciseSet() = default;
+
+std::vector<const PictureBox*> ExerciseSet::figures() const {
+    std::vector<const PictureBox*> out;
+    for (const Page& page : pages_)
+        for (const Item& item : page.items)
+            out.push_back(item.figure);
+    return out;
+}
+
+std::string ExerciseSet::html() const {
+    const std::string pageBreak = " style=\"page-break-before: always\"";
+    std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
+                      "<title>练习题</title>\n</head>\n<body>\n";
+    int figure = 0;
+    for (std::size_t p = 0; p < pages_.size(); ++p) {
+        const Page& page = pages_[p];
+        out += "<h2" + (p == 0 ? std::string() : pageBreak) + ">学号：" +
+               markupEscaped(page.student) + "</h2>\n";
+        for (std::size_t i = 0; i < page.items.size(); ++i) {
+            const Item& item = page.items[i];
+            const Template& t = templates()[static_cast<std::size_t>(item.number)];
+            out += "<h3>" + std::to_string(i + 1) + ". " + markupEscaped(templateCaption(t)) +
+                   "</h3>\n<p><img src=\"diagram:" + std::to_string(figure++) + "\"></p>\n";
+            for (const std::string& line : item.exercise.statement)
+                out += "<p>" + markupEscaped(line) + "</p>\n";
+            for (const Asked& asked : item.exercise.asked)
+                out += "<p>" + markupEscaped(answerLabel(asked)) + " ____________________</p>\n";
+        }
+    }
+    out += "<h2" + (pages_.empty() ? std::string() : pageBreak) +
+           ">答案</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+           "<tr><th>学号</th><th>题目</th><th>答案</th></tr>\n";
+    for (const Page& page : pages_)
+        for (const Item& item : page.items) {
+            out += "<tr><td>" + markupEscaped(page.student) + "</td><td>" +
+                   markupEscaped(templateCaption(templates()[static_cast<std::size_t>(item.number)])) +
+                   "</td><td>";
+            for (std::size_t k = 0; k < item.exercise.asked.size(); ++k)
+                out += (k ? "<br>" : "") + markupEscaped(keyLine(item.exercise.asked[k]));
+            out += "</td></tr>\n";
+        }
+    return out + "</table>\n</body>\n</html>\n";
+}
+
+} // namespace dremlo::practice

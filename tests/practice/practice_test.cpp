@@ -1,0 +1,223 @@
+#include "app_fixture.h"
+#include "practice/checking.h"
+#include "practice/exercise.h"
+#include "practice/lxfrm.h"
+#include "practice/variant.h"
+#include "problem/problem_json.h"
+#include "shell/problem_forms.h"
+#include "shell/tavomdi.h"
+#include "solution/jtfrm.h"
+
+#include <cmath>
+#include <set>
+
+namespace dremlo {
+namespace {
+
+using namespace practice;
+
+const Template& templateNamed(const std::string& key) {
+    for (const Template& t : templates())
+        if (key == t.key) return t;
+    throw std::logic_error("no template " + key);
+}
+
+std::vector<std::string> keyOf(const Exercise& e) {
+    std::vector<std::string> lines;
+    for (const Asked& asked : e.asked)
+        lines.push_back(keyLine(asked));
+    return lines;
+}
+
+TEST(PracticeVariant, HashAndGeneratorAreTheDocumentedOnes) {
+    EXPECT_EQ(fnv1a(""), 0xcbf29ce484222325ULL);
+    EXPECT_EQ(fnv1a("a"), 0xaf63dc4c8601ec8cULL);
+    EXPECT_EQ(VariantRng(0).next(), 0xe220a8397b1dcdafULL);
+    // Whole numbers stay in their range, and steps come out as typed.
+    VariantRng rng(7);
+    std::set<int> seen;
+    for (int i = 0; i < 1000; ++i) {
+        const int v = rng.between(-2, 3);
+        ASSERT_TRUE(v >= -2 && v <= 3) << v;
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+    for (int i = 0; i < 100; ++i) {
+        const double v = rng.stepped(0.5, 0.1, 10);
+        EXPECT_EQ(keyNumber(v).size() <= 3, true) << v;
+    }
+}
+
+// Keys of a few pairs, as the teacher's key printed them: a later version must give the same.
+TEST(PracticeVariant, GoldenKeys) {
+    struct Case {
+        const char* key;
+        const char* student;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"torque-couples", "2023001",
+         {"T1 = -2.5 kN·m", "T2 = 2.5 kN·m", "T3 = 4.5 kN·m", "Tmax = 4.5 kN·m"}},
+        {"overhang-forces", "2023001",
+         {"RA = 1.125 kN", "RB = 33.875 kN", "Qmax = 17.875 kN", "Mmax = 24 kN·m",
+          "x(Mmax) = 4 m"}},
+        {"continuous-beam", "2023001",
+         {"RA = 19.3125 kN", "RB = 49.0625 kN", "RC = 1.625 kN", "Mmax = 18.75 kN·m"}},
+        {"principal-stresses", "2023001",
+         {"σ1 = 149.443 MPa", "σ3 = -29.4427 MPa", "α0 = -31.7175 °", "τmax = 89.4427 MPa"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keyOf(exerciseFor(templateNamed(c.key), c.student)), c.lines) << c.key;
+}
+
+// Every template, for many students: the same pair gives the same exercise, every key is a
+// finite number, each asks three or more, draws a figure and has a worked solution, and
+// students get different data.
+TEST(PracticeVariant, EveryTemplateGivesSoundDistinctExercises) {
+    ASSERT_GE(templates().size(), 20u);
+    std::set<std::string> keys;
+    for (const Template& t : templates()) {
+        EXPECT_TRUE(keys.insert(t.key).second) << t.key;
+        std::set<std::vector<std::string>> statements;
+        for (int n = 0; n < 40; ++n) {
+            const std::string student = "2024" + std::to_string(1000 + n);
+            const Exercise e = exerciseFor(t, student);
+            ASSERT_GE(e.asked.size(), 3u) << t.key;
+            ASSERT_LE(e.asked.size(), static_cast<std::size_t>(lxfrm::kRows)) << t.key;
+            for (const Asked& asked : e.asked) {
+                EXPECT_TRUE(std::isfinite(asked.value)) << t.key << ' ' << asked.symbol;
+                EXPECT_FALSE(asked.hint.empty()) << t.key;
+            }
+            ASSERT_TRUE(e.solution) << t.key;
+            EXPECT_FALSE(e.solution().blocks.empty()) << t.key;
+            EXPECT_EQ(keyOf(exerciseFor(t, student)), keyOf(e)) << t.key;
+            statements.insert(e.statement);
+        }
+        EXPECT_GE(statements.size(), 30u) << t.key;
+    }
+}
+
+TEST(PracticeChecking, DiagnosesInOrder) {
+    struct Case {
+        double answer, key;
+        const char* verdict;
+    };
+    const std::vector<Case> cases{
+        {24.1, 24, "正确"},          {-24, 24, "符号错误"},
+        {24000, 24, "单位或数量级错误"}, {0.024, 24, "单位或数量级错误"},
+        {2.4e-5, 24, "单位或数量级错误"}, {23, 24, "接近（相差4.2%）"},
+        {24.72, 24, "接近（相差3.0%）"}, {30, 24, "错误"},
+        {-30, 24, "错误"},           {0, 0, "正确"},
+        {0.001, 0, "错误"},          {-1.125, -1.125, "正确"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(verdictText(diagnose(c.answer, c.key, 0.005)), c.verdict)
+            << c.answer << " against " << c.key;
+}
+
+TEST(PracticeChecking, KeyNumbersArePlainWithSixDigits) {
+    const std::vector<std::pair<double, const char*>> cases{
+        {1234567.8, "1234570"}, {0.000123456789, "0.000123457"}, {-2.5, "-2.5"},
+        {100, "100"},           {99999.96, "100000"},           {-0.0, "0"},
+        {1.0 / 3, "0.333333"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(keyNumber(value), text) << value;
+}
+
+class PracticeForm : public AppFixture {
+  protected:
+    PracticeForm() {
+        app.form<tavomdi>().openCalculator("lxmenu");
+        form().tmCombo.setListIndex(7); // overhang-forces: RA 1.125, RB 33.875, Mmax 24
+        type(form().xhText, "2023001");
+        click(form().ctCom);
+    }
+    lxfrm& form() { return *app.loaded<lxfrm>(); }
+    void answer(int row, const std::string& text) { type(form().daText(row), text); }
+    std::string verdict(int row) { return form().pjLabel(row).caption(); }
+};
+
+TEST_F(PracticeForm, WrongTriesGiveTheHintThenTheAnswer) {
+    answer(3, "30");
+    answer(1, "30");
+    click(form().jcCom);
+    EXPECT_EQ(verdict(3), "错误");
+    EXPECT_EQ(form().tsLabel.caption(), "");
+    // The same answer again is no new try.
+    click(form().jcCom);
+    answer(3, "31");
+    answer(1, "31");
+    click(form().jcCom);
+    // Both reached their second wrong try: the hint is the lower box's.
+    EXPECT_EQ(form().tsLabel.caption(), form().exercise()->asked[1].hint);
+    EXPECT_TRUE(form().daText(3).enabled());
+    answer(3, "32");
+    click(form().jcCom);
+    EXPECT_EQ(verdict(3), "错误  正确答案：Mmax = 24 kN·m");
+    EXPECT_FALSE(form().daText(3).enabled());
+    // Letters are told, not counted; an empty box is not judged.
+    answer(0, "abc");
+    click(form().jcCom);
+    EXPECT_EQ(verdict(0), "请输入数字。");
+    EXPECT_EQ(verdict(2), "");
+}
+
+TEST_F(PracticeForm, SolutionClosesTheOpenBoxes) {
+    answer(0, "1.125");
+    click(form().jcCom);
+    click(form().jdCom);
+    EXPECT_TRUE(form().daText(0).enabled());
+    for (int row = 1; row < 5; ++row)
+        EXPECT_FALSE(form().daText(row).enabled()) << row;
+    EXPECT_EQ(verdict(1), "未作答  正确答案：RB = 33.875 kN");
+    const auto* solution = app.loaded<jtfrm>();
+    ASSERT_TRUE(solution);
+    EXPECT_TRUE(solution->visible());
+}
+
+TEST_F(PracticeForm, SavedAndReopened) {
+    answer(0, "1.125");
+    answer(1, "-33.875");
+    answer(2, "20");
+    click(form().jcCom);
+    answer(2, "21");
+    click(form().jcCom);
+    answer(3, "24"); // typed, not checked yet
+    const Problem saved = captureProblem(app, state);
+    ASSERT_TRUE(saved.practice);
+    const auto read = problemFromJson(problemToJson(saved));
+    ASSERT_TRUE(read.problem) << read.error;
+    EXPECT_EQ(*read.problem, saved);
+
+    applyProblem(app, state, Problem{});
+    EXPECT_FALSE(app.loaded<lxfrm>());
+    applyProblem(app, state, *read.problem);
+    ASSERT_TRUE(app.loaded<lxfrm>());
+    EXPECT_EQ(form().xhText.text(), "2023001");
+    EXPECT_EQ(verdict(0), "正确");
+    EXPECT_EQ(verdict(1), "符号错误");
+    EXPECT_EQ(verdict(2), "错误");
+    EXPECT_EQ(form().daText(3).text(), "24");
+    EXPECT_EQ(captureProblem(app, state), saved);
+    // One more wrong try of box 2 is its third: it closes.
+    answer(2, "22");
+    click(form().jcCom);
+    EXPECT_FALSE(form().daText(2).enabled());
+}
+
+TEST(PracticeFile, TheGroupIsOptionalAndChecked) {
+    const std::string plain = problemToJson(Problem{});
+    EXPECT_EQ(plain.find("practice"), std::string::npos);
+    const auto read = problemFromJson(plain);
+    ASSERT_TRUE(read.problem) << read.error;
+    EXPECT_FALSE(read.problem->practice);
+
+    Problem p;
+    p.practice = PracticeRecord{"overhang-forces", "1", {{"1", "1", 4, false, false}}};
+    EXPECT_FALSE(problemFromJson(problemToJson(p)).problem); // four tries never happen
+    p.practice->answers.assign(6, {});
+    EXPECT_FALSE(problemFromJson(problemToJson(p)).problem);
+}
+
+} // namespace
+} // namespace dremlo

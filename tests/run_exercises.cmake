@@ -1,0 +1,72 @@
+# The teacher's set from the command line, read back with pdftotext: 40 students, each page
+# headed by the student number with the statement and answer lines, and the answer key, whose
+# lines for a student match what the practice form shows that student (the runner's key).
+# Bad template numbers and student lists must fail with one line and leave no PDF.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(ENV{DISPLAY} "")
+set(ENV{WAYLAND_DISPLAY} "")
+set(students "")
+foreach(n RANGE 1 40)
+  string(APPEND students "S2024${n}\r\n")
+endforeach()
+# As Notepad saves it: a byte-order mark and CRLF line ends.
+string(ASCII 239 187 191 bom)
+file(WRITE ${WORK}/students.txt "${bom}${students}\n")
+execute_process(COMMAND ${DREMLO} --exercises 0,7,20 --students ${WORK}/students.txt ${WORK}/set.pdf
+  RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the set failed (${status}): ${errors}")
+endif()
+execute_process(COMMAND ${PDFTOTEXT} ${WORK}/set.pdf - OUTPUT_VARIABLE text)
+foreach(part "学号：S20241\n" "学号：S202440\n" "图示外伸梁受两个集中力作用" "RA (kN) = ____" "答案")
+  string(FIND "${text}" "${part}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the set lacks \"${part}\"")
+  endif()
+endforeach()
+# Every student begins a page of their own: the form feed pdftotext writes between pages
+# stands right before each heading but the first.
+string(ASCII 12 formFeed)
+string(REGEX MATCHALL "${formFeed}学号：" breaks "${text}")
+list(LENGTH breaks count)
+if(NOT count EQUAL 39)
+  message(FATAL_ERROR "39 students should start a new page, ${count} do")
+endif()
+
+# The key of one student and template, as the form shows it, appears in the key.
+file(WRITE ${WORK}/key.dsc "menu lxmenu\nchoose lxfrm.tmCombo 7\ntype lxfrm.xhText S202417\nclick lxfrm.ctCom\nshow lxfrm.key\n")
+execute_process(COMMAND ${RUNNER} ${WORK}/key.dsc OUTPUT_VARIABLE shown RESULT_VARIABLE status)
+string(REGEX MATCHALL "[A-Za-z()]+ = [-0-9.]+ [a-zA-Z·]+" keys "${shown}")
+list(FILTER keys EXCLUDE REGEX " lines$")
+list(LENGTH keys count)
+string(FIND "${text}" "答案" keyAt)
+string(SUBSTRING "${text}" ${keyAt} -1 key)
+if(NOT status EQUAL 0 OR count LESS 3)
+  message(FATAL_ERROR "the runner shows no key: ${shown}")
+endif()
+foreach(line ${keys})
+  string(FIND "${key}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the set's key lacks \"${line}\" of S202417:\n${key}")
+  endif()
+endforeach()
+
+file(WRITE ${WORK}/empty.txt "\n  \n")
+foreach(bad "0,25|students.txt|one line" "0,x|students.txt|one line" "0,,3|students.txt|one line"
+            "0|missing.txt|missing.txt" "0|empty.txt|empty.txt" "0|.|不是普通文件")
+  string(REPLACE "|" ";" bad "${bad}")
+  list(GET bad 0 numbers)
+  list(GET bad 1 list)
+  list(GET bad 2 said)
+  execute_process(COMMAND ${DREMLO} --exercises ${numbers} --students ${WORK}/${list} ${WORK}/bad.pdf
+    RESULT_VARIABLE status ERROR_VARIABLE errors)
+  string(REGEX MATCHALL "\n" lines "${errors}")
+  list(LENGTH lines count)
+  if(NOT status EQUAL 1 OR NOT count EQUAL 1 OR (NOT said STREQUAL "one line" AND NOT errors MATCHES "${said}"))
+    message(FATAL_ERROR "--exercises ${numbers} --students ${list} must fail with one line: ${status} ${errors}")
+  endif()
+endforeach()
+if(EXISTS ${WORK}/bad.pdf)
+  message(FATAL_ERROR "a bad request left a PDF behind")
+endif()
