@@ -20,6 +20,7 @@ class ViewObserver {
     virtual ~ViewObserver() = default;
     virtual void formLoaded(Form&) {}
     virtual void formChanged(Form&) {} // shown, hidden, moved, brought to front
+    virtual void titleChanged(Form&) {} // its caption, or whether it shows unsaved changes
     virtual void formUnloaded(Form&) {}
     virtual void menuChanged(Form&) {}
     virtual void controlChanged(Control&, Prop) {}
@@ -66,6 +67,12 @@ class Application {
     // Destroys the instances unloaded during the last event; call between events, never
     // from inside a handler.
     void collect() { graveyard_.clear(); }
+    // A view's user event has run to its end: collects, then tells `onEventDone`.
+    void eventDone() {
+        collect();
+        if (onEventDone) onEventDone();
+    }
+    std::function<void()> onEventDone;
 
     // The student chose the language to read: the services speak it from now on and the view
     // shows every open form in it.

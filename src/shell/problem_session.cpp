@@ -62,7 +62,7 @@ bool ProblemSession::mayDiscard() {
 void ProblemSession::newProblem() {
     if (!mayDiscard()) return;
     clearProblem(app_, state_);
-    path_.clear();
+    setPath("");
     baseline_ = current();
 }
 
@@ -87,7 +87,7 @@ bool ProblemSession::openFile(const std::string& chosen) {
         return false;
     }
     applyProblem(app_, state_, *read.problem);
-    path_ = path;
+    setPath(path);
     baseline_ = current();
     remember(path);
     return true;
@@ -112,10 +112,15 @@ bool ProblemSession::saveTo(const std::string& chosen) {
         warn("无法保存题目文件“" + displayName(path) + "”：" + *error);
         return false;
     }
-    path_ = path;
+    setPath(path);
     baseline_ = problem;
     remember(path);
     return true;
+}
+
+void ProblemSession::setPath(const std::string& path) {
+    path_ = path;
+    if (onPathChanged) onPathChanged();
 }
 
 void ProblemSession::remember(const std::string& path) {

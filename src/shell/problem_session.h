@@ -55,11 +55,13 @@ class ProblemSession {
     const std::string& path() const { return path_; }
     const std::vector<std::string>& recentFiles() const { return recent_; }
     std::function<void()> onRecentChanged;
+    std::function<void()> onPathChanged; // a file opened or saved under a new name, or none
 
   private:
     void remember(const std::string& path);
     void forget(const std::string& path);
     void warn(const std::string& text);
+    void setPath(const std::string& path);
     std::string title() const;
 
     Application& app_;

@@ -290,7 +290,7 @@ void QtView::dispatch(const std::function<void()>& event) {
         // A fault in one handler must not take the student's work with it.
         qCritical("dremlo: %s", error.what());
     }
-    if (--depth_ == 0) app_.collect();
+    if (--depth_ == 0) app_.eventDone();
 }
 
 void QtView::userEvent(const FormView& view, const std::function<void()>& event) {
@@ -467,7 +467,7 @@ void QtView::buildWindow(const FormRef& view) {
         }
     }
     view->window->setObjectName(toQString(form.name()));
-    view->window->setWindowTitle(shown(form.caption()));
+    showTitle(*view->window, form);
     view->window->setWindowIcon(resourceIcon(form.icon));
 }
 
@@ -574,13 +574,23 @@ void QtView::formChanged(Form& form) {
         showForm(view);
 }
 
+// The caption, with the place where the window marks unsaved changes.
+void QtView::showTitle(QWidget& window, const Form& form) const {
+    window.setWindowTitle(shown(form.caption()) + QStringLiteral("[*]"));
+    window.setWindowModified(form.modified());
+}
+
+void QtView::titleChanged(Form& form) {
+    if (auto it = forms_.find(&form); it != forms_.end()) showTitle(*it->second->window, form);
+}
+
 QString QtView::shown(const std::string& text) const {
     return toQString(translate(text, app_.services().language));
 }
 
 void QtView::languageChanged() {
     for (const auto& [form, view] : forms_) {
-        view->window->setWindowTitle(shown(form->caption()));
+        showTitle(*view->window, *form);
         if (view->mdiArea) buildMenu(view);
         for (const auto& control : view->controls) {
             applyAll(*control);
