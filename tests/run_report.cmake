@@ -1,5 +1,5 @@
 # The calculation report from the command line, read as a reader would: the problems of the
-# round trips are saved, rendered without a display, and their text taken out with pdftotext.
+# round trips are entered and worked, saved, rendered without a display, and their text taken out with pdftotext.
 # CASES holds NAME=TEXT pairs split by |: the report of NAME must contain TEXT. A bad file
 # must fail.
 file(REMOVE_RECURSE ${WORK})
@@ -10,8 +10,10 @@ string(REPLACE "|" ";" cases "${CASES}")
 foreach(case ${cases})
   string(REGEX REPLACE "=.*" "" name "${case}")
   string(REGEX REPLACE "^[^=]*=" "" wanted "${case}")
+  # The problem entered, its calculations made, and saved: the report makes them again.
   file(READ ${DIR}/${name}.dsc enter)
-  file(WRITE ${WORK}/${name}.dsc "${enter}save ${WORK}/${name}.dremlo\n")
+  file(READ ${DIR}/${name}.press.dsc press)
+  file(WRITE ${WORK}/${name}.dsc "${enter}${press}save ${WORK}/${name}.dremlo\n")
   execute_process(COMMAND ${RUNNER} ${WORK}/${name}.dsc RESULT_VARIABLE status OUTPUT_QUIET)
   execute_process(COMMAND ${DREMLO} --report ${WORK}/${name}.dremlo ${WORK}/${name}.pdf
     RESULT_VARIABLE status ERROR_VARIABLE errors)

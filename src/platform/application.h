@@ -78,6 +78,11 @@ class Application {
     // shows every open form in it.
     void setLanguage(Language language);
 
+    // Told before a form is created, after its Load, and before an unloaded form goes: the
+    // program keeps what the student entered through them.
+    std::function<void(const std::string& name)> onLoading;
+    std::function<void(Form&)> onLoaded, onRetiring;
+
     void setObserver(ViewObserver* observer) { observer_ = observer; }
     ViewObserver* observer() const { return observer_; }
 

@@ -28,7 +28,12 @@ class ProblemSession {
   public:
     static constexpr std::size_t kRecentFiles = 5;
 
+    // Keeps the inputs of the calculators the student closes and records the calculations
+    // made, through the application's form hooks, until the session is destroyed.
     ProblemSession(Application& app, SharedState& state, Outputs* outputs);
+    ~ProblemSession();
+    ProblemSession(const ProblemSession&) = delete;
+    ProblemSession& operator=(const ProblemSession&) = delete;
 
     // "新建", "打开…", a recent file, "保存", "另存为…".
     void newProblem();
@@ -62,12 +67,21 @@ class ProblemSession {
     void forget(const std::string& path);
     void warn(const std::string& text);
     void setPath(const std::string& path);
+    void formLoading(const std::string& name);
+    void formLoaded(Form& form);
+    void formRetiring(Form& form);
+    void pressed(const std::string& press);
+    void apply(const Problem& problem);
     std::string title() const;
 
     Application& app_;
     SharedState& state_;
     std::string path_;
+    // The inputs of calculators closed since, and the calculations made.
+    Problem kept_;
     Problem baseline_;
+    SharedState loadsBeforeLoad_; // the loads as they were before a calculator opened again
+    bool applying_ = false;       // a problem is being put into the forms
     std::vector<std::string> recent_;
     Outputs* outputs_ = nullptr;
 };

@@ -125,6 +125,10 @@ bool tavomdi::Form_QueryUnload() {
     return session_.mayDiscard();
 }
 
+tavomdi::~tavomdi() {
+    app().onEventDone = nullptr;
+}
+
 void tavomdi::Form_Unload() {
     app().onEventDone = nullptr;
     app().form("endfrm").show(); // it ends the program

@@ -61,9 +61,9 @@ TEST_F(ProblemSessionTest, ABrokenFileIsRefusedAndTheOpenProblemStaysAsItWas) {
         "not json",
         good.substr(0, good.size() - 20),
         std::string(good).replace(good.find("dremlo-problem"), 14, "other-format!!"),
-        std::string(good).replace(good.find("\"version\": 1"), 12, "\"version\": 9"),
-        std::string(good).replace(good.find("300.0"), 5, "4e100"),
-        std::string(good).replace(good.find("\"zcText\": \"4\""), 13, "\"zcText\": 4.0"),
+        std::string(good).replace(good.find("\"version\": 2"), 12, "\"version\": 9"),
+        std::string(good).replace(good.find("300"), 3, "4e100"),
+        std::string(good).replace(good.find("\"length\": 4"), 11, "\"length\": []"),
         std::string(200000, '{'),
     };
     for (const std::string& text : broken) {
@@ -114,7 +114,31 @@ TEST_F(ProblemSessionTest, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
     // What was discarded stays discarded: the file still says 4 m.
     const ProblemRead read = readProblemFile(path("shaft.dremlo"));
     ASSERT_TRUE(read.problem);
-    EXPECT_EQ(read.problem->forms.at(0).texts.at("zcText"), "4");
+    EXPECT_EQ(read.problem->calculators.at("shaft").at("length"), "4");
+}
+
+TEST_F(ProblemSessionTest, AClosedCalculatorKeepsItsInputsAndAnOpenedProblemShowsItsResults) {
+    torsionProblem();
+    const std::string drawn = app.form<nznlfrm>().Label2(4).caption();
+    ASSERT_FALSE(drawn.empty());
+    menu("xblmenu"); // the menu closes the shaft calculator
+    ASSERT_FALSE(app.loaded<nznlfrm>());
+    EXPECT_EQ(session().current().calculators.at("shaft").at("length"), "4");
+    EXPECT_EQ(session().current().presses, std::vector<std::string>{"shaft.diagram"});
+    menu("nznlmenu");
+    EXPECT_EQ(app.form<nznlfrm>().zcText.text(), "4");
+    EXPECT_EQ(app.form<nznlfrm>().jzText.text(), "1");
+    EXPECT_TRUE(app.form<nznlfrm>().jsCom.enabled());
+    EXPECT_EQ(state.nznl.nzCoupleTab(1, 1), 300);
+
+    ASSERT_TRUE(session().saveTo(path("shaft")));
+    menu("newmenu");
+    EXPECT_TRUE(session().current().calculators.empty());
+    ASSERT_TRUE(session().openFile(path("shaft.dremlo")));
+    // The diagram is back without a press, and the problem is as saved.
+    EXPECT_EQ(app.form<nznlfrm>().Label2(4).caption(), drawn);
+    EXPECT_FALSE(app.form<nznlfrm>().nzPicture.displayList().empty());
+    EXPECT_FALSE(session().modified());
 }
 
 TEST_F(ProblemSessionTest, CancellingTheQuestionKeepsTheMainWindow) {
