@@ -1,5 +1,6 @@
 #include "problem/problem_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -78,8 +79,12 @@ ProblemRead readProblemFile(const std::string& path) {
     if (std::filesystem::is_directory(path, ec)) return {std::nullopt, "这是一个文件夹。"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {std::nullopt, errno == ENOENT ? "文件不存在。" : "无法读取文件。"};
-    // Read no more than a problem can take, and one byte to tell a larger file.
-    std::string text(kMaxProblemBytes + 1, '\0');
+    // A buffer the size of the file and one byte more, never more than a problem can take and
+    // one byte to tell a larger file.
+    const auto size = std::filesystem::file_size(path, ec);
+    std::string text(ec ? kMaxProblemBytes + 1
+                        : static_cast<std::size_t>(std::min<std::uintmax_t>(size, kMaxProblemBytes) + 1),
+                     '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return {std::nullopt, "无法读取文件。"};
