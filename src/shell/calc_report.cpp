@@ -301,8 +301,10 @@ template <class... Forms> std::string solutionOf(const Form& form) {
 
 } // namespace
 
-CalculationReport::CalculationReport(const Problem& problem, std::string title, std::string date)
-    : title_(std::move(title)), date_(std::move(date)) {
+CalculationReport::CalculationReport(const Problem& problem, std::string title, std::string date,
+                                     Language language)
+    : title_(std::move(title)), date_(std::move(date)), language_(language) {
+    services_.language = language;
     registerForms(app_, state_);
     startProgram(app_, false);
     // Every calculator that holds input, its window open, and no calculation made yet.
@@ -398,7 +400,13 @@ std::string CalculationReport::html(Figures figures) const {
         for (const std::string& r : s.results)
             out += "<p>" + markupEscaped(r) + "</p>\n";
     }
-    return out + "</body>\n</html>\n";
+    out += "</body>\n</html>\n";
+    if (language_ == Language::Chinese) return out;
+    // Only the Chinese runs change; the markup, numbers and units pass as they stand.
+    out = translate(out, language_);
+    if (const auto lang = out.find("lang=\"zh-CN\""); lang != std::string::npos)
+        out.replace(lang, 13, "lang=\"en\"");
+    return out;
 }
 
 } // namespace dremlo

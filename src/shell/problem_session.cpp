@@ -240,11 +240,11 @@ std::string ProblemSession::title() const {
 }
 
 void ProblemSession::exportReport() {
-    if (outputs_) outputs_->exportReport(current(), title());
+    if (outputs_) outputs_->exportReport(current(), title(), app_.services().language);
 }
 
 void ProblemSession::printReport(bool preview) {
-    if (outputs_) outputs_->printReport(current(), title(), preview);
+    if (outputs_) outputs_->printReport(current(), title(), preview, app_.services().language);
 }
 
 } // namespace dremlo

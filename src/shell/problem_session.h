@@ -20,8 +20,10 @@ class Outputs {
     virtual ~Outputs() = default;
     virtual void exportPictures(const std::vector<const PictureBox*>& pictures) = 0;
     // `title` names the problem: its file's name, or "未命名".
-    virtual void exportReport(const Problem& problem, const std::string& title) = 0;
-    virtual void printReport(const Problem& problem, const std::string& title, bool preview) = 0;
+    virtual void exportReport(const Problem& problem, const std::string& title,
+                              Language language) = 0;
+    virtual void printReport(const Problem& problem, const std::string& title, bool preview,
+                             Language language) = 0;
 };
 
 class ProblemSession {

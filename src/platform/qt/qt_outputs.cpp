@@ -105,20 +105,22 @@ void QtOutputs::exportPictures(const std::vector<const PictureBox*>& pictures) {
     exportPicture(*picture, QApplication::activeWindow());
 }
 
-void QtOutputs::exportReport(const Problem& problem, const std::string& title) {
+void QtOutputs::exportReport(const Problem& problem, const std::string& title,
+                             Language language) {
     QString selected;
     const QString chosen = QFileDialog::getSaveFileName(
         QApplication::activeWindow(), QStringLiteral("导出计算书"), {},
         QStringLiteral("PDF 文档 (*.pdf);;HTML 网页 (*.html)"), &selected);
     if (chosen.isEmpty()) return;
     const QString path = withSuffix(chosen, selected.contains("html") ? "html" : "pdf");
-    const CalculationReport report(problem, title, reportDate());
+    const CalculationReport report(problem, title, reportDate(), language);
     if (auto error = writeReport(report, path))
         warn(QStringLiteral("无法导出计算书“%1”：%2").arg(path.section('/', -1), *error));
 }
 
-void QtOutputs::printReport(const Problem& problem, const std::string& title, bool preview) {
-    const CalculationReport report(problem, title, reportDate());
+void QtOutputs::printReport(const Problem& problem, const std::string& title, bool preview,
+                            Language language) {
+    const CalculationReport report(problem, title, reportDate(), language);
     const auto document = reportDocument(report);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("计算书"));

@@ -21,8 +21,10 @@ std::string reportDate();
 class QtOutputs : public Outputs {
   public:
     void exportPictures(const std::vector<const PictureBox*>& pictures) override;
-    void exportReport(const Problem& problem, const std::string& title) override;
-    void printReport(const Problem& problem, const std::string& title, bool preview) override;
+    void exportReport(const Problem& problem, const std::string& title,
+                      Language language) override;
+    void printReport(const Problem& problem, const std::string& title, bool preview,
+                     Language language) override;
 };
 
 } // namespace dremlo
