@@ -119,6 +119,32 @@ Problem enteredProblem(Problem problem) {
     return enteredOnly(problem);
 }
 
+std::vector<KeptPicture> keepPictures(const Form& form) {
+    std::vector<KeptPicture> out;
+    for (const auto& c : form.controls()) {
+        if (c->kind() != ControlKind::PictureBox) continue;
+        KeptPicture kept{c->ref(), static_cast<const PictureBox&>(*c).drawing(), {}};
+        for (const auto& inside : form.controls())
+            if (inside->container() == c.get() && inside->kind() == ControlKind::Label)
+                kept.labels.push_back({inside->ref(), inside->caption(), inside->left(),
+                                       inside->top(), inside->visible()});
+        out.push_back(std::move(kept));
+    }
+    return out;
+}
+
+void showPictures(Form& form, const std::vector<KeptPicture>& pictures) {
+    for (const KeptPicture& kept : pictures) {
+        static_cast<PictureBox&>(control(form, kept.ref)).setDrawing(kept.drawing);
+        for (const KeptLabel& l : kept.labels) {
+            Control& label = control(form, l.ref);
+            label.setCaption(l.caption);
+            label.move(l.left, l.top);
+            label.setVisible(l.visible);
+        }
+    }
+}
+
 void clearProblem(Application& app, SharedState& state) {
     for (Form* form : app.loadedForms())
         if (form->kind() == FormKind::MdiChild) app.unload(*form);

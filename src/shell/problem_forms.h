@@ -24,6 +24,20 @@ bool holdsInput(const std::string& calculator, const CalculatorInputs& inputs);
 // derived; where a window stands is no part of it.
 Problem enteredProblem(Problem problem);
 
+// A form's pictures as drawn, with the labels inside them, to show again in a new instance.
+struct KeptLabel {
+    std::string ref, caption;
+    float left, top;
+    bool visible;
+};
+struct KeptPicture {
+    std::string ref;
+    PictureBox::Drawing drawing;
+    std::vector<KeptLabel> labels;
+};
+std::vector<KeptPicture> keepPictures(const Form& form);
+void showPictures(Form& form, const std::vector<KeptPicture>& pictures);
+
 // Closes every child window and empties the shared state: a new problem.
 void clearProblem(Application& app, SharedState& state);
 

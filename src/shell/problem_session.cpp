@@ -3,7 +3,6 @@
 #include "combined/wnfrm.h"
 #include "platform/picture_svg.h"
 #include "problem/problem_file.h"
-#include "shell/problem_forms.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -86,6 +85,8 @@ void ProblemSession::formLoaded(Form& form) {
         combined->keepTorsion(kept_.combined.torsion);
         for (int plane : {0, 1})
             combined->keepBending(plane, kept_.combined.planes[static_cast<std::size_t>(plane)]);
+        // Its diagrams are drawn by the calculators it opens: they come back as they were.
+        showPictures(*combined, combinedPictures_);
     }
     applying_ = false;
 }
@@ -94,8 +95,10 @@ void ProblemSession::formRetiring(Form& form) {
     const CalculatorSchema* calculator = calculatorOfForm(form.name());
     if (applying_ || !calculator) return;
     kept_.calculators[calculator->key] = captureInputs(form, *calculator);
-    if (const auto* combined = dynamic_cast<const wnfrm*>(&form))
+    if (const auto* combined = dynamic_cast<const wnfrm*>(&form)) {
         kept_.combined = {combined->drawnTorsion(), combined->drawnPlanes()};
+        combinedPictures_ = keepPictures(*combined);
+    }
 }
 
 void ProblemSession::pressed(const std::string& press) {
@@ -112,6 +115,7 @@ void ProblemSession::apply(const Problem& problem) {
         applyProblem(app_, state_, problem);
     kept_ = problem;
     kept_.windows.clear();
+    combinedPictures_.clear();
     applying_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/picture_box.h"
 #include "problem/problem.h"
+#include "shell/problem_forms.h"
 #include "state/shared_state.h"
 
 #include <functional>
@@ -83,6 +84,7 @@ class ProblemSession {
     Problem kept_;
     Problem baseline_;
     SharedState loadsBeforeLoad_; // the loads as they were before a calculator opened again
+    std::vector<KeptPicture> combinedPictures_; // the combined form's diagrams as last shown
     bool applying_ = false;       // a problem is being put into the forms
     std::vector<std::string> recent_;
     Outputs* outputs_ = nullptr;

@@ -175,12 +175,17 @@ TEST_F(ProblemSessionTest, SvgOfADiagramCarriesItsCurveFramesAndLabels) {
     const std::string svg = pictureSvg(picture);
     EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
     EXPECT_NE(svg.find("width=\"534\" height=\"309\""), std::string::npos); // 15 twips a pixel
-    // The curve's blue points in one path, the red axes as lines, the labels as texts.
-    std::size_t bluePaths = 0;
-    for (auto at = svg.find("<path fill=\"#0000FF\""); at != std::string::npos;
-         at = svg.find("<path fill=\"#0000FF\"", at + 1))
-        ++bluePaths;
-    EXPECT_EQ(bluePaths, 1u);
+    // The curve's blue points as one path of polylines, a new one at each jump (300 N·m, then
+    // -200 N·m past the second couple), the red axes as lines, the labels as texts.
+    const std::string blue = "<path fill=\"none\" stroke=\"#0000FF\" stroke-linecap=\"square\" d=\"";
+    const auto curve = svg.find(blue);
+    ASSERT_NE(curve, std::string::npos) << svg;
+    EXPECT_EQ(svg.find(blue, curve + 1), std::string::npos);
+    const std::string d = svg.substr(curve + blue.size(), svg.find('"', curve + blue.size()) -
+                                                              curve - blue.size());
+    EXPECT_EQ(std::count(d.begin(), d.end(), 'M'), 2) << d;
+    EXPECT_EQ(std::count(d.begin(), d.end(), 'L'), 2) << d; // two straight stretches
+    EXPECT_EQ(d.find("h1v1"), std::string::npos);
     EXPECT_NE(svg.find("<path fill=\"none\" stroke=\"#FF0000\" d=\"M"), std::string::npos);
     EXPECT_NE(svg.find(">300</text>"), std::string::npos);
     EXPECT_NE(svg.find(">Nm</text>"), std::string::npos);
