@@ -753,6 +753,7 @@ constexpr CatalogueEntry kEntries[] = {
     {"文件中有超出范围的数值。", "The file holds a number out of range."},
     {"文件中有无法读取的项。", "The file holds an entry that cannot be read."},
     {"须为", " must be one of "},
+    {"平面", "plane "},
     {"之一。", "."},
     {"的支座反力无法求出。", ": its reactions cannot be worked out."},
     {"的计算器。", "."},

@@ -112,6 +112,7 @@ class Writer {
         const bool jump = !kept_ || std::hypot(x - kept_->first, y - kept_->second) > kJump;
         if (jump) {
             endLine();
+            lastStep_ = path_.size();
             path_ += "M" + number(x, 2) + " " + number(y, 2);
             lineLength_ = 0;
             anchor_ = {x, y};
@@ -146,9 +147,12 @@ class Writer {
         return std::fabs(dx * (p.second - a.second) - dy * (p.first - a.first)) / length;
     }
 
-    // A lone point is a dot.
+    // A lone point is a dot: the pixel it stands in.
     void endLine() {
-        if (kept_ && lineLength_ == 0) path_ += "h0";
+        if (kept_ && lineLength_ == 0) {
+            path_.resize(lastStep_);
+            path_ += "M" + number(kept_->first - 0.5, 2) + " " + number(kept_->second, 2) + "h1";
+        }
         kept_.reset();
     }
 
@@ -156,10 +160,8 @@ class Writer {
         if (kind_ == DrawOp::Kind::Point) endLine();
         if (!path_.empty()) {
             const std::string color = colorText(color_);
-            // A curve's dots as square as the screen's pixels.
-            out_ += "<path fill=\"none\" stroke=\"" + color + "\"" +
-                    (kind_ == DrawOp::Kind::Point ? " stroke-linecap=\"square\"" : "") +
-                    " d=\"" + path_ + "\"/>\n";
+            out_ += "<path" + std::string(kind_ == DrawOp::Kind::Point ? " class=\"curve\"" : "") +
+                    " fill=\"none\" stroke=\"" + color + "\" d=\"" + path_ + "\"/>\n";
         }
         path_.clear();
         end_.clear();
@@ -182,7 +184,7 @@ class Writer {
     // pixel on that gives the line's direction.
     std::optional<std::pair<double, double>> kept_, anchor_, direction_;
     int lineLength_ = 0;         // the steps of the current line
-    std::size_t lastStep_ = 0;   // where its last step starts in the path
+    std::size_t lastStep_ = 0;   // where its last step (or its start) is in the path
     DrawOp::Kind kind_ = DrawOp::Kind::Line;
     Color color_ = 0;
 };

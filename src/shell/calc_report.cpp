@@ -9,6 +9,7 @@
 #include "platform/markup.h"
 #include "platform/picture_svg.h"
 #include "report/writers.h"
+#include "shell/diagram_names.h"
 #include "shell/problem_forms.h"
 #include "shell/program.h"
 #include "stability/wdfrm.h"
@@ -66,9 +67,9 @@ ReportTable table(const std::string& caption, std::vector<std::string> headers,
     return t;
 }
 
-void figure(ReportSection& s, Form& form, const std::string& caption, const std::string& name,
-            int index = -1) {
+void figure(ReportSection& s, Form& form, const std::string& name, int index = -1) {
     auto& picture = static_cast<PictureBox&>(at(form, name, index));
+    const std::string caption = diagramName(picture);
     const bool shown = std::any_of(s.figures.begin(), s.figures.end(),
                                    [&](const ReportFigure& f) { return f.picture == &picture; });
     if (!picture.displayList().empty() && !shown) s.figures.push_back({caption, &picture});
@@ -106,7 +107,7 @@ const std::map<std::string, Writer>& writers() {
                       table("均布力偶", {"集度 (N·m/m)", "起点 (m)", "长度 (m)"}, m.nzDistTab));
           },
           [](S& s, Form& f, A&, St&) {
-              figure(s, f, "扭矩图", "nzPicture");
+              figure(s, f, "nzPicture");
               if (!s.figures.empty()) {
                   s.results.push_back("最大扭矩：" + at(f, "Label2", 4).caption() + " N·m");
                   s.results.push_back("最小扭矩：" + at(f, "Label2", 5).caption() + " N·m");
@@ -122,10 +123,11 @@ const std::map<std::string, Writer>& writers() {
                   s.tables.push_back(
                       table("阶梯轴各段", {"段长 (m)", "外径 (m)", "内径 (m)"}, st.nznl.nzSegTab));
           },
-          [](S& s, Form& f, A&, St&) {
+          [](S& s, Form& f, A& app, St&) {
               for (int k : {0, 1})
                   for (const char* name : {"Label3", "Label5", "Label4"})
                       addShown(s.results, f, name, k);
+              if (Form* twist = app.loaded("njfrm")) figure(s, *twist, "njPicture");
           }}},
         {"xblnlfrm",
          {[](S& s, Form& f, A&, St& st) {
@@ -157,8 +159,8 @@ const std::map<std::string, Writer>& writers() {
                                             ? "集中载荷（末两行为支座反力）"
                                             : "集中载荷",
                                         {"力 (N)", "位置 (m)"}, x.xblLoadTab));
-              figure(s, f, "剪力图", "jlPicture");
-              figure(s, f, "弯矩图", "wjPicture");
+              figure(s, f, "jlPicture");
+              figure(s, f, "wjPicture");
               addShown(s.results, f, "wslLabel", 0);
               addShown(s.results, f, "wslLabel", 1);
               if (x.xblMomentExt.hasRow(2)) {
@@ -173,8 +175,8 @@ const std::map<std::string, Writer>& writers() {
                           {"许用挠度[w] (mm)", textOf(f, "ydText")}};
           },
           [](S& s, Form& f, A&, St&) {
-              figure(s, f, "转角图", "zjPicture");
-              figure(s, f, "挠度图", "ndPicture");
+              figure(s, f, "zjPicture");
+              figure(s, f, "ndPicture");
               for (int i = 0; i < 4; ++i)
                   addShown(s.results, f, "Label2", i);
           }}},
@@ -198,9 +200,9 @@ const std::map<std::string, Writer>& writers() {
                       table("集中力偶", {"力偶矩 (N·m)", "位置 (m)"}, c.cjlCoupleTab));
           },
           [](S& s, Form& f, A&, St&) {
-              figure(s, f, "剪力图", "jlPicture");
-              figure(s, f, "弯矩图", "wjPicture");
-              figure(s, f, "挠度图", "ndPicture");
+              figure(s, f, "jlPicture");
+              figure(s, f, "wjPicture");
+              figure(s, f, "ndPicture");
               for (int i = 0; i < 4; ++i)
                   addShown(s.results, f, "fcLabel", i);
               for (int i = 0; i < 3; ++i)
@@ -239,9 +241,9 @@ const std::map<std::string, Writer>& writers() {
           [](S& s, Form& f, A&, St&) {
               for (int i = 0; i < 3; ++i)
                   addShown(s.results, f, "xdLabel", i);
-              figure(s, f, "扭矩图", "nzPicture");
-              figure(s, f, "第一平面弯矩图", "wjpicture", 0);
-              figure(s, f, "第二平面弯矩图", "wjpicture", 1);
+              figure(s, f, "nzPicture");
+              figure(s, f, "wjpicture", 0);
+              figure(s, f, "wjpicture", 1);
           }}},
         {"wdfrm",
          {[](S& s, Form& f, A&, St&) {
@@ -261,9 +263,10 @@ const std::map<std::string, Writer>& writers() {
               if (at(f, "Label1", 9).visible())
                   s.inputs.push_back({symbol(9), textOf(f, "zmText2")});
           },
-          [](S& s, Form& f, A&, St&) {
+          [](S& s, Form& f, A& app, St&) {
               for (int i = 0; i < 4; ++i)
                   addShown(s.results, f, "Label2", i);
+              if (Form* chart = app.loaded("ljtfrm")) figure(s, *chart, "ljPicture");
           }}},
         {"ylfrm",
          {[](S& s, Form& f, A&, St&) {
@@ -272,8 +275,8 @@ const std::map<std::string, Writer>& writers() {
                           {"μ", textOf(f, "muText")},        {"[σ] (MPa)", textOf(f, "xyText")}};
           },
           [](S& s, Form& f, A&, St&) {
-              figure(s, f, "应力圆", "mrPicture");
-              figure(s, f, "主单元体", "dyPicture");
+              figure(s, f, "mrPicture");
+              figure(s, f, "dyPicture");
               for (int i = 0; i < 7; ++i)
                   addShown(s.results, f, "jgLabel", i);
               addShown(s.results, f, "fxLabel");

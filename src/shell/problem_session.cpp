@@ -3,6 +3,7 @@
 #include "combined/wnfrm.h"
 #include "platform/picture_svg.h"
 #include "problem/problem_file.h"
+#include "shell/diagram_names.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -228,7 +229,7 @@ void ProblemSession::exportPictures() {
                     !static_cast<const PictureBox&>(*control).displayList().empty())
                     pictures.push_back(static_cast<const PictureBox*>(control.get()));
     if (pictures.empty()) return warn("没有可以导出的图形，请先绘制内力图。");
-    if (outputs_) outputs_->exportPictures(pictures);
+    if (outputs_) outputs_->exportPictures(pictures, diagramList(pictures));
 }
 
 bool ProblemSession::exportSvg(const PictureBox& picture, const std::string& path) {

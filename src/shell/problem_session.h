@@ -19,7 +19,9 @@ namespace dremlo {
 class Outputs {
   public:
     virtual ~Outputs() = default;
-    virtual void exportPictures(const std::vector<const PictureBox*>& pictures) = 0;
+    // Each picture with its name in the list the student chooses from.
+    virtual void exportPictures(const std::vector<const PictureBox*>& pictures,
+                                const std::vector<std::string>& names) = 0;
     // `title` names the problem: its file's name, or "未命名".
     virtual void exportReport(const Problem& problem, const std::string& title,
                               Language language) = 0;

@@ -177,7 +177,7 @@ TEST_F(ProblemSessionTest, SvgOfADiagramCarriesItsCurveFramesAndLabels) {
     EXPECT_NE(svg.find("width=\"534\" height=\"309\""), std::string::npos); // 15 twips a pixel
     // The curve's blue points as one path of polylines, a new one at each jump (300 N·m, then
     // -200 N·m past the second couple), the red axes as lines, the labels as texts.
-    const std::string blue = "<path fill=\"none\" stroke=\"#0000FF\" stroke-linecap=\"square\" d=\"";
+    const std::string blue = "<path class=\"curve\" fill=\"none\" stroke=\"#0000FF\" d=\"";
     const auto curve = svg.find(blue);
     ASSERT_NE(curve, std::string::npos) << svg;
     EXPECT_EQ(svg.find(blue, curve + 1), std::string::npos);

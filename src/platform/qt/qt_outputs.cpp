@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
@@ -37,10 +38,6 @@ QString withSuffix(QString path, const QString& suffix) {
     return path;
 }
 
-QString pictureName(const PictureBox& picture) {
-    return toQString(picture.form().caption() + " · " + picture.ref());
-}
-
 } // namespace
 
 void exportPicture(const PictureBox& picture, QWidget* parent) {
@@ -63,9 +60,20 @@ void exportPicture(const PictureBox& picture, QWidget* parent) {
                                                         filters.join(QStringLiteral(";;")),
                                                         &selected);
     if (chosen.isEmpty()) return;
-    const Choice& choice = kChoices[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(selected)))];
-    const QString path = withSuffix(chosen, QString::fromUtf8(choice.suffix));
-    if (auto error = writePicture(picture, choice.format, path))
+    // The name's extension chooses the format; a name without a known one gets the filter's.
+    const Choice* choice =
+        &kChoices[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(selected)))];
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
+    if (suffix != QLatin1String(choice->suffix))
+        for (const Choice& c : kChoices)
+            if (suffix == QLatin1String(c.suffix)) {
+                choice = &c;
+                break;
+            }
+    const QString path = suffix == QLatin1String(choice->suffix)
+                             ? chosen
+                             : chosen + '.' + QString::fromUtf8(choice->suffix);
+    if (auto error = writePicture(picture, choice->format, path))
         warn(QStringLiteral("无法导出图形“%1”：%2").arg(path.section('/', -1), *error));
 }
 
@@ -88,12 +96,13 @@ std::string reportDate() {
     return QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString();
 }
 
-void QtOutputs::exportPictures(const std::vector<const PictureBox*>& pictures) {
+void QtOutputs::exportPictures(const std::vector<const PictureBox*>& pictures,
+                               const std::vector<std::string>& shown) {
     const PictureBox* picture = pictures.front();
     if (pictures.size() > 1) {
         QStringList names;
-        for (const PictureBox* p : pictures)
-            names << pictureName(*p);
+        for (const std::string& name : shown)
+            names << toQString(name);
         bool ok = false;
         const QString name = QInputDialog::getItem(QApplication::activeWindow(),
                                                    QStringLiteral("导出图形"),
