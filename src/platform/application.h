@@ -19,7 +19,7 @@ class ViewObserver {
   public:
     virtual ~ViewObserver() = default;
     virtual void formLoaded(Form&) {}
-    virtual void formChanged(Form&) {} // shown, hidden, moved, brought to front
+    virtual void formChanged(Form&) {}  // shown, hidden, moved, brought to front
     virtual void titleChanged(Form&) {} // its caption, or whether it shows unsaved changes
     virtual void formUnloaded(Form&) {}
     virtual void menuChanged(Form&) {}

@@ -121,8 +121,8 @@ class Writer {
             // A step along the line from the anchor (its direction taken a pixel on) moves
             // the line's end; one off it starts a new line at the last point.
             const std::pair<double, double> p{x, y};
-            const bool along = lineLength_ > 0 &&
-                               (!direction_ || offLine(*anchor_, *direction_, p) < kStraight);
+            const bool along =
+                lineLength_ > 0 && (!direction_ || offLine(*anchor_, *direction_, p) < kStraight);
             if (along) {
                 path_.resize(lastStep_);
             } else {
@@ -183,8 +183,8 @@ class Writer {
     // The curve being written: its last point, where its current line starts and a point a
     // pixel on that gives the line's direction.
     std::optional<std::pair<double, double>> kept_, anchor_, direction_;
-    int lineLength_ = 0;         // the steps of the current line
-    std::size_t lastStep_ = 0;   // where its last step (or its start) is in the path
+    int lineLength_ = 0;       // the steps of the current line
+    std::size_t lastStep_ = 0; // where its last step (or its start) is in the path
     DrawOp::Kind kind_ = DrawOp::Kind::Line;
     Color color_ = 0;
 };

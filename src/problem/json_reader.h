@@ -50,8 +50,8 @@ class Reader {
         if (!value.is_number_integer()) wrongType(path, "整数");
         const auto v = value.get<std::int64_t>();
         if (v < low || v > high)
-            throw Refusal{"“" + path + "”须在" + std::to_string(low) + "到" +
-                          std::to_string(high) + "之间。"};
+            throw Refusal{"“" + path + "”须在" + std::to_string(low) + "到" + std::to_string(high) +
+                          "之间。"};
         return static_cast<int>(v);
     }
 
@@ -77,8 +77,7 @@ class Reader {
         return s;
     }
 
-    std::vector<double> rows(const json& value, const std::string& path, int columns,
-                            int maxRows) {
+    std::vector<double> rows(const json& value, const std::string& path, int columns, int maxRows) {
         if (!value.is_array()) wrongType(path, "数组");
         if (value.size() > static_cast<std::size_t>(maxRows))
             throw Refusal{"“" + path + "”超过" + std::to_string(maxRows) + "行。"};
@@ -117,8 +116,7 @@ class Reader {
         table.size(count + extraRows);
         for (int r = 1; r <= count; ++r)
             for (int c = 1; c <= table.columns(); ++c)
-                table(r, c) =
-                    cells[static_cast<std::size_t>((r - 1) * table.columns() + (c - 1))];
+                table(r, c) = cells[static_cast<std::size_t>((r - 1) * table.columns() + (c - 1))];
     }
 
     void table(const json& value, const std::string& path, LoadTable& table, int maxRows) {
@@ -139,6 +137,5 @@ std::map<std::string, T> namedValues(Reader& reader, const json& value, const st
         out[key] = read(item, path + "/" + key, key);
     return out;
 }
-
 
 } // namespace dremlo::problem_json

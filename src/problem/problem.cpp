@@ -43,9 +43,7 @@ const std::vector<CalculatorSchema>& problemSchema() {
          {{"solve", "jsCom"}}},
         {"indeterminate",
          "cjlfrm",
-         {{"support",
-           "zcOption",
-           {"fixedPinned", "pinnedFixed", "fixedFixed", "continuous"}}},
+         {{"support", "zcOption", {"fixedPinned", "pinnedFixed", "fixedFixed", "continuous"}}},
          {{"l1", "l1Text"},
           {"l2", "l2Text"},
           {"pointCount", "jzText"},
@@ -133,8 +131,7 @@ const Press* pressOf(const std::string& key) {
 
 int rowsAfterPointLoads(const Problem& problem) {
     const auto beam = problem.calculators.find("beam");
-    const bool overhanging = beam != problem.calculators.end() &&
-                             beam->second.count("support") &&
+    const bool overhanging = beam != problem.calculators.end() && beam->second.count("support") &&
                              beam->second.at("support") == "overhanging";
     return overhanging ? 2 : 0;
 }

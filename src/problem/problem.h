@@ -68,8 +68,8 @@ struct Press {
     const char* mode = "";
 };
 struct CalculatorSchema {
-    const char* key;  // "shaft"
-    const char* form; // "nznlfrm"
+    const char* key;             // "shaft"
+    const char* form;            // "nznlfrm"
     std::vector<Choice> choices; // applied in this order, before the fields
     std::vector<Field> fields;
     std::vector<Press> presses;

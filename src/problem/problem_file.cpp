@@ -82,9 +82,10 @@ ProblemRead readProblemFile(const std::string& path) {
     // A buffer the size of the file and one byte more, never more than a problem can take and
     // one byte to tell a larger file.
     const auto size = std::filesystem::file_size(path, ec);
-    std::string text(ec ? kMaxProblemBytes + 1
-                        : static_cast<std::size_t>(std::min<std::uintmax_t>(size, kMaxProblemBytes) + 1),
-                     '\0');
+    std::string text(
+        ec ? kMaxProblemBytes + 1
+           : static_cast<std::size_t>(std::min<std::uintmax_t>(size, kMaxProblemBytes) + 1),
+        '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return {std::nullopt, "无法读取文件。"};

@@ -42,7 +42,8 @@ template <class P, class Visit> void forEachLoadTable(P& problem, Visit visit) {
 
 // A value, whole numbers without a fraction.
 ordered numberJson(double value) {
-    if (value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0 && std::signbit(value)))
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 &&
+        !(value == 0 && std::signbit(value)))
         return static_cast<std::int64_t>(value);
     return value;
 }
@@ -103,7 +104,8 @@ void writeCalculators(const Problem& problem, ordered& root) {
         ordered group = ordered::object();
         if (auto it = problem.calculators.find(calculator.key); it != problem.calculators.end()) {
             for (const Choice& c : calculator.choices)
-                if (auto v = it->second.find(c.key); v != it->second.end()) group[c.key] = v->second;
+                if (auto v = it->second.find(c.key); v != it->second.end())
+                    group[c.key] = v->second;
             for (const Field& f : calculator.fields)
                 if (auto v = it->second.find(f.key); v != it->second.end())
                     group[f.key] = entryJson(v->second);
@@ -123,7 +125,8 @@ void writeCalculators(const Problem& problem, ordered& root) {
             if (problem.combined.torsion)
                 group["shaft"] = shaftDrawnJson(*problem.combined.torsion);
             const auto& planes = problem.combined.planes;
-            if (planes[0] || planes[1]) group["planes"] = {planeJson(planes[0]), planeJson(planes[1])};
+            if (planes[0] || planes[1])
+                group["planes"] = {planeJson(planes[0]), planeJson(planes[1])};
         }
         if (!group.empty()) root[calculator.key] = group;
     }
@@ -154,8 +157,8 @@ DrawnTorsion readShaftDrawn(Reader& reader, const json& value, const std::string
     reader.object(value, path, {"length", "couples", "distributed"});
     DrawnTorsion t;
     t.length = reader.number(reader.member(value, path, "length"), path + "/length");
-    t.couples = reader.namedRows(reader.member(value, path, "couples"), path + "/couples",
-                                 kTorque, LoadTable::kMaxRows);
+    t.couples = reader.namedRows(reader.member(value, path, "couples"), path + "/couples", kTorque,
+                                 LoadTable::kMaxRows);
     t.dists = reader.namedRows(reader.member(value, path, "distributed"), path + "/distributed",
                                kTorqueStretch, LoadTable::kMaxRows);
     return t;
@@ -175,11 +178,12 @@ std::optional<DrawnBending> readPlane(Reader& reader, const json& value, const s
                                 kForce, LoadTable::kMaxRows);
     b.dists = reader.namedRows(reader.member(value, path, "distributedLoads"),
                                path + "/distributedLoads", kStretch, LoadTable::kMaxRows);
-    b.couples = reader.namedRows(reader.member(value, path, "couples"), path + "/couples",
-                                 kCouple, LoadTable::kMaxRows);
+    b.couples = reader.namedRows(reader.member(value, path, "couples"), path + "/couples", kCouple,
+                                 LoadTable::kMaxRows);
     if (b.support != Support::Overhanging) return b;
     // The reactions, worked out from the loads as the calculator drew them.
-    BeamModel model{BeamKind::Overhanging, b.length,
+    BeamModel model{BeamKind::Overhanging,
+                    b.length,
                     reader.cell(reader.member(value, path, "a"), path + "/a"),
                     reader.cell(reader.member(value, path, "l"), path + "/l"),
                     {}};
@@ -224,16 +228,16 @@ void readCalculator(Reader& reader, const json& group, const CalculatorSchema& c
                                   const std::vector<const char*>& columns, LoadTable& table,
                                   bool* set) {
         if (calculator.key != std::string(owner) || !group.contains(key)) return;
-        Reader::fill(table,
-                     reader.namedRows(group.at(key), path + "/" + key, columns, LoadTable::kMaxRows),
-                     &table == &problem.xbl.xblLoadTab ? after : 0);
+        Reader::fill(
+            table, reader.namedRows(group.at(key), path + "/" + key, columns, LoadTable::kMaxRows),
+            &table == &problem.xbl.xblLoadTab ? after : 0);
         if (set) *set = true;
     });
     if (group.contains("speed")) {
         problem.nznl.nzSpeed = reader.cell(group.at("speed"), path + "/speed");
-        problem.nznl.nzPowerFactor =
-            inputs.count("input") && inputs.at("input") == "powerHP" ? kPowerFactorHP
-                                                                     : kPowerFactorKW;
+        problem.nznl.nzPowerFactor = inputs.count("input") && inputs.at("input") == "powerHP"
+                                         ? kPowerFactorHP
+                                         : kPowerFactorKW;
     }
     if (group.contains("shaft"))
         problem.combined.torsion = readShaftDrawn(reader, group.at("shaft"), path + "/shaft");
@@ -271,8 +275,11 @@ Problem readVersion2(Reader& reader, const json& root) {
                             [&](const OpenWindow& w) { return w.calculator == key; }))
                 throw Refusal{"窗口“" + key + "”出现了两次。"};
             problem.windows.push_back(
-                {key, static_cast<float>(reader.cell(reader.member(windows[i], path, "left"), path + "/left")),
-                 static_cast<float>(reader.cell(reader.member(windows[i], path, "top"), path + "/top"))});
+                {key,
+                 static_cast<float>(
+                     reader.cell(reader.member(windows[i], path, "left"), path + "/left")),
+                 static_cast<float>(
+                     reader.cell(reader.member(windows[i], path, "top"), path + "/top"))});
         }
     }
     if (root.contains("presses")) {
@@ -298,11 +305,9 @@ Problem readProblem(const json& root) {
         throw Refusal{"这不是Dremlo的题目文件（格式名不是“" + std::string(kProblemFormat) +
                       "”）。"};
     const auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer())
-        throw Refusal{"文件没有版本号。"};
+    if (version == root.end() || !version->is_number_integer()) throw Refusal{"文件没有版本号。"};
     if (version->get<std::int64_t>() > kProblemVersion)
-        throw Refusal{"文件的版本（" + version->dump() +
-                      "）比本程序新，请用新版的Dremlo打开。"};
+        throw Refusal{"文件的版本（" + version->dump() + "）比本程序新，请用新版的Dremlo打开。"};
     if (version->get<std::int64_t>() < 1) throw Refusal{"文件的版本号无效。"};
     return version->get<std::int64_t>() == 1 ? readVersion1(reader, root)
                                              : readVersion2(reader, root);
@@ -343,8 +348,7 @@ ProblemRead problemFromJson(std::string_view text) {
     try {
         root = json::parse(text.begin(), text.end(), limitDepth);
     } catch (const json::parse_error& e) {
-        if (e.byte >= text.size())
-            return {std::nullopt, "文件不完整（在结尾处中断）。"};
+        if (e.byte >= text.size()) return {std::nullopt, "文件不完整（在结尾处中断）。"};
         return {std::nullopt,
                 "文件不是有效的JSON（第" + std::to_string(e.byte) + "个字节处有误）。"};
     } catch (const json::exception&) {

@@ -22,14 +22,15 @@ struct FormV1 {
 
 FormV1 readForm(Reader& reader, const json& value, const std::string& path,
                 std::set<std::string>& seen) {
-    reader.object(value, path,
-                  {"form", "shown", "left", "top", "texts", "choices", "enabled", "tags",
-                   "counters"});
+    reader.object(
+        value, path,
+        {"form", "shown", "left", "top", "texts", "choices", "enabled", "tags", "counters"});
     const std::string form = reader.text(reader.member(value, path, "form"), path + "/form");
     const CalculatorSchema* calculator = calculatorOfForm(form);
     if (!calculator) throw Refusal{"没有名为“" + form + "”的计算窗体。"};
     if (!seen.insert(form).second) throw Refusal{"窗体“" + form + "”出现了两次。"};
-    FormV1 f{calculator, reader.boolean(reader.member(value, path, "shown"), path + "/shown"),
+    FormV1 f{calculator,
+             reader.boolean(reader.member(value, path, "shown"), path + "/shown"),
              static_cast<float>(reader.cell(reader.member(value, path, "left"), path + "/left")),
              static_cast<float>(reader.cell(reader.member(value, path, "top"), path + "/top")),
              {},
@@ -42,19 +43,20 @@ FormV1 readForm(Reader& reader, const json& value, const std::string& path,
         reader, reader.member(value, path, "texts"), path + "/texts", texts,
         [&](const json& v, const std::string& p, const std::string&) { return reader.text(v, p); });
     for (const Field& field : calculator->fields)
-        if (auto it = typed.find(field.control); it != typed.end()) f.inputs[field.key] = it->second;
+        if (auto it = typed.find(field.control); it != typed.end())
+            f.inputs[field.key] = it->second;
 
     std::vector<std::string> choices;
     for (const Choice& c : calculator->choices)
         choices.push_back(c.control);
-    const auto chosen = namedValues<int>(
-        reader, reader.member(value, path, "choices"), path + "/choices", choices,
-        [&](const json& v, const std::string& p, const std::string& key) {
-            int count = kMaxChoices;
-            for (const Choice& c : calculator->choices)
-                if (key == c.control) count = static_cast<int>(c.names.size());
-            return reader.integer(v, p, -1, count - 1);
-        });
+    const auto chosen =
+        namedValues<int>(reader, reader.member(value, path, "choices"), path + "/choices", choices,
+                         [&](const json& v, const std::string& p, const std::string& key) {
+                             int count = kMaxChoices;
+                             for (const Choice& c : calculator->choices)
+                                 if (key == c.control) count = static_cast<int>(c.names.size());
+                             return reader.integer(v, p, -1, count - 1);
+                         });
     for (const Choice& c : calculator->choices)
         if (auto it = chosen.find(c.control); it != chosen.end() && it->second >= 0)
             f.inputs[c.key] = c.names[static_cast<std::size_t>(it->second)];
@@ -84,8 +86,8 @@ std::optional<DrawnTorsion> readTorsionCopy(Reader& reader, const json& value,
     t.length = reader.number(reader.member(value, path, "length"), path + "/length");
     t.couples = reader.rows(reader.member(value, path, "couples"), path + "/couples", 2,
                             LoadTable::kMaxRows);
-    t.dists = reader.rows(reader.member(value, path, "dists"), path + "/dists", 3,
-                          LoadTable::kMaxRows);
+    t.dists =
+        reader.rows(reader.member(value, path, "dists"), path + "/dists", 3, LoadTable::kMaxRows);
     return t;
 }
 
@@ -100,8 +102,8 @@ std::optional<DrawnBending> readBendingCopy(Reader& reader, const json& value,
     // The loads and the two reaction rows.
     b.points = reader.rows(reader.member(value, path, "points"), path + "/points", 2,
                            LoadTable::kMaxRows + 2);
-    b.dists = reader.rows(reader.member(value, path, "dists"), path + "/dists", 3,
-                          LoadTable::kMaxRows);
+    b.dists =
+        reader.rows(reader.member(value, path, "dists"), path + "/dists", 3, LoadTable::kMaxRows);
     b.couples = reader.rows(reader.member(value, path, "couples"), path + "/couples", 2,
                             LoadTable::kMaxRows);
     return b;
@@ -165,8 +167,9 @@ void readTables(Reader& reader, json root, Problem& problem) {
 } // namespace
 
 Problem readVersion1(Reader& reader, const json& root) {
-    reader.object(root, "",
-                  {"format", "version", "forms", "torsion", "bending", "indeterminate", "combined"});
+    reader.object(
+        root, "",
+        {"format", "version", "forms", "torsion", "bending", "indeterminate", "combined"});
     Problem problem;
     const json& forms = reader.member(root, "", "forms");
     if (!forms.is_array()) reader.wrongType("/forms", "数组");
@@ -187,9 +190,8 @@ Problem readVersion1(Reader& reader, const json& root) {
 
     const json& combined = reader.member(root, "", "combined");
     reader.object(combined, "/combined", {"torsion", "planes"});
-    problem.combined.torsion =
-        readTorsionCopy(reader, reader.member(combined, "/combined", "torsion"),
-                        "/combined/torsion");
+    problem.combined.torsion = readTorsionCopy(
+        reader, reader.member(combined, "/combined", "torsion"), "/combined/torsion");
     const json& planes = reader.member(combined, "/combined", "planes");
     if (!planes.is_array() || planes.size() != 2)
         throw Refusal{"“/combined/planes”应为两个平面的数组。"};

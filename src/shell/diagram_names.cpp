@@ -11,13 +11,20 @@ std::string diagramName(const PictureBox& picture) {
         const char *form, *picture, *name;
     };
     static constexpr Entry kNames[] = {
-        {"nznlfrm", "nzPicture", "扭矩图"},     {"njfrm", "njPicture", "扭转角图"},
-        {"xblnlfrm", "jlPicture", "剪力图"},    {"xblnlfrm", "wjPicture", "弯矩图"},
-        {"ndfrm", "zjPicture", "转角图"},       {"ndfrm", "ndPicture", "挠度图"},
-        {"cjlfrm", "jlPicture", "剪力图"},      {"cjlfrm", "wjPicture", "弯矩图"},
-        {"cjlfrm", "ndPicture", "挠度图"},      {"wnfrm", "nzPicture", "扭矩图"},
-        {"wnfrm", "wjpicture(0)", "弯矩图 (平面1)"}, {"wnfrm", "wjpicture(1)", "弯矩图 (平面2)"},
-        {"ljtfrm", "ljPicture", "临界应力总图"}, {"ylfrm", "mrPicture", "应力圆"},
+        {"nznlfrm", "nzPicture", "扭矩图"},
+        {"njfrm", "njPicture", "扭转角图"},
+        {"xblnlfrm", "jlPicture", "剪力图"},
+        {"xblnlfrm", "wjPicture", "弯矩图"},
+        {"ndfrm", "zjPicture", "转角图"},
+        {"ndfrm", "ndPicture", "挠度图"},
+        {"cjlfrm", "jlPicture", "剪力图"},
+        {"cjlfrm", "wjPicture", "弯矩图"},
+        {"cjlfrm", "ndPicture", "挠度图"},
+        {"wnfrm", "nzPicture", "扭矩图"},
+        {"wnfrm", "wjpicture(0)", "弯矩图 (平面1)"},
+        {"wnfrm", "wjpicture(1)", "弯矩图 (平面2)"},
+        {"ljtfrm", "ljPicture", "临界应力总图"},
+        {"ylfrm", "mrPicture", "应力圆"},
         {"ylfrm", "dyPicture", "主单元体"},
     };
     const std::string ref = picture.ref();

@@ -85,8 +85,7 @@ Problem captureProblem(const Application& app, const SharedState& state, Problem
         const CalculatorSchema* calculator = calculatorOfForm(form->name());
         if (!calculator) continue;
         kept.calculators[calculator->key] = captureInputs(*form, *calculator);
-        if (form->visible())
-            kept.windows.push_back({calculator->key, form->left(), form->top()});
+        if (form->visible()) kept.windows.push_back({calculator->key, form->left(), form->top()});
     }
     if (const auto* combined = app.loaded<wnfrm>())
         kept.combined = {combined->drawnTorsion(), combined->drawnPlanes()};
@@ -111,9 +110,8 @@ bool holdsInput(const std::string& calculator, const CalculatorInputs& inputs) {
 Problem enteredProblem(Problem problem) {
     std::erase_if(problem.calculators,
                   [](const auto& entry) { return !holdsInput(entry.first, entry.second); });
-    std::erase_if(problem.windows, [&](const OpenWindow& w) {
-        return !problem.calculators.count(w.calculator);
-    });
+    std::erase_if(problem.windows,
+                  [&](const OpenWindow& w) { return !problem.calculators.count(w.calculator); });
     for (OpenWindow& w : problem.windows)
         w.left = w.top = 0;
     return enteredOnly(problem);

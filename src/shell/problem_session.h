@@ -87,7 +87,7 @@ class ProblemSession {
     Problem baseline_;
     SharedState loadsBeforeLoad_; // the loads as they were before a calculator opened again
     std::vector<KeptPicture> combinedPictures_; // the combined form's diagrams as last shown
-    bool applying_ = false;       // a problem is being put into the forms
+    bool applying_ = false;                     // a problem is being put into the forms
     std::vector<std::string> recent_;
     Outputs* outputs_ = nullptr;
 };

@@ -13,11 +13,14 @@ namespace {
 // A problem with every part filled in, values chosen to test the 32-bit texts.
 Problem fullProblem() {
     Problem p;
-    p.calculators["shaft"] = {{"input", "couples"}, {"mode", "diagram"}, {"pointCount", "2"},
-                              {"distributedCount", "0"}, {"length", "5.5"}};
+    p.calculators["shaft"] = {{"input", "couples"},
+                              {"mode", "diagram"},
+                              {"pointCount", "2"},
+                              {"distributedCount", "0"},
+                              {"length", "5.5"}};
     p.calculators["steppedShaft"] = {{"segmentCount", "1"}, {"allowedShear", "“40” & <60>"}};
-    p.calculators["beam"] = {{"support", "overhanging"}, {"pointCount", "1"}, {"a", "1"},
-                             {"l", "4"}, {"b", "1"}};
+    p.calculators["beam"] = {
+        {"support", "overhanging"}, {"pointCount", "1"}, {"a", "1"}, {"l", "4"}, {"b", "1"}};
     auto& t = p.nznl;
     t.nzCoupleTab.size(2);
     t.nzCoupleTab(1, 1) = 0.1;
@@ -65,8 +68,8 @@ TEST(ProblemJson, KeysNameTheMechanicsAndNothingDerivedIsWritten) {
                             "\"a\": 1,", "\"length\": 5.5", "\"pointLoads\"", "\"P\": 10000",
                             "\"allowedShear\": \"“40” & <60>\"", "\"presses\""})
         EXPECT_NE(text.find(key), std::string::npos) << key << " in\n" << text;
-    for (const char* key : {"Text", "Tab", "Ext", "AbsMax", "PlotMax", "-7500", "Tag", "enabled",
-                            "\"a\": \"1\""})
+    for (const char* key :
+         {"Text", "Tab", "Ext", "AbsMax", "PlotMax", "-7500", "Tag", "enabled", "\"a\": \"1\""})
         EXPECT_EQ(text.find(key), std::string::npos) << key << " in\n" << text;
     // The second plane's supports by place, not by their reactions.
     EXPECT_NE(text.find("\"l\": 6"), std::string::npos) << text;
@@ -131,47 +134,47 @@ const Broken kBroken[] = {
     {"NotJson", [](auto&) { return std::string("题目: 梁"); }, "不是有效的JSON"},
     {"Truncated", [](auto& g) { return g.substr(0, g.size() / 2); }, "不完整"},
     {"TopLevelArray", [](auto&) { return std::string("[1, 2]"); }, "不是Dremlo的题目文件"},
-    {"OtherFormat",
-     [](auto& g) { return replaced(g, "dremlo-problem", "dremlo-settings"); },
+    {"OtherFormat", [](auto& g) { return replaced(g, "dremlo-problem", "dremlo-settings"); },
      "不是Dremlo的题目文件"},
-    {"NewerVersion",
-     [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": 3"); }, "比本程序新"},
-    {"VersionText",
-     [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": \"2\""); }, "版本号"},
+    {"NewerVersion", [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": 3"); },
+     "比本程序新"},
+    {"VersionText", [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": \"2\""); },
+     "版本号"},
     {"BoxNeitherNumberNorText",
      [](auto& g) { return replaced(g, "\"length\": 5.5", "\"length\": true"); },
      "/shaft/length”应为数值"},
-    {"ChoiceUnknown",
-     [](auto& g) { return replaced(g, "\"overhanging\"", "\"floating\""); },
+    {"ChoiceUnknown", [](auto& g) { return replaced(g, "\"overhanging\"", "\"floating\""); },
      "/beam/support”须为"},
-    {"CellBeyond32Bits",
-     [](auto& g) { return replaced(g, "\"P\": 10000", "\"P\": 1e39"); }, "32位"},
+    {"CellBeyond32Bits", [](auto& g) { return replaced(g, "\"P\": 10000", "\"P\": 1e39"); },
+     "32位"},
     {"NumberBeyondDouble",
      [](auto& g) { return replaced(g, "\"P\": 10000", "\"P\": 4444444444444444e444"); },
      "超出范围的数值"},
     {"TableTooLong",
      [](auto& g) {
-         return replaced(g, "\"pointLoads\": [", "\"distributedLoads\": " +
-                                                     rows(1001, "{\"q\":1,\"start\":2,\"length\":3}") +
-                                                     ", \"pointLoads\": [");
+         return replaced(
+             g, "\"pointLoads\": [",
+             "\"distributedLoads\": " + rows(1001, "{\"q\":1,\"start\":2,\"length\":3}") +
+                 ", \"pointLoads\": [");
      },
      "超过1000行"},
-    {"RowLacksAColumn",
-     [](auto& g) { return replaced(g, "\"P\": 10000,", ""); }, "缺少“/beam/pointLoads/0/P”"},
-    {"UnknownCalculator", [](auto& g) { return replaced(g, "\"beam\": {", "\"beams\": {"); }, "beams"},
-    {"UnknownKey",
-     [](auto& g) { return replaced(g, "\"pointCount\": 2", "\"pointCont\": 2"); }, "pointCont"},
-    {"UnknownPress",
-     [](auto& g) { return replaced(g, "\"beam.diagrams\"", "\"beam.explode\""); }, "beam.explode"},
-    {"PressTwice",
-     [](auto& g) { return replaced(g, "\"beam.diagrams\"", "\"shaft.diagram\""); }, "两次"},
+    {"RowLacksAColumn", [](auto& g) { return replaced(g, "\"P\": 10000,", ""); },
+     "缺少“/beam/pointLoads/0/P”"},
+    {"UnknownCalculator", [](auto& g) { return replaced(g, "\"beam\": {", "\"beams\": {"); },
+     "beams"},
+    {"UnknownKey", [](auto& g) { return replaced(g, "\"pointCount\": 2", "\"pointCont\": 2"); },
+     "pointCont"},
+    {"UnknownPress", [](auto& g) { return replaced(g, "\"beam.diagrams\"", "\"beam.explode\""); },
+     "beam.explode"},
+    {"PressTwice", [](auto& g) { return replaced(g, "\"beam.diagrams\"", "\"shaft.diagram\""); },
+     "两次"},
     {"WindowTwice",
      [](auto& g) { return replaced(g, "\"calculator\": \"beam\"", "\"calculator\": \"shaft\""); },
      "两次"},
-    {"PlanesNotTwo",
-     [](auto& g) { return replaced(g, "\"planes\": [", "\"planes\": [null,"); }, "两个平面"},
-    {"DeepNesting",
-     [](auto&) { return std::string(100000, '[') + std::string(100000, ']'); }, "嵌套"},
+    {"PlanesNotTwo", [](auto& g) { return replaced(g, "\"planes\": [", "\"planes\": [null,"); },
+     "两个平面"},
+    {"DeepNesting", [](auto&) { return std::string(100000, '[') + std::string(100000, ']'); },
+     "嵌套"},
     {"BadUtf8", [](auto& g) { return replaced(g, "5.5", "5\xff"); }, "不是有效的JSON"},
 };
 

@@ -181,8 +181,8 @@ TEST_F(ProblemSessionTest, SvgOfADiagramCarriesItsCurveFramesAndLabels) {
     const auto curve = svg.find(blue);
     ASSERT_NE(curve, std::string::npos) << svg;
     EXPECT_EQ(svg.find(blue, curve + 1), std::string::npos);
-    const std::string d = svg.substr(curve + blue.size(), svg.find('"', curve + blue.size()) -
-                                                              curve - blue.size());
+    const std::string d =
+        svg.substr(curve + blue.size(), svg.find('"', curve + blue.size()) - curve - blue.size());
     EXPECT_EQ(std::count(d.begin(), d.end(), 'M'), 2) << d;
     EXPECT_EQ(std::count(d.begin(), d.end(), 'L'), 2) << d; // two straight stretches
     EXPECT_EQ(d.find("h1v1"), std::string::npos);

@@ -56,9 +56,8 @@ void exportPicture(const PictureBox& picture, QWidget* parent) {
     for (const Choice& c : kChoices)
         filters << QString::fromUtf8(c.filter);
     QString selected = filters.front();
-    const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("导出图形"), {},
-                                                        filters.join(QStringLiteral(";;")),
-                                                        &selected);
+    const QString chosen = QFileDialog::getSaveFileName(
+        parent, QStringLiteral("导出图形"), {}, filters.join(QStringLiteral(";;")), &selected);
     if (chosen.isEmpty()) return;
     // The name's extension chooses the format; a name without a known one gets the filter's.
     const Choice* choice =
@@ -104,18 +103,16 @@ void QtOutputs::exportPictures(const std::vector<const PictureBox*>& pictures,
         for (const std::string& name : shown)
             names << toQString(name);
         bool ok = false;
-        const QString name = QInputDialog::getItem(QApplication::activeWindow(),
-                                                   QStringLiteral("导出图形"),
-                                                   QStringLiteral("选择要导出的图形："), names, 0,
-                                                   false, &ok);
+        const QString name =
+            QInputDialog::getItem(QApplication::activeWindow(), QStringLiteral("导出图形"),
+                                  QStringLiteral("选择要导出的图形："), names, 0, false, &ok);
         if (!ok) return;
         picture = pictures[static_cast<std::size_t>(names.indexOf(name))];
     }
     exportPicture(*picture, QApplication::activeWindow());
 }
 
-void QtOutputs::exportReport(const Problem& problem, const std::string& title,
-                             Language language) {
+void QtOutputs::exportReport(const Problem& problem, const std::string& title, Language language) {
     QString selected;
     const QString chosen = QFileDialog::getSaveFileName(
         QApplication::activeWindow(), QStringLiteral("导出计算书"), {},

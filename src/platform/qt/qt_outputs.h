@@ -22,8 +22,7 @@ class QtOutputs : public Outputs {
   public:
     void exportPictures(const std::vector<const PictureBox*>& pictures,
                         const std::vector<std::string>& names) override;
-    void exportReport(const Problem& problem, const std::string& title,
-                      Language language) override;
+    void exportReport(const Problem& problem, const std::string& title, Language language) override;
     void printReport(const Problem& problem, const std::string& title, bool preview,
                      Language language) override;
 };
