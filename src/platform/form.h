@@ -48,7 +48,7 @@ class Form {
     FormKind kind() const { return kind_; }
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
-    // Whether the window shows unsaved changes; a view marks its title.
+    // Whether the main window shows unsaved changes; a view marks its title.
     bool modified() const { return modified_; }
     void setModified(bool modified);
     std::string icon;     // resource name of the window icon

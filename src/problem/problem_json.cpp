@@ -48,12 +48,19 @@ ordered numberJson(double value) {
     return value;
 }
 
+// The shortest text of a number, as a box shows it when the file is read.
+std::string numberText(double value) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
 // A typed text as a JSON number when it is one, whole numbers without a fraction; otherwise
 // the text itself.
 ordered entryJson(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        numberText(value) != text)
         return text;
     return numberJson(value);
 }
@@ -80,16 +87,16 @@ ordered shaftDrawnJson(const DrawnTorsion& t) {
             {"distributed", rowsJson(t.dists, kTorqueStretch)}};
 }
 
-// A plane as drawn; the beam with overhangs gives its supports' places, not their reactions.
+// A plane as drawn; the beam with overhangs gives its supports' places (those of the last two
+// rows), not their reactions.
 ordered planeJson(const std::optional<DrawnBending>& b) {
     if (!b) return nullptr;
     std::span<const double> points = b->points;
     ordered plane = {{"support", kSupports[static_cast<std::size_t>(b->support)]},
                      {"length", numberJson(b->length)}};
     if (b->support == Support::Overhanging && points.size() >= 4) {
-        const double a = points[points.size() - 3], at = points[points.size() - 1];
-        plane["a"] = numberJson(a);
-        plane["l"] = numberJson(at - a);
+        plane["xA"] = numberJson(points[points.size() - 3]);
+        plane["xB"] = numberJson(points[points.size() - 1]);
         points = points.first(points.size() - 4);
     }
     plane["pointLoads"] = rowsJson(points, kForce);
@@ -116,7 +123,7 @@ void writeCalculators(const Problem& problem, ordered& root) {
                                       const LoadTable& table, const bool* set) {
             if (calculator.key != std::string(owner) || (set ? !*set : table.empty())) return;
             int rows = table.rows();
-            if (&table == &problem.xbl.xblLoadTab) rows = std::max(0, rows - after);
+            if (&table == &problem.xbl.xblLoadTab && rows >= after) rows -= after;
             group[key] = rowsJson(table.firstRows(rows), columns);
         });
         if (calculator.key == std::string("shaft") && problem.nznl.nzSpeed != 0)
@@ -135,10 +142,7 @@ void writeCalculators(const Problem& problem, ordered& root) {
 // A number read back as the text a box shows: whole numbers without a fraction.
 std::string entryText(Reader& reader, const json& value, const std::string& path) {
     if (value.is_string()) return reader.text(value, path);
-    if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
-    const double v = reader.number(value, path);
-    char text[32];
-    return {text, std::to_chars(text, text + sizeof text, v).ptr};
+    return numberText(reader.number(value, path));
 }
 
 std::string nameOf(Reader& reader, const json& value, const std::string& path,
@@ -167,7 +171,7 @@ DrawnTorsion readShaftDrawn(Reader& reader, const json& value, const std::string
 std::optional<DrawnBending> readPlane(Reader& reader, const json& value, const std::string& path) {
     if (value.is_null()) return std::nullopt;
     reader.object(value, path,
-                  {"support", "length", "a", "l", "pointLoads", "distributedLoads", "couples"});
+                  {"support", "length", "xA", "xB", "pointLoads", "distributedLoads", "couples"});
     DrawnBending b;
     const std::string support =
         nameOf(reader, reader.member(value, path, "support"), path + "/support", kSupports);
@@ -182,11 +186,9 @@ std::optional<DrawnBending> readPlane(Reader& reader, const json& value, const s
                                  LoadTable::kMaxRows);
     if (b.support != Support::Overhanging) return b;
     // The reactions, worked out from the loads as the calculator drew them.
-    BeamModel model{BeamKind::Overhanging,
-                    b.length,
-                    reader.cell(reader.member(value, path, "a"), path + "/a"),
-                    reader.cell(reader.member(value, path, "l"), path + "/l"),
-                    {}};
+    const double xA = reader.cell(reader.member(value, path, "xA"), path + "/xA");
+    const double xB = reader.cell(reader.member(value, path, "xB"), path + "/xB");
+    BeamModel model{BeamKind::Overhanging, b.length, xA, xB - xA, {}};
     for (std::size_t i = 0; i + 2 <= b.points.size(); i += 2)
         model.loads.forces.push_back({b.points[i], b.points[i + 1]});
     for (std::size_t i = 0; i + 3 <= b.dists.size(); i += 3)
@@ -196,7 +198,7 @@ std::optional<DrawnBending> readPlane(Reader& reader, const json& value, const s
     const auto r = exactReactions(model);
     if (!r || !std::isfinite(r->ra) || !std::isfinite(r->rb))
         throw Refusal{"“" + path + "”的支座反力无法求出。"};
-    b.points.insert(b.points.end(), {-r->ra, model.a, -r->rb, model.a + model.l});
+    b.points.insert(b.points.end(), {-r->ra, xA, -r->rb, xB});
     return b;
 }
 
@@ -228,9 +230,10 @@ void readCalculator(Reader& reader, const json& group, const CalculatorSchema& c
                                   const std::vector<const char*>& columns, LoadTable& table,
                                   bool* set) {
         if (calculator.key != std::string(owner) || !group.contains(key)) return;
-        Reader::fill(
-            table, reader.namedRows(group.at(key), path + "/" + key, columns, LoadTable::kMaxRows),
-            &table == &problem.xbl.xblLoadTab ? after : 0);
+        const auto cells =
+            reader.namedRows(group.at(key), path + "/" + key, columns, LoadTable::kMaxRows);
+        // The reaction rows follow the loads, zero until the next calculation.
+        Reader::fill(table, cells, &table == &problem.xbl.xblLoadTab && !cells.empty() ? after : 0);
         if (set) *set = true;
     });
     if (group.contains("speed")) {
@@ -309,8 +312,9 @@ Problem readProblem(const json& root) {
     if (version->get<std::int64_t>() > kProblemVersion)
         throw Refusal{"文件的版本（" + version->dump() + "）比本程序新，请用新版的Dremlo打开。"};
     if (version->get<std::int64_t>() < 1) throw Refusal{"文件的版本号无效。"};
-    return version->get<std::int64_t>() == 1 ? readVersion1(reader, root)
-                                             : readVersion2(reader, root);
+    if (version->get<std::int64_t>() > 1) return readVersion2(reader, root);
+    // A file of version 1 is read as its version-2 text would be: one problem, one reading.
+    return readVersion2(reader, json::parse(problemToJson(readVersion1(reader, root))));
 }
 
 } // namespace

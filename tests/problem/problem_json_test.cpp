@@ -63,7 +63,9 @@ TEST(ProblemJson, KeysNameTheMechanicsAndNothingDerivedIsWritten) {
     p.xbl.xblShearExt.size(2);
     p.xbl.xblAbsMax = {2.5, 7.125};
     p.xbl.xblMomentPlotMax = 50;
+    p.calculators["beam"]["b"] = "1.50"; // a number, in the student's spelling
     const std::string text = problemToJson(p);
+    EXPECT_NE(text.find("\"b\": \"1.50\""), std::string::npos) << text;
     for (const char* key : {"\"version\": 2", "\"beam\": {", "\"support\": \"overhanging\"",
                             "\"a\": 1,", "\"length\": 5.5", "\"pointLoads\"", "\"P\": 10000",
                             "\"allowedShear\": \"“40” & <60>\"", "\"presses\""})
@@ -72,7 +74,7 @@ TEST(ProblemJson, KeysNameTheMechanicsAndNothingDerivedIsWritten) {
          {"Text", "Tab", "Ext", "AbsMax", "PlotMax", "-7500", "Tag", "enabled", "\"a\": \"1\""})
         EXPECT_EQ(text.find(key), std::string::npos) << key << " in\n" << text;
     // The second plane's supports by place, not by their reactions.
-    EXPECT_NE(text.find("\"l\": 6"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"xB\": 6"), std::string::npos) << text;
     EXPECT_EQ(text.find("-8.33"), std::string::npos) << text;
 }
 
@@ -92,6 +94,9 @@ TEST(ProblemJson, AVersion1FileOpensByMeaning) {
     EXPECT_EQ(p.windows[1].calculator, "sectionCheck");
     // Version 1 did not say which calculations were made: those the open windows offered.
     EXPECT_EQ(p.presses, (std::vector<std::string>{"beam.diagrams", "sectionCheck.check"}));
+    const ProblemRead again = problemFromJson(problemToJson(p));
+    ASSERT_TRUE(again.problem) << again.error;
+    EXPECT_EQ(*again.problem, p);
 }
 
 TEST(ProblemJson, EmptyProblemReadsBack) {

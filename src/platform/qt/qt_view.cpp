@@ -574,10 +574,11 @@ void QtView::formChanged(Form& form) {
         showForm(view);
 }
 
-// The caption, with the place where the window marks unsaved changes.
+// The caption; the main window's with the place where it marks unsaved changes.
 void QtView::showTitle(QWidget& window, const Form& form) const {
-    window.setWindowTitle(shown(form.caption()) + QStringLiteral("[*]"));
-    window.setWindowModified(form.modified());
+    const bool main = form.kind() == FormKind::MdiParent;
+    window.setWindowTitle(shown(form.caption()) + (main ? QStringLiteral("[*]") : QString()));
+    window.setWindowModified(main && form.modified());
 }
 
 void QtView::titleChanged(Form& form) {
