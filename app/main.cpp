@@ -103,7 +103,9 @@ int main(int argc, char* argv[]) {
 
     // The user's locale, as QApplication sets it anyway; the number conversions do not follow it.
     std::setlocale(LC_ALL, "");
-    if (line.report) return dremlo::reportCommand(argc, argv).value_or(2);
+    if (line.report)
+        return dremlo::reportCommand(argc, argv, line.language.value_or(dremlo::Language::Chinese))
+            .value_or(2);
     if (line.exercises) return dremlo::exercisesCommand(argc, argv).value_or(2);
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dremlo"));

@@ -14,7 +14,7 @@
 
 namespace dremlo {
 
-std::optional<int> reportCommand(int argc, char* argv[]) {
+std::optional<int> reportCommand(int argc, char* argv[], Language language) {
     int at = 1;
     while (at < argc && std::string(argv[at]) != "--report")
         ++at;
@@ -34,7 +34,7 @@ std::optional<int> reportCommand(int argc, char* argv[]) {
     QGuiApplication qapp(argc, argv);
     installFontSubstitutes();
     const CalculationReport report(*read.problem, std::filesystem::path(in).stem().string(),
-                                   reportDate());
+                                   reportDate(), language);
     if (const auto error = writeReport(report, QString::fromStdString(out))) {
         std::cerr << "dremlo: " << out << ": " << error->toStdString() << '\n';
         return 1;

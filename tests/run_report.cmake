@@ -1,6 +1,7 @@
 # The calculation report from the command line, read as a reader would: the problems of the
-# round trips are saved, rendered without a display, and their text taken out with pdftotext.
-# CASES holds NAME=TEXT pairs split by |: the report of NAME must contain TEXT. A bad file
+# round trips are entered and worked, saved, rendered without a display, and their text taken out with pdftotext.
+# CASES holds NAME=TEXT pairs split by |: the report of NAME must contain TEXT; LANGUAGE, when
+# set, is the option that chooses its language. A bad file
 # must fail.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -10,25 +11,37 @@ string(REPLACE "|" ";" cases "${CASES}")
 foreach(case ${cases})
   string(REGEX REPLACE "=.*" "" name "${case}")
   string(REGEX REPLACE "^[^=]*=" "" wanted "${case}")
+  # The problem entered, its calculations made, and saved: the report makes them again.
   file(READ ${DIR}/${name}.dsc enter)
-  file(WRITE ${WORK}/${name}.dsc "${enter}save ${WORK}/${name}.dremlo\n")
+  file(READ ${DIR}/${name}.press.dsc press)
+  file(WRITE ${WORK}/${name}.dsc "${enter}${press}save ${WORK}/${name}.dremlo\n")
   execute_process(COMMAND ${RUNNER} ${WORK}/${name}.dsc RESULT_VARIABLE status OUTPUT_QUIET)
-  execute_process(COMMAND ${DREMLO} --report ${WORK}/${name}.dremlo ${WORK}/${name}.pdf
+  execute_process(COMMAND ${DREMLO} ${LANGUAGE} --report ${WORK}/${name}.dremlo ${WORK}/${name}.pdf
     RESULT_VARIABLE status ERROR_VARIABLE errors)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the report of ${name} failed (${status}): ${errors}")
   endif()
   execute_process(COMMAND ${PDFTOTEXT} ${WORK}/${name}.pdf - OUTPUT_VARIABLE text)
-  foreach(part "计算书" "已知条件" "计算结果" ${wanted})
+  if(LANGUAGE)
+    set(parts "Calculation report" "Given" ${wanted})
+  else()
+    set(parts "计算书" "已知条件" "计算结果" ${wanted})
+  endif()
+  foreach(part ${parts})
     string(FIND "${text}" "${part}" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "the report of ${name} lacks \"${part}\":\n${text}")
     endif()
   endforeach()
-  execute_process(COMMAND ${DREMLO} --report ${WORK}/${name}.dremlo ${WORK}/${name}.html
+  execute_process(COMMAND ${DREMLO} ${LANGUAGE} --report ${WORK}/${name}.dremlo ${WORK}/${name}.html
     RESULT_VARIABLE status)
   file(READ ${WORK}/${name}.html html)
-  foreach(part "<h1>计算书</h1>" ${wanted})
+  if(LANGUAGE)
+    set(heading "<h1>Calculation report</h1>")
+  else()
+    set(heading "<h1>计算书</h1>")
+  endif()
+  foreach(part "${heading}" ${wanted})
     string(FIND "${html}" "${part}" at)
     if(NOT status EQUAL 0 OR at EQUAL -1)
       message(FATAL_ERROR "the HTML report of ${name} lacks \"${part}\"")

@@ -3,7 +3,7 @@
 // beam calculator's own two, and the combined form's moment picture in the linked case, all
 // through the same code.
 
-#include "bending/beam_kernel.h"
+#include "mechanics/beam_kernel.h"
 #include "platform/picture_box.h"
 #include "state/links.h"
 

@@ -1,9 +1,9 @@
 #include "bending/cjlfrm.h"
 
-#include "bending/beam_kernel.h"
 #include "bending/exact_diagram.h"
 #include "bending/indeterminate_solution.h"
 #include "entry/count_box.h"
+#include "mechanics/beam_kernel.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/diagram.h"

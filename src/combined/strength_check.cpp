@@ -1,8 +1,8 @@
 #include "combined/strength_check.h"
 
-#include "bending/beam_kernel.h"
+#include "mechanics/beam_kernel.h"
 #include "mechanics/member_sections.h"
-#include "torsion/torque_kernel.h"
+#include "mechanics/torque_kernel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,9 +32,9 @@ std::optional<Along> torqueOf(const DrawnTorsion& t) {
 // of a section, the others from the loads left of it, the reaction rows of a beam with
 // overhangs among them.
 std::optional<Along> momentOf(const DrawnBending& b) {
-    const BeamKind kind = b.support == Support::LeftFixed ? BeamKind::LeftFixed : BeamKind::RightFixed;
-    const auto a =
-        analyseBeam({kind, b.length, 0, 0, memberLoads({b.points, b.dists, b.couples})});
+    const BeamKind kind =
+        b.support == Support::LeftFixed ? BeamKind::LeftFixed : BeamKind::RightFixed;
+    const auto a = analyseBeam({kind, b.length, 0, 0, memberLoads({b.points, b.dists, b.couples})});
     if (!a) return std::nullopt;
     return Along{a->moment, largestMagnitude(a->momentRange)};
 }
@@ -130,8 +130,8 @@ std::optional<CriticalSection> criticalSection(const ShaftDiagrams& diagrams, Th
     std::size_t piece = 0;
     for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
         const Polynomial& t = pieces[0][i];
-        const Polynomial square = pieces[1][i] * pieces[1][i] + pieces[2][i] * pieces[2][i] +
-                                  t * t * k;
+        const Polynomial square =
+            pieces[1][i] * pieces[1][i] + pieces[2][i] * pieces[2][i] + t * t * k;
         std::vector<double> candidates{breaks[i]};
         for (double s : roots(square.derivative(), breaks[i], breaks[i + 1]))
             candidates.push_back(s);

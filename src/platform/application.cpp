@@ -41,12 +41,14 @@ std::vector<Form*> Application::loadedForms() const {
 
 Form& Application::form(const std::string& name) {
     if (Form* existing = loaded(name)) return *existing;
+    if (onLoading) onLoading(name);
     auto created = factories_.at(name)(*this);
     Form& form = *created;
     forms_.push_back(std::move(created));
     form.live_ = true;
     if (observer_) observer_->formLoaded(form);
     form.Form_Load();
+    if (onLoaded) onLoaded(form);
     return form;
 }
 
@@ -67,6 +69,7 @@ void Application::retire(Form& form) {
     auto it =
         std::find_if(forms_.begin(), forms_.end(), [&](const auto& f) { return f.get() == &form; });
     if (it == forms_.end()) return;
+    if (onRetiring) onRetiring(form);
     // The instance stays alive (in the graveyard) until the current event is over, because
     // the handler that unloads it may belong to it.
     graveyard_.push_back(std::move(*it));

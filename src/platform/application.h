@@ -19,7 +19,8 @@ class ViewObserver {
   public:
     virtual ~ViewObserver() = default;
     virtual void formLoaded(Form&) {}
-    virtual void formChanged(Form&) {} // shown, hidden, moved, brought to front
+    virtual void formChanged(Form&) {}  // shown, hidden, moved, brought to front
+    virtual void titleChanged(Form&) {} // its caption, or whether it shows unsaved changes
     virtual void formUnloaded(Form&) {}
     virtual void menuChanged(Form&) {}
     virtual void controlChanged(Control&, Prop) {}
@@ -66,10 +67,21 @@ class Application {
     // Destroys the instances unloaded during the last event; call between events, never
     // from inside a handler.
     void collect() { graveyard_.clear(); }
+    // A view's user event has run to its end: collects, then tells `onEventDone`.
+    void eventDone() {
+        collect();
+        if (onEventDone) onEventDone();
+    }
+    std::function<void()> onEventDone;
 
     // The student chose the language to read: the services speak it from now on and the view
     // shows every open form in it.
     void setLanguage(Language language);
+
+    // Told before a form is created, after its Load, and before an unloaded form goes: the
+    // program keeps what the student entered through them.
+    std::function<void(const std::string& name)> onLoading;
+    std::function<void(Form&)> onLoaded, onRetiring;
 
     void setObserver(ViewObserver* observer) { observer_ = observer; }
     ViewObserver* observer() const { return observer_; }

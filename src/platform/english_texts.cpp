@@ -805,6 +805,13 @@ constexpr CatalogueEntry kEntries[] = {
     {"系统错误（代码", "System error (code "},
     {"文件中有超出范围的数值。", "The file holds a number out of range."},
     {"文件中有无法读取的项。", "The file holds an entry that cannot be read."},
+    {"须为", " must be one of "},
+    {"平面", "plane "},
+    {"之一。", "."},
+    {"的支座反力无法求出。", ": its reactions cannot be worked out."},
+    {"的计算器。", "."},
+    {"窗口", "The window "},
+    {"不是一项计算（", " is not a calculation ("},
     // Practice: the form, its diagnoses, the templates, their statements and hints.
     {"练习", "Practice"},
     {"练习(&P)", "&Practice"},

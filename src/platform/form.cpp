@@ -25,6 +25,17 @@ void Form::move(float left, float top, float width, float height) {
     if (resized) Form_Resize();
 }
 
+void Form::setCaption(const std::string& caption) {
+    caption_ = caption;
+    if (auto* observer = app_.observer(); observer && live_) observer->titleChanged(*this);
+}
+
+void Form::setModified(bool modified) {
+    if (modified == modified_) return;
+    modified_ = modified;
+    if (auto* observer = app_.observer(); observer && live_) observer->titleChanged(*this);
+}
+
 void Form::setVisible(bool visible) {
     visible_ = visible;
     if (auto* observer = app_.observer(); observer && live_) observer->formChanged(*this);

@@ -48,6 +48,10 @@ class Form {
     const std::string& name() const { return name_; }
     FormKind kind() const { return kind_; }
     const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& caption);
+    // Whether the main window shows unsaved changes; a view marks its title.
+    bool modified() const { return modified_; }
+    void setModified(bool modified);
     std::string icon;     // resource name of the window icon
     bool sizable = false; // a fixed-size window unless set
     bool centred = false; // first shown centred on the screen
@@ -128,6 +132,7 @@ class Form {
     bool visible_ = false;
     bool unloading_ = false;
     bool live_ = false;
+    bool modified_ = false;
     std::vector<std::unique_ptr<Control>> controls_;
 };
 

@@ -136,6 +136,13 @@ void PictureBox::cls() {
     notify(Prop::Drawing);
 }
 
+void PictureBox::setDrawing(Drawing drawing) {
+    cls();
+    scale_ = drawing.scale;
+    list_ = std::move(drawing.list);
+    notify(Prop::Drawing);
+}
+
 void PictureBox::tellView() {
     viewTold_ = true;
     notify(Prop::Drawing);

@@ -149,6 +149,15 @@ class PictureBox : public Control {
     void reservePoints(std::size_t points) { list_.reservePoints(points); }
 
     const DisplayList& displayList() const { return list_; }
+
+    // What was drawn, with the scale it was drawn in, to put into a picture again.
+    struct Drawing {
+        std::optional<ScaleRect> scale;
+        DisplayList list;
+    };
+    Drawing drawing() const { return {scale_, list_}; }
+    // Clears, then shows `drawing` as drawn; the controls inside stay where they are.
+    void setDrawing(Drawing drawing);
     const std::string& textOf(const DrawOp& op) const { return list_.text(op.text); }
     // Bumped by every Cls, so a view knows to start its painting afresh.
     std::uint64_t clearCount() const { return clears_; }

@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace dremlo {
 namespace {
@@ -102,21 +104,68 @@ class Writer {
             end_ = number(px(op.x2), 2) + " " + number(py(op.y2), 2);
             path_ += "L" + end_;
         } else {
-            // A point is the pixel it falls in, as on the screen; neighbours in the same
-            // pixel are one.
-            const std::string at =
-                number(std::floor(px(op.x1)), 0) + " " + number(std::floor(py(op.y1)), 0);
-            if (at != end_) path_ += "M" + at + "h1v1h-1z";
-            end_ = at;
+            // Through the centres of the pixels the points fall in, as on the screen.
+            curvePoint(std::floor(px(op.x1)) + 0.5, std::floor(py(op.y1)) + 0.5);
         }
     }
 
+    // Points drawn one after another are a curve: a polyline through them, a new one where
+    // the curve jumps (a step of more than kJump pixels), straight stretches as one step.
+    void curvePoint(double x, double y) {
+        constexpr double kJump = 2, kStraight = 0.1;
+        const bool jump = !kept_ || std::hypot(x - kept_->first, y - kept_->second) > kJump;
+        if (jump) {
+            endLine();
+            lastStep_ = path_.size();
+            path_ += "M" + number(x, 2) + " " + number(y, 2);
+            lineLength_ = 0;
+            anchor_ = {x, y};
+            direction_.reset();
+        } else {
+            // A step along the line from the anchor (its direction taken a pixel on) moves
+            // the line's end; one off it starts a new line at the last point.
+            const std::pair<double, double> p{x, y};
+            const bool along =
+                lineLength_ > 0 && (!direction_ || offLine(*anchor_, *direction_, p) < kStraight);
+            if (along) {
+                path_.resize(lastStep_);
+            } else {
+                if (lineLength_ > 0) anchor_ = kept_;
+                direction_.reset();
+                ++lineLength_;
+            }
+            if (!direction_ && std::hypot(x - anchor_->first, y - anchor_->second) >= 1)
+                direction_ = p;
+            lastStep_ = path_.size();
+            path_ += "L" + number(x, 2) + " " + number(y, 2);
+        }
+        kept_ = {x, y};
+    }
+
+    // How far `p` lies from the line through `a` and `b`, in pixels.
+    static double offLine(std::pair<double, double> a, std::pair<double, double> b,
+                          std::pair<double, double> p) {
+        const double dx = b.first - a.first, dy = b.second - a.second;
+        const double length = std::hypot(dx, dy);
+        if (length == 0) return std::hypot(p.first - a.first, p.second - a.second);
+        return std::fabs(dx * (p.second - a.second) - dy * (p.first - a.first)) / length;
+    }
+
+    // A lone point is a dot: the pixel it stands in.
+    void endLine() {
+        if (kept_ && lineLength_ == 0) {
+            path_.resize(lastStep_);
+            path_ += "M" + number(kept_->first - 0.5, 2) + " " + number(kept_->second, 2) + "h1";
+        }
+        kept_.reset();
+    }
+
     void flush() {
+        if (kind_ == DrawOp::Kind::Point) endLine();
         if (!path_.empty()) {
             const std::string color = colorText(color_);
-            out_ += kind_ == DrawOp::Kind::Line
-                        ? "<path fill=\"none\" stroke=\"" + color + "\" d=\"" + path_ + "\"/>\n"
-                        : "<path fill=\"" + color + "\" d=\"" + path_ + "\"/>\n";
+            out_ += "<path" + std::string(kind_ == DrawOp::Kind::Point ? " class=\"curve\"" : "") +
+                    " fill=\"none\" stroke=\"" + color + "\" d=\"" + path_ + "\"/>\n";
         }
         path_.clear();
         end_.clear();
@@ -138,6 +187,11 @@ class Writer {
     TextPlaces places_;
     ScaleRect scale_;
     std::string out_, path_, end_;
+    // The curve being written: its last point, where its current line starts and a point a
+    // pixel on that gives the line's direction.
+    std::optional<std::pair<double, double>> kept_, anchor_, direction_;
+    int lineLength_ = 0;       // the steps of the current line
+    std::size_t lastStep_ = 0; // where its last step (or its start) is in the path
     DrawOp::Kind kind_ = DrawOp::Kind::Line;
     Color color_ = 0;
 };

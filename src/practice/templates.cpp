@@ -19,7 +19,7 @@
 #include "stability/column_solution.h"
 #include "stress/stress_solution.h"
 #include "stress/stress_state.h"
-#include "torsion/torque_kernel.h"
+#include "mechanics/torque_kernel.h"
 #include "torsion/torsion_solution.h"
 #include "torsion/twist_kernel.h"
 

@@ -4,59 +4,152 @@
 
 namespace dremlo {
 
-const std::vector<FormSchema>& problemSchema() {
-    // The load-entry dialogs keep nothing: their tables are the shared state.
-    static const std::vector<FormSchema> kSchema{
-        {"nznlfrm",
-         {"jzText", "jbText", "zcText"},
-         {{"typecombo", 3}, {"jmoption", 2}},
-         {"jsCom", "qdjhCom"},
+const std::vector<CalculatorSchema>& problemSchema() {
+    // The load-entry dialogs keep nothing of their own: their tables are the problem's loads.
+    static const std::vector<CalculatorSchema> kSchema{
+        {"shaft",
+         "nznlfrm",
+         {{"input", "typecombo", {"couples", "powerKW", "powerHP"}},
+          {"mode", "jmoption", {"section", "diagram"}}},
+         {{"length", "zcText"}, {"pointCount", "jzText"}, {"distributedCount", "jbText"}},
+         {{"diagram", "jsCom", "jmoption(1)"}}},
+        {"steppedShaft",
+         "qdnlfrm",
          {},
-         {}},
-        {"qdnlfrm",
-         {"fdText", "jylText", "nzjText", "txmlText", "zcText", "wjText", "njText"},
+         {{"segmentCount", "fdText"},
+          {"allowedShear", "jylText"},
+          {"allowedTwist", "nzjText"},
+          {"G", "txmlText"},
+          {"segmentLength", "zcText"},
+          {"segmentOuter", "wjText"},
+          {"segmentInner", "njText"}},
+         {{"strength", "jhCom"}, {"stiffness", "gdjhcom"}, {"twist", "njCom"}}},
+        {"beam",
+         "xblnlfrm",
+         {{"support", "gdOption", {"leftFixed", "rightFixed", "overhanging"}},
+          {"mode", "jmoption", {"section", "diagrams"}}},
+         {{"length", "zcText"},
+          {"a", "zwsText"},
+          {"l", "jzdText"},
+          {"b", "ywsText"},
+          {"pointCount", "jzzhText"},
+          {"distributedCount", "jbzhText"},
+          {"coupleCount", "jzlotext"}},
+         {{"diagrams", "jsCom", "jmoption(1)"}}},
+        {"deflection",
+         "ndfrm",
          {},
-         {"nextCom", "okCom", "jhCom", "gdjhcom"},
+         {{"E", "EText"}, {"I", "IText"}, {"allowedDeflection", "ydText"}},
+         {{"solve", "jsCom"}}},
+        {"indeterminate",
+         "cjlfrm",
+         {{"support", "zcOption", {"fixedPinned", "pinnedFixed", "fixedFixed", "continuous"}}},
+         {{"l1", "l1Text"},
+          {"l2", "l2Text"},
+          {"pointCount", "jzText"},
+          {"distributedCount", "jbText"},
+          {"coupleCount", "jlText"},
+          {"E", "EText"},
+          {"I", "IText"},
+          {"allowedDeflection", "ydText"}},
+         {{"solve", "jsCom"}}},
+        {"sectionCheck",
+         "qdxblfrm",
+         {{"shape", "Option1", {"box", "ring", "threeRectangles"}}},
+         {{"B", "jtext(0)"},
+          {"b", "jtext(1)"},
+          {"H", "jtext(2)"},
+          {"h", "jtext(3)"},
+          {"D", "yText(0)"},
+          {"d", "yText(1)"},
+          {"b1", "gtext(0)"},
+          {"h1", "gtext(1)"},
+          {"b2", "gtext(2)"},
+          {"h2", "gtext(3)"},
+          {"b3", "gtext(4)"},
+          {"h3", "gtext(5)"},
+          {"allowedTension", "cltext(0)"},
+          {"allowedCompression", "cltext(1)"},
+          {"allowedShear", "cltext(2)"}},
+         {{"check", "jhCom"}}},
+        {"combined",
+         "wnfrm",
          {},
-         {"segRow", "nextCount"}},
-        {"xblnlfrm",
-         {"zcText", "zwsText", "jzdText", "ywsText", "jzzhText", "jbzhText", "jzlotext"},
-         {{"gdOption", 3}, {"jmoption", 2}},
-         {"jsCom"},
-         {"jzzhText", "gdOption(2)"},
-         {}},
-        {"ndfrm", {"EText", "IText", "ydText"}, {}, {}, {}, {}},
-        {"cjlfrm",
-         {"l1Text", "l2Text", "jzText", "jbText", "jlText", "EText", "IText", "ydText"},
-         {{"zcOption", 4}},
-         {"jsCom"},
+         {{"D", "Text1"}, {"d", "Text2"}, {"allowedStress", "Text3"}},
+         {{"thirdTheory", "Command1(3)"}, {"fourthTheory", "Command1(4)"}}},
+        {"column",
+         "wdfrm",
+         {{"ends", "ysxxcombo", {"pinnedPinned", "fixedFixed", "fixedFree", "fixedPinned"}},
+          {"section", "zmlxCombo", {"rectangle", "circle", "hollowCircle"}}},
+         {{"length", "gcText"},
+          {"E", "txmlText"},
+          {"a", "caText"},
+          {"b", "cbText"},
+          {"proportionalLimit", "clblText"},
+          {"yieldLimit", "clqfText"},
+          {"size1", "zmText1"},
+          {"size2", "zmText2"}},
+         {{"compute", "Command1"}, {"chart", "ljtCom"}}},
+        {"stress",
+         "ylfrm",
          {},
-         {}},
-        {"qdxblfrm",
-         {"jtext(0)", "jtext(1)", "jtext(2)", "jtext(3)", "yText(0)", "yText(1)", "gtext(0)",
-          "gtext(1)", "gtext(2)", "gtext(3)", "gtext(4)", "gtext(5)", "cltext(0)", "cltext(1)",
-          "cltext(2)"},
-         {{"Option1", 3}},
-         {},
-         {},
-         {}},
-        {"wnfrm", {"Text1", "Text2", "Text3"}, {}, {}, {}, {}},
-        {"wdfrm",
-         {"gcText", "txmlText", "caText", "cbText", "clblText", "clqfText", "zmText1", "zmText2"},
-         {{"ysxxcombo", 4}, {"zmlxCombo", 3}},
-         {},
-         {},
-         {}},
-        {"ylfrm", {"sxText", "syText", "txText", "aText", "muText", "xyText"}, {}, {}, {}, {}},
+         {{"sigmaX", "sxText"},
+          {"sigmaY", "syText"},
+          {"tauX", "txText"},
+          {"alpha", "aText"},
+          {"mu", "muText"},
+          {"allowedStress", "xyText"}},
+         {{"solve", "jsCom"}}},
     };
     return kSchema;
 }
 
-const FormSchema* schemaOf(const std::string& form) {
+const CalculatorSchema* calculatorOf(const std::string& key) {
     const auto& schema = problemSchema();
     const auto it = std::find_if(schema.begin(), schema.end(),
-                                 [&](const FormSchema& s) { return form == s.form; });
+                                 [&](const CalculatorSchema& s) { return key == s.key; });
     return it == schema.end() ? nullptr : &*it;
+}
+
+const CalculatorSchema* calculatorOfForm(const std::string& form) {
+    const auto& schema = problemSchema();
+    const auto it = std::find_if(schema.begin(), schema.end(),
+                                 [&](const CalculatorSchema& s) { return form == s.form; });
+    return it == schema.end() ? nullptr : &*it;
+}
+
+const Press* pressOf(const std::string& key) {
+    const auto dot = key.find('.');
+    if (dot == std::string::npos) return nullptr;
+    const CalculatorSchema* calculator = calculatorOf(key.substr(0, dot));
+    if (!calculator) return nullptr;
+    const std::string press = key.substr(dot + 1);
+    for (const Press& p : calculator->presses)
+        if (press == p.key) return &p;
+    return nullptr;
+}
+
+int rowsAfterPointLoads(const Problem& problem) {
+    const auto beam = problem.calculators.find("beam");
+    const bool overhanging = beam != problem.calculators.end() && beam->second.count("support") &&
+                             beam->second.at("support") == "overhanging";
+    return overhanging ? 2 : 0;
+}
+
+Problem enteredOnly(Problem problem) {
+    xblModule& x = problem.xbl;
+    x.xblShearExt.erase();
+    x.xblMomentExt.erase();
+    x.xblAbsMax = {0, 0};
+    x.xblShearPlotMax = x.xblMomentPlotMax = 0;
+    // The reactions are worked out again at the next press.
+    if (rowsAfterPointLoads(problem) == 2 && x.xblLoadTab.rows() >= 2)
+        for (int row : {x.xblLoadTab.rows() - 1, x.xblLoadTab.rows()})
+            x.xblLoadTab(row, 1) = x.xblLoadTab(row, 2) = 0;
+    // Links belong to the running program.
+    x.xblLinked = problem.nznl.nzLinked = false;
+    x.xblPlane = 0;
+    return problem;
 }
 
 } // namespace dremlo

@@ -1,7 +1,9 @@
 #pragma once
-// A problem as the student left it: the inputs of every open calculator and check form, the
-// shared load tables and flags, and what the combined form's diagrams were drawn from. It is
-// what a problem file holds; the program captures it from the forms and applies it to them.
+// A problem as the student entered it, by meaning: every calculator's boxes and choices, the
+// loads of the shared tables, what the combined form's diagrams were drawn from, the windows
+// that were open and the calculations that were made. It holds no results: the program
+// recomputes them from the inputs. A problem file holds it; the program fills the forms from it
+// and keeps it as the student types.
 
 #include "state/links.h"
 #include "state/shared_state.h"
@@ -14,18 +16,9 @@
 
 namespace dremlo {
 
-// One form's inputs, its controls named by reference ("jzText", "jtext(0)").
-struct FormInputs {
-    std::string form;
-    bool shown = true;
-    float left = 0, top = 0;                   // twips, in the main window's client area
-    std::map<std::string, std::string> texts;  // text boxes
-    std::map<std::string, int> choices;        // option arrays and drop-down lists: the index
-    std::map<std::string, bool> enabled;       // buttons the entry history turned on or off
-    std::map<std::string, std::string> tags;   // values the form keeps in Tags
-    std::map<std::string, int> counters;       // the form's entry counters
-    bool operator==(const FormInputs&) const = default;
-};
+// One calculator's inputs by meaning ("l" -> "4", "support" -> "overhanging"): a box's text as
+// typed, or the name of the option or list entry chosen. A box not in the map is empty.
+using CalculatorInputs = std::map<std::string, std::string>;
 
 // The combined form's copies of what its diagrams were drawn from.
 struct CombinedDrawings {
@@ -50,34 +43,68 @@ struct PracticeRecord {
 };
 // No practice asks more answers than this.
 inline constexpr int kMaxPracticeAnswers = 5;
+// A window that was open, in the main window's client area (twips).
+struct OpenWindow {
+    std::string calculator;
+    float left = 0, top = 0;
+    bool operator==(const OpenWindow&) const = default;
+};
 
 struct Problem {
-    std::vector<FormInputs> forms; // in the order they were opened
-    // The shared tables and flags; the state's links belong to the running program.
+    // By calculator ("shaft", "beam", ...): only those the student entered something into.
+    std::map<std::string, CalculatorInputs> calculators;
+    // The loads of the shared tables. Only what a student enters counts: the derived members
+    // (extremes, plot maxima, the overhanging beam's reaction rows) are not part of a problem.
     nznlModule nznl;
     xblModule xbl;
     cjlModule cjl;
     CombinedDrawings combined;
+    std::vector<OpenWindow> windows; // in the order they were opened
+    // The calculations made, as "calculator.press" keys, in the order they were last made.
+    std::vector<std::string> presses;
     std::optional<PracticeRecord> practice;
     bool operator==(const Problem&) const = default;
 };
 
-// What a problem keeps of one form.
-struct Choice {
-    const char* name; // an option array, or a drop-down list
-    int count;        // its options or items
+// A box of a calculator: its key in the problem and the text box that holds it.
+struct Field {
+    const char* key;
+    const char* control; // "jzText" or "jtext(0)"
 };
-struct FormSchema {
-    const char* form;
-    std::vector<const char*> texts;
-    std::vector<Choice> choices; // applied in this order, before the texts
-    std::vector<const char*> switches;
-    std::vector<const char*> tags;
-    std::vector<const char*> counters;
+// An option array or a drop-down list: its key, its control and the names of its entries.
+struct Choice {
+    const char* key;
+    const char* control;
+    std::vector<const char*> names;
+};
+// A calculation: its key and the button that makes it. `mode` names an option to choose
+// before the press when it is made again (the beam's "绘内力图"), or is empty.
+struct Press {
+    const char* key;
+    const char* button;
+    const char* mode = "";
+};
+struct CalculatorSchema {
+    const char* key;             // "shaft"
+    const char* form;            // "nznlfrm"
+    std::vector<Choice> choices; // applied in this order, before the fields
+    std::vector<Field> fields;
+    std::vector<Press> presses;
 };
 
-// Every form a problem keeps, in the order the program applies them.
-const std::vector<FormSchema>& problemSchema();
-const FormSchema* schemaOf(const std::string& form);
+// Every calculator a problem keeps, in the order the program applies them and the report
+// prints them.
+const std::vector<CalculatorSchema>& problemSchema();
+const CalculatorSchema* calculatorOf(const std::string& key);
+const CalculatorSchema* calculatorOfForm(const std::string& form);
+const Press* pressOf(const std::string& key); // "beam.diagrams"
+
+// The problem with the derived members of its tables cleared and the overhanging beam's
+// reaction rows left as zeros: what a student entered, to save or compare.
+Problem enteredOnly(Problem problem);
+
+// The beam table's rows that follow the point loads: the two reaction rows of the beam with
+// overhangs, none for a cantilever.
+int rowsAfterPointLoads(const Problem& problem);
 
 } // namespace dremlo

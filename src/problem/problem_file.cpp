@@ -1,5 +1,6 @@
 #include "problem/problem_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -184,7 +185,10 @@ FileRead readRegularFile(const std::string& path, std::size_t limit) {
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         read.error = kNotRegular; // replaced between the look and the opening
     } else {
-        std::string text(limit, '\0');
+        // A buffer the size of the file and one byte more (to tell a file that grew past the
+        // limit), never larger than the limit.
+        std::string text(std::min<std::size_t>(limit, static_cast<std::size_t>(st.st_size) + 1),
+                         '\0');
         std::size_t done = 0;
         while (done < text.size()) {
             const ssize_t n = ::read(fd, text.data() + done, text.size() - done);

@@ -1,256 +1,268 @@
 #include "problem/problem_json.h"
 
-#include <nlohmann/json.hpp>
+#include "mechanics/member_sections.h"
+#include "problem/json_reader.h"
+#include "problem/problem_v1.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
-#include <set>
 
 namespace dremlo {
 namespace {
 
-using nlohmann::json;
+using namespace problem_json;
 // Written in the order a reader expects: the format name and version first.
 using ordered = nlohmann::ordered_json;
 
-// Our deepest value is a row of a table in a plane of the combined form: six levels.
+// Our deepest value is a load of a plane of the combined form: six levels.
 constexpr int kMaxDepth = 8;
-// A text box holds no more than a line edit takes.
-constexpr std::size_t kMaxTextLength = 32767;
+constexpr double kPowerFactorKW = 9549, kPowerFactorHP = 7024;
 
-// A cell as the shortest decimal that reads back to the same 64-bit value.
-ordered cellJson(double value) {
+// A load table of the problem under its name in a calculator's group, its columns named.
+template <class P, class Visit> void forEachLoadTable(P& problem, Visit visit) {
+    auto& t = problem.nznl;
+    auto& x = problem.xbl;
+    auto& c = problem.cjl;
+    const std::vector<const char*> force{"P", "x"}, couple{"M", "x"},
+        stretch{"q", "start", "length"};
+    visit("shaft", "couples", std::vector<const char*>{"T", "x"}, t.nzCoupleTab, &t.nzCoupleSet);
+    visit("shaft", "distributed", std::vector<const char*>{"t", "start", "length"}, t.nzDistTab,
+          &t.nzDistSet);
+    visit("shaft", "powers", std::vector<const char*>{"P", "x"}, t.nzPowerTab, nullptr);
+    visit("steppedShaft", "segments", std::vector<const char*>{"length", "D", "d"}, t.nzSegTab,
+          nullptr);
+    visit("beam", "pointLoads", force, x.xblLoadTab, &x.xblLoadSet);
+    visit("beam", "distributedLoads", stretch, x.xblDistTab, &x.xblDistSet);
+    visit("beam", "couples", couple, x.xblCoupleTab, &x.xblCoupleSet);
+    visit("indeterminate", "pointLoads", force, c.cjlLoadTab, &c.cjlLoadSet);
+    visit("indeterminate", "distributedLoads", stretch, c.cjlDistTab, &c.cjlDistSet);
+    visit("indeterminate", "couples", couple, c.cjlCoupleTab, &c.cjlCoupleSet);
+}
+
+// A value, whole numbers without a fraction.
+ordered numberJson(double value) {
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 &&
+        !(value == 0 && std::signbit(value)))
+        return static_cast<std::int64_t>(value);
     return value;
 }
 
-ordered rowsJson(std::span<const double> cells, int columns) {
+// The shortest text of a number, as a box shows it when the file is read.
+std::string numberText(double value) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
+// A typed text as a JSON number when it is one, whole numbers without a fraction; otherwise
+// the text itself.
+ordered entryJson(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        numberText(value) != text)
+        return text;
+    return numberJson(value);
+}
+
+ordered rowsJson(std::span<const double> cells, const std::vector<const char*>& columns) {
     ordered rows = ordered::array();
-    for (std::size_t i = 0; i + static_cast<std::size_t>(columns) <= cells.size();
-         i += static_cast<std::size_t>(columns)) {
-        ordered row = ordered::array();
-        for (int c = 0; c < columns; ++c)
-            row.push_back(cellJson(cells[i + static_cast<std::size_t>(c)]));
+    const std::size_t width = columns.size();
+    for (std::size_t i = 0; i + width <= cells.size(); i += width) {
+        ordered row = ordered::object();
+        for (std::size_t c = 0; c < width; ++c)
+            row[columns[c]] = numberJson(cells[i + c]);
         rows.push_back(row);
     }
     return rows;
 }
 
-ordered tableJson(const LoadTable& table) {
-    return rowsJson(table.firstRows(table.rows()), table.columns());
+const std::vector<const char*> kTorque{"T", "x"}, kTorqueStretch{"t", "start", "length"},
+    kForce{"P", "x"}, kStretch{"q", "start", "length"}, kCouple{"M", "x"};
+const std::vector<const char*> kSupports{"leftFixed", "rightFixed", "overhanging"};
+
+ordered shaftDrawnJson(const DrawnTorsion& t) {
+    return {{"length", numberJson(t.length)},
+            {"couples", rowsJson(t.couples, kTorque)},
+            {"distributed", rowsJson(t.dists, kTorqueStretch)}};
 }
 
-ordered formJson(const FormInputs& f) {
-    return {{"form", f.form},       {"shown", f.shown}, {"left", f.left}, {"top", f.top},
-            {"texts", f.texts},
-            {"choices", f.choices}, {"enabled", f.enabled}, {"tags", f.tags},
-            {"counters", f.counters}};
-}
-
-ordered torsionCopyJson(const std::optional<DrawnTorsion>& t) {
-    if (!t) return nullptr;
-    return {{"length", t->length}, {"couples", rowsJson(t->couples, 2)},
-            {"dists", rowsJson(t->dists, 3)}};
-}
-
-ordered bendingCopyJson(const std::optional<DrawnBending>& b) {
+// A plane as drawn; the beam with overhangs gives its supports' places (those of the last two
+// rows), not their reactions.
+ordered planeJson(const std::optional<DrawnBending>& b) {
     if (!b) return nullptr;
-    return {{"support", static_cast<int>(b->support)},
-            {"length", b->length},
-            {"points", rowsJson(b->points, 2)},
-            {"dists", rowsJson(b->dists, 3)},
-            {"couples", rowsJson(b->couples, 2)}};
+    std::span<const double> points = b->points;
+    ordered plane = {{"support", kSupports[static_cast<std::size_t>(b->support)]},
+                     {"length", numberJson(b->length)}};
+    if (b->support == Support::Overhanging && points.size() >= 4) {
+        plane["xA"] = numberJson(points[points.size() - 3]);
+        plane["xB"] = numberJson(points[points.size() - 1]);
+        points = points.first(points.size() - 4);
+    }
+    plane["pointLoads"] = rowsJson(points, kForce);
+    plane["distributedLoads"] = rowsJson(b->dists, kStretch);
+    plane["couples"] = rowsJson(b->couples, kCouple);
+    return plane;
 }
 
-ordered practiceJson(const std::optional<PracticeRecord>& p) {
-    if (!p) return nullptr;
+// The calculators' groups: their inputs, then their loads.
+void writeCalculators(const Problem& problem, ordered& root) {
+    for (const CalculatorSchema& calculator : problemSchema()) {
+        ordered group = ordered::object();
+        if (auto it = problem.calculators.find(calculator.key); it != problem.calculators.end()) {
+            for (const Choice& c : calculator.choices)
+                if (auto v = it->second.find(c.key); v != it->second.end())
+                    group[c.key] = v->second;
+            for (const Field& f : calculator.fields)
+                if (auto v = it->second.find(f.key); v != it->second.end())
+                    group[f.key] = entryJson(v->second);
+        }
+        const int after = rowsAfterPointLoads(problem);
+        forEachLoadTable(problem, [&](const char* owner, const char* key,
+                                      const std::vector<const char*>& columns,
+                                      const LoadTable& table, const bool* set) {
+            if (calculator.key != std::string(owner) || (set ? !*set : table.empty())) return;
+            int rows = table.rows();
+            if (&table == &problem.xbl.xblLoadTab && rows >= after) rows -= after;
+            group[key] = rowsJson(table.firstRows(rows), columns);
+        });
+        if (calculator.key == std::string("shaft") && problem.nznl.nzSpeed != 0)
+            group["speed"] = numberJson(problem.nznl.nzSpeed);
+        if (calculator.key == std::string("combined")) {
+            if (problem.combined.torsion)
+                group["shaft"] = shaftDrawnJson(*problem.combined.torsion);
+            const auto& planes = problem.combined.planes;
+            if (planes[0] || planes[1])
+                group["planes"] = {planeJson(planes[0]), planeJson(planes[1])};
+        }
+        if (!group.empty()) root[calculator.key] = group;
+    }
+}
+
+// A number read back as the text a box shows: whole numbers without a fraction.
+std::string entryText(Reader& reader, const json& value, const std::string& path) {
+    if (value.is_string()) return reader.text(value, path);
+    return numberText(reader.number(value, path));
+}
+
+std::string nameOf(Reader& reader, const json& value, const std::string& path,
+                   const std::vector<const char*>& names) {
+    const std::string name = reader.text(value, path);
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+        std::string list;
+        for (const char* n : names)
+            list += (list.empty() ? "“" : "、“") + std::string(n) + "”";
+        throw Refusal{"“" + path + "”须为" + list + "之一。"};
+    }
+    return name;
+}
+
+DrawnTorsion readShaftDrawn(Reader& reader, const json& value, const std::string& path) {
+    reader.object(value, path, {"length", "couples", "distributed"});
+    DrawnTorsion t;
+    t.length = reader.number(reader.member(value, path, "length"), path + "/length");
+    t.couples = reader.namedRows(reader.member(value, path, "couples"), path + "/couples", kTorque,
+                                 LoadTable::kMaxRows);
+    t.dists = reader.namedRows(reader.member(value, path, "distributed"), path + "/distributed",
+                               kTorqueStretch, LoadTable::kMaxRows);
+    return t;
+}
+
+std::optional<DrawnBending> readPlane(Reader& reader, const json& value, const std::string& path) {
+    if (value.is_null()) return std::nullopt;
+    reader.object(value, path,
+                  {"support", "length", "xA", "xB", "pointLoads", "distributedLoads", "couples"});
+    DrawnBending b;
+    const std::string support =
+        nameOf(reader, reader.member(value, path, "support"), path + "/support", kSupports);
+    b.support = static_cast<Support>(std::find(kSupports.begin(), kSupports.end(), support) -
+                                     kSupports.begin());
+    b.length = reader.number(reader.member(value, path, "length"), path + "/length");
+    b.points = reader.namedRows(reader.member(value, path, "pointLoads"), path + "/pointLoads",
+                                kForce, LoadTable::kMaxRows);
+    b.dists = reader.namedRows(reader.member(value, path, "distributedLoads"),
+                               path + "/distributedLoads", kStretch, LoadTable::kMaxRows);
+    b.couples = reader.namedRows(reader.member(value, path, "couples"), path + "/couples", kCouple,
+                                 LoadTable::kMaxRows);
+    if (b.support != Support::Overhanging) return b;
+    // The reactions, worked out from the loads as the calculator drew them.
+    const double xA = reader.cell(reader.member(value, path, "xA"), path + "/xA");
+    const double xB = reader.cell(reader.member(value, path, "xB"), path + "/xB");
+    BeamModel model{BeamKind::Overhanging, b.length, xA, xB - xA, {}};
+    for (std::size_t i = 0; i + 2 <= b.points.size(); i += 2)
+        model.loads.forces.push_back({b.points[i], b.points[i + 1]});
+    for (std::size_t i = 0; i + 3 <= b.dists.size(); i += 3)
+        model.loads.stretches.push_back({b.dists[i], b.dists[i + 1], b.dists[i + 2]});
+    for (std::size_t i = 0; i + 2 <= b.couples.size(); i += 2)
+        model.loads.couples.push_back({b.couples[i], b.couples[i + 1]});
+    const auto r = exactReactions(model);
+    if (!r || !std::isfinite(r->ra) || !std::isfinite(r->rb))
+        throw Refusal{"“" + path + "”的支座反力无法求出。"};
+    b.points.insert(b.points.end(), {-r->ra, xA, -r->rb, xB});
+    return b;
+}
+
+void readCalculator(Reader& reader, const json& group, const CalculatorSchema& calculator,
+                    Problem& problem) {
+    const std::string path = std::string("/") + calculator.key;
+    std::set<std::string> keys;
+    for (const Choice& c : calculator.choices)
+        keys.insert(c.key);
+    for (const Field& f : calculator.fields)
+        keys.insert(f.key);
+    forEachLoadTable(problem, [&](const char* owner, const char* key, const auto&, auto&, auto) {
+        if (calculator.key == std::string(owner)) keys.insert(key);
+    });
+    if (calculator.key == std::string("shaft")) keys.insert("speed");
+    if (calculator.key == std::string("combined")) keys.insert({"shaft", "planes"});
+    reader.object(group, path, keys);
+
+    CalculatorInputs inputs;
+    for (const Choice& c : calculator.choices)
+        if (group.contains(c.key))
+            inputs[c.key] = nameOf(reader, group.at(c.key), path + "/" + c.key, c.names);
+    for (const Field& f : calculator.fields)
+        if (group.contains(f.key))
+            inputs[f.key] = entryText(reader, group.at(f.key), path + "/" + f.key);
+    if (!inputs.empty()) problem.calculators[calculator.key] = inputs;
+    const int after = rowsAfterPointLoads(problem);
+    forEachLoadTable(problem, [&](const char* owner, const char* key,
+                                  const std::vector<const char*>& columns, LoadTable& table,
+                                  bool* set) {
+        if (calculator.key != std::string(owner) || !group.contains(key)) return;
+        const auto cells =
+            reader.namedRows(group.at(key), path + "/" + key, columns, LoadTable::kMaxRows);
+        // The reaction rows follow the loads, zero until the next calculation.
+        Reader::fill(table, cells, &table == &problem.xbl.xblLoadTab && !cells.empty() ? after : 0);
+        if (set) *set = true;
+    });
+    if (group.contains("speed")) {
+        problem.nznl.nzSpeed = reader.cell(group.at("speed"), path + "/speed");
+        problem.nznl.nzPowerFactor = inputs.count("input") && inputs.at("input") == "powerHP"
+                                         ? kPowerFactorHP
+                                         : kPowerFactorKW;
+    }
+    if (group.contains("shaft"))
+        problem.combined.torsion = readShaftDrawn(reader, group.at("shaft"), path + "/shaft");
+    if (group.contains("planes")) {
+        const json& planes = group.at("planes");
+        if (!planes.is_array() || planes.size() != 2)
+            throw Refusal{"“" + path + "/planes”应为两个平面的数组。"};
+        for (std::size_t i = 0; i < 2; ++i)
+            problem.combined.planes[i] =
+                readPlane(reader, planes[i], path + "/planes/" + std::to_string(i));
+    }
+}
+
+ordered practiceJson(const PracticeRecord& p) {
     ordered answers = ordered::array();
-    for (const PracticeAnswer& a : p->answers)
+    for (const PracticeAnswer& a : p.answers)
         answers.push_back({{"text", a.text},
                            {"checked", a.checked},
                            {"wrongTries", a.wrongTries},
                            {"right", a.right},
                            {"closed", a.closed}});
-    return {{"template", p->templateKey}, {"student", p->student}, {"answers", answers}};
-}
-
-// Why a file is refused, naming the place in it as a JSON pointer.
-struct Refusal {
-    std::string text;
-};
-
-class Reader {
-  public:
-    const json& member(const json& object, const std::string& path, const char* key) {
-        const auto it = object.find(key);
-        if (it == object.end()) throw Refusal{"缺少“" + path + "/" + key + "”。"};
-        return *it;
-    }
-
-    // An object with exactly these keys (`optional` ones may be missing).
-    void object(const json& value, const std::string& path, std::set<std::string> keys) {
-        if (!value.is_object()) wrongType(path, "对象");
-        for (const auto& [key, item] : value.items())
-            if (!keys.count(key)) throw Refusal{"有未知的项“" + path + "/" + key + "”。"};
-    }
-
-    bool boolean(const json& value, const std::string& path) {
-        if (!value.is_boolean()) wrongType(path, "true或false");
-        return value.get<bool>();
-    }
-
-    int integer(const json& value, const std::string& path, int low, int high) {
-        if (!value.is_number_integer()) wrongType(path, "整数");
-        // An unsigned number beyond the signed range is out of range, never wrapped.
-        const bool beyond = value.is_number_unsigned() &&
-                            value.get<std::uint64_t>() > static_cast<std::uint64_t>(high);
-        const auto v = value.get<std::int64_t>();
-        if (beyond || v < low || v > high)
-            throw Refusal{"“" + path + "”须在" + std::to_string(low) + "到" +
-                          std::to_string(high) + "之间。"};
-        return static_cast<int>(v);
-    }
-
-    double number(const json& value, const std::string& path) {
-        if (!value.is_number()) wrongType(path, "数值");
-        const double v = value.get<double>();
-        if (!std::isfinite(v)) throw Refusal{"“" + path + "”的数值超出范围。"};
-        return v;
-    }
-
-    // A cell holds any value a load dialog takes: one within the 32-bit range.
-    double cell(const json& value, const std::string& path) {
-        const double v = number(value, path);
-        if (std::fabs(v) > std::numeric_limits<float>::max())
-            throw Refusal{"“" + path + "”的数值超出32位单精度数的范围。"};
-        return v;
-    }
-
-    std::string text(const json& value, const std::string& path) {
-        if (!value.is_string()) wrongType(path, "文本");
-        auto s = value.get<std::string>();
-        if (s.size() > kMaxTextLength) throw Refusal{"“" + path + "”的文本太长。"};
-        return s;
-    }
-
-    std::vector<double> rows(const json& value, const std::string& path, int columns,
-                            int maxRows) {
-        if (!value.is_array()) wrongType(path, "数组");
-        if (value.size() > static_cast<std::size_t>(maxRows))
-            throw Refusal{"“" + path + "”超过" + std::to_string(maxRows) + "行。"};
-        std::vector<double> cells;
-        for (std::size_t r = 0; r < value.size(); ++r) {
-            const std::string rowPath = path + "/" + std::to_string(r);
-            const json& row = value[r];
-            if (!row.is_array()) wrongType(rowPath, "数组");
-            if (row.size() != static_cast<std::size_t>(columns))
-                throw Refusal{"“" + rowPath + "”应有" + std::to_string(columns) + "列。"};
-            for (std::size_t c = 0; c < row.size(); ++c)
-                cells.push_back(cell(row[c], rowPath + "/" + std::to_string(c)));
-        }
-        return cells;
-    }
-
-    void table(const json& value, const std::string& path, LoadTable& table, int maxRows) {
-        const std::vector<double> cells = rows(value, path, table.columns(), maxRows);
-        const int count = static_cast<int>(cells.size()) / table.columns();
-        table.size(count);
-        for (int r = 1; r <= count; ++r)
-            for (int c = 1; c <= table.columns(); ++c)
-                table(r, c) =
-                    cells[static_cast<std::size_t>((r - 1) * table.columns() + (c - 1))];
-    }
-
-    [[noreturn]] void wrongType(const std::string& path, const char* expected) {
-        throw Refusal{"“" + (path.empty() ? std::string("/") : path) + "”应为" + expected + "。"};
-    }
-};
-
-template <class T, class Read>
-std::map<std::string, T> namedValues(Reader& reader, const json& value, const std::string& path,
-                                     const std::vector<std::string>& names, Read read) {
-    reader.object(value, path, {names.begin(), names.end()});
-    std::map<std::string, T> out;
-    for (const auto& [key, item] : value.items())
-        out[key] = read(item, path + "/" + key, key);
-    return out;
-}
-
-FormInputs readForm(Reader& reader, const json& value, const std::string& path,
-                    std::set<std::string>& seen) {
-    reader.object(value, path,
-                  {"form", "shown", "left", "top", "texts", "choices", "enabled", "tags",
-                   "counters"});
-    FormInputs f;
-    f.form = reader.text(reader.member(value, path, "form"), path + "/form");
-    const FormSchema* schema = schemaOf(f.form);
-    if (!schema) throw Refusal{"没有名为“" + f.form + "”的计算窗体。"};
-    if (!seen.insert(f.form).second) throw Refusal{"窗体“" + f.form + "”出现了两次。"};
-    f.shown = reader.boolean(reader.member(value, path, "shown"), path + "/shown");
-    f.left = reader.cell(reader.member(value, path, "left"), path + "/left");
-    f.top = reader.cell(reader.member(value, path, "top"), path + "/top");
-    const auto names = [](const std::vector<const char*>& list) {
-        return std::vector<std::string>(list.begin(), list.end());
-    };
-    f.texts = namedValues<std::string>(
-        reader, reader.member(value, path, "texts"), path + "/texts", names(schema->texts),
-        [&](const json& v, const std::string& p, const std::string&) { return reader.text(v, p); });
-    std::vector<std::string> choiceNames;
-    for (const Choice& c : schema->choices)
-        choiceNames.push_back(c.name);
-    f.choices = namedValues<int>(reader, reader.member(value, path, "choices"),
-                                 path + "/choices", choiceNames,
-                                 [&](const json& v, const std::string& p, const std::string& key) {
-                                     int count = 0;
-                                     for (const Choice& c : schema->choices)
-                                         if (key == c.name) count = c.count;
-                                     return reader.integer(v, p, -1, count - 1);
-                                 });
-    f.enabled = namedValues<bool>(
-        reader, reader.member(value, path, "enabled"), path + "/enabled", names(schema->switches),
-        [&](const json& v, const std::string& p, const std::string&) {
-            return reader.boolean(v, p);
-        });
-    f.tags = namedValues<std::string>(
-        reader, reader.member(value, path, "tags"), path + "/tags", names(schema->tags),
-        [&](const json& v, const std::string& p, const std::string&) { return reader.text(v, p); });
-    f.counters = namedValues<int>(
-        reader, reader.member(value, path, "counters"), path + "/counters",
-        names(schema->counters), [&](const json& v, const std::string& p, const std::string&) {
-            return reader.integer(v, p, 0, LoadTable::kMaxRows);
-        });
-    return f;
-}
-
-std::optional<DrawnTorsion> readTorsionCopy(Reader& reader, const json& value,
-                                            const std::string& path) {
-    if (value.is_null()) return std::nullopt;
-    reader.object(value, path, {"length", "couples", "dists"});
-    DrawnTorsion t;
-    t.length = reader.number(reader.member(value, path, "length"), path + "/length");
-    t.couples = reader.rows(reader.member(value, path, "couples"), path + "/couples", 2,
-                            LoadTable::kMaxRows);
-    t.dists = reader.rows(reader.member(value, path, "dists"), path + "/dists", 3,
-                          LoadTable::kMaxRows);
-    return t;
-}
-
-std::optional<DrawnBending> readBendingCopy(Reader& reader, const json& value,
-                                            const std::string& path) {
-    if (value.is_null()) return std::nullopt;
-    reader.object(value, path, {"support", "length", "points", "dists", "couples"});
-    DrawnBending b;
-    b.support = static_cast<Support>(
-        reader.integer(reader.member(value, path, "support"), path + "/support", 0, 2));
-    b.length = reader.number(reader.member(value, path, "length"), path + "/length");
-    // The loads and the two reaction rows.
-    b.points = reader.rows(reader.member(value, path, "points"), path + "/points", 2,
-                           LoadTable::kMaxRows + 2);
-    b.dists = reader.rows(reader.member(value, path, "dists"), path + "/dists", 3,
-                          LoadTable::kMaxRows);
-    b.couples = reader.rows(reader.member(value, path, "couples"), path + "/couples", 2,
-                            LoadTable::kMaxRows);
-    return b;
+    return {{"template", p.templateKey}, {"student", p.student}, {"answers", answers}};
 }
 
 // The practice group; a file without one (or with null) has no practice.
@@ -280,6 +292,54 @@ std::optional<PracticeRecord> readPractice(Reader& reader, const json& root) {
     return p;
 }
 
+Problem readVersion2(Reader& reader, const json& root) {
+    std::set<std::string> keys{"format", "version", "windows", "presses", "practice"};
+    for (const CalculatorSchema& c : problemSchema())
+        keys.insert(c.key);
+    reader.object(root, "", keys);
+    Problem problem;
+    // The beam's support first: it tells which rows of its table follow the point loads.
+    for (const CalculatorSchema& calculator : problemSchema())
+        if (root.contains(calculator.key))
+            readCalculator(reader, root.at(calculator.key), calculator, problem);
+
+    if (root.contains("windows")) {
+        const json& windows = root.at("windows");
+        if (!windows.is_array()) reader.wrongType("/windows", "数组");
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            const std::string path = "/windows/" + std::to_string(i);
+            reader.object(windows[i], path, {"calculator", "left", "top"});
+            const std::string key =
+                reader.text(reader.member(windows[i], path, "calculator"), path + "/calculator");
+            if (!calculatorOf(key)) throw Refusal{"“" + path + "”没有名为“" + key + "”的计算器。"};
+            if (std::any_of(problem.windows.begin(), problem.windows.end(),
+                            [&](const OpenWindow& w) { return w.calculator == key; }))
+                throw Refusal{"窗口“" + key + "”出现了两次。"};
+            problem.windows.push_back(
+                {key,
+                 static_cast<float>(
+                     reader.cell(reader.member(windows[i], path, "left"), path + "/left")),
+                 static_cast<float>(
+                     reader.cell(reader.member(windows[i], path, "top"), path + "/top"))});
+        }
+    }
+    if (root.contains("presses")) {
+        const json& presses = root.at("presses");
+        if (!presses.is_array()) reader.wrongType("/presses", "数组");
+        for (std::size_t i = 0; i < presses.size(); ++i) {
+            const std::string path = "/presses/" + std::to_string(i);
+            const std::string key = reader.text(presses[i], path);
+            if (!pressOf(key)) throw Refusal{"“" + path + "”不是一项计算（“" + key + "”）。"};
+            if (std::find(problem.presses.begin(), problem.presses.end(), key) !=
+                problem.presses.end())
+                throw Refusal{"计算“" + key + "”出现了两次。"};
+            problem.presses.push_back(key);
+        }
+    }
+    problem.practice = readPractice(reader, root);
+    return problem;
+}
+
 Problem readProblem(const json& root) {
     Reader reader;
     const auto format = root.is_object() ? root.find("format") : root.end();
@@ -287,111 +347,30 @@ Problem readProblem(const json& root) {
         throw Refusal{"这不是Dremlo的题目文件（格式名不是“" + std::string(kProblemFormat) +
                       "”）。"};
     const auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer())
-        throw Refusal{"文件没有版本号。"};
+    if (version == root.end() || !version->is_number_integer()) throw Refusal{"文件没有版本号。"};
     if (version->is_number_unsigned() ? version->get<std::uint64_t>() > kProblemVersion
                                       : version->get<std::int64_t>() > kProblemVersion)
-        throw Refusal{"文件的版本（" + version->dump() +
-                      "）比本程序新，请用新版的Dremlo打开。"};
+        throw Refusal{"文件的版本（" + version->dump() + "）比本程序新，请用新版的Dremlo打开。"};
     if (version->get<std::int64_t>() < 1) throw Refusal{"文件的版本号无效。"};
-    reader.object(root, "",
-                  {"format", "version", "forms", "torsion", "bending", "indeterminate", "combined",
-                   "practice"});
-
-    Problem problem;
-    const json& forms = reader.member(root, "", "forms");
-    if (!forms.is_array()) reader.wrongType("/forms", "数组");
-    std::set<std::string> seen;
-    for (std::size_t i = 0; i < forms.size(); ++i)
-        problem.forms.push_back(readForm(reader, forms[i], "/forms/" + std::to_string(i), seen));
-
-    std::map<std::string, std::vector<std::string>> keys;
-    forEachTable(problem, [&](const char* group, const char* name, LoadTable&) {
-        keys[group].push_back(name);
-    });
-    forEachFlag(problem,
-                [&](const char* group, const char* name, bool&) { keys[group].push_back(name); });
-    forEachSingle(problem, [&](const char* group, const char* name, double&) {
-        keys[group].push_back(name);
-    });
-    keys["torsion"].push_back("nzSpeed");
-    keys["torsion"].push_back("nzPowerFactor");
-    keys["bending"].push_back("xblPlane");
-    keys["bending"].push_back("xblAbsMax");
-    for (const auto& [group, names] : keys)
-        reader.object(reader.member(root, "", group.c_str()), "/" + group,
-                      {names.begin(), names.end()});
-
-    const auto at = [&](const char* group, const char* name) -> const json& {
-        return reader.member(root.at(group), std::string("/") + group, name);
-    };
-    const auto where = [](const char* group, const char* name) {
-        return std::string("/") + group + "/" + name;
-    };
-    forEachTable(problem, [&](const char* group, const char* name, LoadTable& table) {
-        // The extremes are two rows when present; the load tables hold what a dialog sizes.
-        const bool extremes = std::string(name).find("Ext") != std::string::npos;
-        reader.table(at(group, name), where(group, name), table,
-                     extremes ? 2 : LoadTable::kMaxRows);
-    });
-    forEachFlag(problem, [&](const char* group, const char* name, bool& flag) {
-        flag = reader.boolean(at(group, name), where(group, name));
-    });
-    forEachSingle(problem, [&](const char* group, const char* name, double& value) {
-        value = reader.cell(at(group, name), where(group, name));
-    });
-    problem.nznl.nzSpeed = reader.number(at("torsion", "nzSpeed"), "/torsion/nzSpeed");
-    problem.nznl.nzPowerFactor = reader.cell(at("torsion", "nzPowerFactor"), "/torsion/nzPowerFactor");
-    problem.xbl.xblPlane = static_cast<std::int16_t>(
-        reader.integer(at("bending", "xblPlane"), "/bending/xblPlane", 0, 1));
-    const json& absMax = at("bending", "xblAbsMax");
-    if (!absMax.is_array() || absMax.size() != 2)
-        throw Refusal{"“/bending/xblAbsMax”应为两个数值的数组。"};
-    for (std::size_t i = 0; i < 2; ++i)
-        problem.xbl.xblAbsMax[i] =
-            reader.cell(absMax[i], "/bending/xblAbsMax/" + std::to_string(i));
-
-    const json& combined = reader.member(root, "", "combined");
-    reader.object(combined, "/combined", {"torsion", "planes"});
-    problem.combined.torsion =
-        readTorsionCopy(reader, reader.member(combined, "/combined", "torsion"),
-                        "/combined/torsion");
-    const json& planes = reader.member(combined, "/combined", "planes");
-    if (!planes.is_array() || planes.size() != 2)
-        throw Refusal{"“/combined/planes”应为两个平面的数组。"};
-    for (std::size_t i = 0; i < 2; ++i)
-        problem.combined.planes[i] =
-            readBendingCopy(reader, planes[i], "/combined/planes/" + std::to_string(i));
-    problem.practice = readPractice(reader, root);
-    return problem;
+    if (version->get<std::int64_t>() > 1) return readVersion2(reader, root);
+    // A file of version 1 is read as its version-2 text would be: one problem, one reading.
+    return readVersion2(reader, json::parse(problemToJson(readVersion1(reader, root))));
 }
 
 } // namespace
 
 std::string problemToJson(const Problem& problem) {
+    const Problem entered = enteredOnly(problem);
     ordered root = {{"format", kProblemFormat}, {"version", kProblemVersion}};
-    ordered forms = ordered::array();
-    for (const FormInputs& f : problem.forms)
-        forms.push_back(formJson(f));
-    root["forms"] = forms;
-    forEachTable(problem, [&](const char* group, const char* name, const LoadTable& table) {
-        root[group][name] = tableJson(table);
-    });
-    forEachFlag(problem,
-                [&](const char* group, const char* name, bool flag) { root[group][name] = flag; });
-    forEachSingle(problem, [&](const char* group, const char* name, double value) {
-        root[group][name] = cellJson(value);
-    });
-    root["torsion"]["nzSpeed"] = problem.nznl.nzSpeed;
-    root["torsion"]["nzPowerFactor"] = cellJson(problem.nznl.nzPowerFactor);
-    root["bending"]["xblPlane"] = problem.xbl.xblPlane;
-    root["bending"]["xblAbsMax"] = {cellJson(problem.xbl.xblAbsMax[0]),
-                                    cellJson(problem.xbl.xblAbsMax[1])};
-    root["combined"] = {{"torsion", torsionCopyJson(problem.combined.torsion)},
-                        {"planes",
-                         {bendingCopyJson(problem.combined.planes[0]),
-                          bendingCopyJson(problem.combined.planes[1])}}};
-    if (problem.practice) root["practice"] = practiceJson(problem.practice);
+    writeCalculators(entered, root);
+    ordered windows = ordered::array();
+    for (const OpenWindow& w : entered.windows)
+        windows.push_back({{"calculator", w.calculator},
+                           {"left", numberJson(w.left)},
+                           {"top", numberJson(w.top)}});
+    root["windows"] = windows;
+    root["presses"] = entered.presses;
+    if (entered.practice) root["practice"] = practiceJson(*entered.practice);
     // A text typed from a script may hold bytes that are not UTF-8; they are replaced.
     return root.dump(1, '\t', false, ordered::error_handler_t::replace) + "\n";
 }
@@ -418,8 +397,7 @@ ProblemRead problemFromJson(std::string_view text) {
     try {
         root = json::parse(text.begin(), text.end(), limitDepth);
     } catch (const json::parse_error& e) {
-        if (e.byte >= text.size())
-            return {std::nullopt, "文件不完整（在结尾处中断）。"};
+        if (e.byte >= text.size()) return {std::nullopt, "文件不完整（在结尾处中断）。"};
         return {std::nullopt,
                 "文件不是有效的JSON（第" + std::to_string(e.byte) + "个字节处有误）。"};
     } catch (const json::exception&) {
@@ -427,9 +405,6 @@ ProblemRead problemFromJson(std::string_view text) {
         return {std::nullopt, "文件中有超出范围的数值。"};
     }
     if (tooDeep) return {std::nullopt, "文件的嵌套层次太深，不是Dremlo的题目文件。"};
-    // A file written before the indeterminate beams has no group of theirs: they start empty.
-    if (root.is_object() && !root.contains("indeterminate"))
-        root["indeterminate"] = json::parse(problemToJson(Problem{}))["indeterminate"];
     try {
         return {readProblem(root), {}};
     } catch (const Refusal& r) {

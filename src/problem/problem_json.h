@@ -12,7 +12,7 @@
 namespace dremlo {
 
 inline constexpr const char* kProblemFormat = "dremlo-problem";
-inline constexpr int kProblemVersion = 1;
+inline constexpr int kProblemVersion = 2;
 // Far above the largest problem the program can hold (fourteen tables of 1000 rows).
 inline constexpr std::size_t kMaxProblemBytes = 4 << 20;
 

@@ -10,6 +10,7 @@
 #include "platform/picture_svg.h"
 #include "practice/lxfrm.h"
 #include "report/writers.h"
+#include "shell/diagram_names.h"
 #include "shell/problem_forms.h"
 #include "shell/program.h"
 #include "stability/wdfrm.h"
@@ -17,6 +18,7 @@
 #include "torsion/nznlfrm.h"
 #include "torsion/qdnlfrm.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -44,16 +46,13 @@ std::string chosenCaption(Form& form, const std::string& name, int count) {
 std::string listText(Form& form, const std::string& name) {
     return static_cast<ComboBox&>(at(form, name)).text();
 }
-// What a result label shows, when it shows anything.
+// What a result label shows, when it shows anything not yet in the results.
 void addShown(std::vector<std::string>& results, Form& form, const std::string& name,
               int index = -1) {
     Control& label = at(form, name, index);
-    if (label.shownInContainers() && !label.caption().empty()) results.push_back(label.caption());
-}
-void click(Application& app, Form& form, const std::string& name, int index = -1) {
-    Control& button = at(form, name, index);
-    if (button.enabledInContainers()) button.click();
-    app.collect();
+    if (label.shownInContainers() && !label.caption().empty() &&
+        std::find(results.begin(), results.end(), label.caption()) == results.end())
+        results.push_back(label.caption());
 }
 
 ReportTable table(const std::string& caption, std::vector<std::string> headers,
@@ -69,17 +68,19 @@ ReportTable table(const std::string& caption, std::vector<std::string> headers,
     return t;
 }
 
-void figure(ReportSection& s, Form& form, const std::string& caption, const std::string& name,
-            int index = -1) {
+void figure(ReportSection& s, Form& form, const std::string& name, int index = -1) {
     auto& picture = static_cast<PictureBox&>(at(form, name, index));
-    if (!picture.displayList().empty()) s.figures.push_back({caption, &picture});
+    const std::string caption = diagramName(picture);
+    const bool shown = std::any_of(s.figures.begin(), s.figures.end(),
+                                   [&](const ReportFigure& f) { return f.picture == &picture; });
+    if (!picture.displayList().empty() && !shown) s.figures.push_back({caption, &picture});
 }
 
-// How each form is written into the report: its inputs and tables, the presses that work it,
-// and what it shows afterwards.
+// How each form is written into the report: its inputs and tables, and what it shows after
+// each calculation the student made.
 struct Writer {
     std::function<void(ReportSection&, Form&, Application&, SharedState&)> before;
-    std::function<void(ReportSection&, Form&, Application&, SharedState&)> press;
+    std::function<void(ReportSection&, Form&, Application&, SharedState&)> after;
 };
 
 const std::map<std::string, Writer>& writers() {
@@ -106,10 +107,8 @@ const std::map<std::string, Writer>& writers() {
                   s.tables.push_back(
                       table("均布力偶", {"集度 (N·m/m)", "起点 (m)", "长度 (m)"}, m.nzDistTab));
           },
-          [](S& s, Form& f, A& app, St&) {
-              static_cast<OptionButton&>(at(f, "jmoption", 1)).click();
-              click(app, f, "jsCom");
-              figure(s, f, "扭矩图", "nzPicture");
+          [](S& s, Form& f, A&, St&) {
+              figure(s, f, "nzPicture");
               if (!s.figures.empty()) {
                   s.results.push_back("最大扭矩：" + at(f, "Label2", 4).caption() + " N·m");
                   s.results.push_back("最小扭矩：" + at(f, "Label2", 5).caption() + " N·m");
@@ -126,11 +125,10 @@ const std::map<std::string, Writer>& writers() {
                       table("阶梯轴各段", {"段长 (m)", "外径 (m)", "内径 (m)"}, st.nznl.nzSegTab));
           },
           [](S& s, Form& f, A& app, St&) {
-              click(app, f, "jhCom");
-              click(app, f, "gdjhcom");
               for (int k : {0, 1})
                   for (const char* name : {"Label3", "Label5", "Label4"})
                       addShown(s.results, f, name, k);
+              if (Form* twist = app.loaded("njfrm")) figure(s, *twist, "njPicture");
           }}},
         {"xblnlfrm",
          {[](S& s, Form& f, A&, St& st) {
@@ -153,9 +151,7 @@ const std::map<std::string, Writer>& writers() {
                   s.tables.push_back(
                       table("集中力偶", {"力偶矩 (N·m)", "位置 (m)"}, x.xblCoupleTab));
           },
-          [](S& s, Form& f, A& app, St& st) {
-              static_cast<OptionButton&>(at(f, "jmoption", 1)).click();
-              click(app, f, "jsCom");
+          [](S& s, Form& f, A&, St& st) {
               // After the press: an overhanging beam's reactions follow its loads.
               const auto& x = st.xbl;
               if (x.xblLoadSet && !x.xblLoadTab.empty())
@@ -164,8 +160,8 @@ const std::map<std::string, Writer>& writers() {
                                             ? "集中载荷（末两行为支座反力）"
                                             : "集中载荷",
                                         {"力 (N)", "位置 (m)"}, x.xblLoadTab));
-              figure(s, f, "剪力图", "jlPicture");
-              figure(s, f, "弯矩图", "wjPicture");
+              figure(s, f, "jlPicture");
+              figure(s, f, "wjPicture");
               addShown(s.results, f, "wslLabel", 0);
               addShown(s.results, f, "wslLabel", 1);
               if (x.xblMomentExt.hasRow(2)) {
@@ -179,10 +175,9 @@ const std::map<std::string, Writer>& writers() {
                           {"惯性矩I (cm⁴)", textOf(f, "IText")},
                           {"许用挠度[w] (mm)", textOf(f, "ydText")}};
           },
-          [](S& s, Form& f, A& app, St&) {
-              click(app, f, "jsCom");
-              figure(s, f, "转角图", "zjPicture");
-              figure(s, f, "挠度图", "ndPicture");
+          [](S& s, Form& f, A&, St&) {
+              figure(s, f, "zjPicture");
+              figure(s, f, "ndPicture");
               for (int i = 0; i < 4; ++i)
                   addShown(s.results, f, "Label2", i);
           }}},
@@ -205,11 +200,10 @@ const std::map<std::string, Writer>& writers() {
                   s.tables.push_back(
                       table("集中力偶", {"力偶矩 (N·m)", "位置 (m)"}, c.cjlCoupleTab));
           },
-          [](S& s, Form& f, A& app, St&) {
-              click(app, f, "jsCom");
-              figure(s, f, "剪力图", "jlPicture");
-              figure(s, f, "弯矩图", "wjPicture");
-              figure(s, f, "挠度图", "ndPicture");
+          [](S& s, Form& f, A&, St&) {
+              figure(s, f, "jlPicture");
+              figure(s, f, "wjPicture");
+              figure(s, f, "ndPicture");
               for (int i = 0; i < 4; ++i)
                   addShown(s.results, f, "fcLabel", i);
               for (int i = 0; i < 3; ++i)
@@ -234,8 +228,7 @@ const std::map<std::string, Writer>& writers() {
               for (int i = 0; i < 3; ++i)
                   s.inputs.push_back({allowable[i], textOf(f, "cltext", i)});
           },
-          [](S& s, Form& f, A& app, St&) {
-              click(app, f, "jhCom");
+          [](S& s, Form& f, A&, St&) {
               for (int k : {0, 1})
                   for (const char* name : {"Label3", "Label5", "Label4"})
                       addShown(s.results, f, name, k);
@@ -246,15 +239,12 @@ const std::map<std::string, Writer>& writers() {
                           {"内径d (mm)", textOf(f, "Text2")},
                           {"许用应力[σ] (MPa)", textOf(f, "Text3")}};
           },
-          [](S& s, Form& f, A& app, St&) {
-              for (int button : {3, 4}) {
-                  click(app, f, "Command1", button);
-                  for (int i = 0; i < 3; ++i)
-                      addShown(s.results, f, "xdLabel", i);
-              }
-              figure(s, f, "扭矩图", "nzPicture");
-              figure(s, f, "第一平面弯矩图", "wjpicture", 0);
-              figure(s, f, "第二平面弯矩图", "wjpicture", 1);
+          [](S& s, Form& f, A&, St&) {
+              for (int i = 0; i < 3; ++i)
+                  addShown(s.results, f, "xdLabel", i);
+              figure(s, f, "nzPicture");
+              figure(s, f, "wjpicture", 0);
+              figure(s, f, "wjpicture", 1);
           }}},
         {"wdfrm",
          {[](S& s, Form& f, A&, St&) {
@@ -275,9 +265,9 @@ const std::map<std::string, Writer>& writers() {
                   s.inputs.push_back({symbol(9), textOf(f, "zmText2")});
           },
           [](S& s, Form& f, A& app, St&) {
-              click(app, f, "Command1");
               for (int i = 0; i < 4; ++i)
                   addShown(s.results, f, "Label2", i);
+              if (Form* chart = app.loaded("ljtfrm")) figure(s, *chart, "ljPicture");
           }}},
         {"ylfrm",
          {[](S& s, Form& f, A&, St&) {
@@ -285,10 +275,9 @@ const std::map<std::string, Writer>& writers() {
                           {"τx (MPa)", textOf(f, "txText")}, {"α (°)", textOf(f, "aText")},
                           {"μ", textOf(f, "muText")},        {"[σ] (MPa)", textOf(f, "xyText")}};
           },
-          [](S& s, Form& f, A& app, St&) {
-              click(app, f, "jsCom");
-              figure(s, f, "应力圆", "mrPicture");
-              figure(s, f, "主单元体", "dyPicture");
+          [](S& s, Form& f, A&, St&) {
+              figure(s, f, "mrPicture");
+              figure(s, f, "dyPicture");
               for (int i = 0; i < 7; ++i)
                   addShown(s.results, f, "jgLabel", i);
               addShown(s.results, f, "fxLabel");
@@ -319,7 +308,7 @@ template <class... Forms> std::string solutionOf(const Form& form) {
 ReportSection practiceSection(lxfrm& practice) {
     ReportSection s{practice.caption(), {{"题目", practice.tmCombo.text()},
                                          {"学号", practice.xhText.text()}}, {}, {}, {}, {}};
-    figure(s, practice, "题目", "tmPicture");
+    figure(s, practice, "tmPicture");
     for (std::size_t i = 0; i < practice.exercise()->asked.size(); ++i) {
         const int row = static_cast<int>(i);
         const std::string& answer = practice.daText(row).text();
@@ -333,26 +322,35 @@ ReportSection practiceSection(lxfrm& practice) {
 
 } // namespace
 
-CalculationReport::CalculationReport(const Problem& problem, std::string title, std::string date)
-    : title_(std::move(title)), date_(std::move(date)) {
+CalculationReport::CalculationReport(const Problem& problem, std::string title, std::string date,
+                                     Language language)
+    : title_(std::move(title)), date_(std::move(date)), language_(language) {
+    services_.language = language;
     registerForms(app_, state_);
     startProgram(app_, false);
-    const Problem entered = enteredProblem(problem);
+    // Every calculator that holds input, its window open, and no calculation made yet.
+    Problem entered = enteredProblem(problem);
+    const std::vector<std::string> presses = entered.presses;
+    entered.presses.clear();
+    entered.windows.clear();
+    for (const auto& [key, inputs] : entered.calculators)
+        entered.windows.push_back({key, 0, 0});
     applyProblem(app_, state_, entered);
     app_.collect();
-    // The inputs as entered, then the presses in the program's order: a check reads what
-    // its calculator has just computed.
-    for (const FormSchema& schema : problemSchema()) {
-        Form* form = app_.loaded(schema.form);
-        const bool entered_ =
-            std::any_of(entered.forms.begin(), entered.forms.end(),
-                        [&](const FormInputs& f) { return f.form == schema.form; });
-        if (!form || !entered_) continue;
-        const Writer& writer = writers().at(schema.form);
+    // The calculators in the program's order, each with the calculations the student made, in
+    // the order made: a check reads what its calculator has just computed. A check not made
+    // shows no verdict.
+    for (const CalculatorSchema& calculator : problemSchema()) {
+        Form* form = app_.loaded(calculator.form);
+        if (!form || !entered.calculators.count(calculator.key)) continue;
+        const Writer& writer = writers().at(calculator.form);
         ReportSection section{form->caption(), {}, {}, {}, {}, {}};
         writer.before(section, *form, app_, state_);
         const std::size_t logged = services_.log.size();
-        writer.press(section, *form, app_, state_);
+        const std::string prefix = std::string(calculator.key) + ".";
+        for (const std::string& press : presses)
+            if (press.rfind(prefix, 0) == 0 && redoPress(app_, press))
+                writer.after(section, *form, app_, state_);
         // What the program said during the presses: warnings and redesigned diameters.
         for (std::size_t i = logged; i < services_.log.size(); ++i) {
             const std::string& line = services_.log[i];
@@ -425,7 +423,13 @@ std::string CalculationReport::html(Figures figures) const {
         for (const std::string& r : s.results)
             out += "<p>" + markupEscaped(r) + "</p>\n";
     }
-    return out + "</body>\n</html>\n";
+    out += "</body>\n</html>\n";
+    if (language_ == Language::Chinese) return out;
+    // Only the Chinese runs change; the markup, numbers and units pass as they stand.
+    out = translate(out, language_);
+    if (const auto lang = out.find("lang=\"zh-CN\""); lang != std::string::npos)
+        out.replace(lang, 13, "lang=\"en\"");
+    return out;
 }
 
 } // namespace dremlo

@@ -5,6 +5,7 @@
 // as they are and the report needs no display.
 
 #include "platform/application.h"
+#include "platform/language.h"
 #include "platform/picture_box.h"
 #include "platform/scripted_services.h"
 #include "problem/problem.h"
@@ -39,8 +40,10 @@ struct ReportSection {
 
 class CalculationReport {
   public:
-    // `title` names the problem (its file), `date` is the day it is written.
-    CalculationReport(const Problem& problem, std::string title, std::string date);
+    // `title` names the problem (its file), `date` is the day it is written; the report
+    // speaks `language`.
+    CalculationReport(const Problem& problem, std::string title, std::string date,
+                      Language language = Language::Chinese);
     CalculationReport(const CalculationReport&) = delete;
     CalculationReport& operator=(const CalculationReport&) = delete;
 
@@ -59,6 +62,7 @@ class CalculationReport {
     SharedState state_;
     Application app_{services_};
     std::string title_, date_;
+    Language language_;
     std::vector<ReportSection> sections_;
 };
 

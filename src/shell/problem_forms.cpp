@@ -1,23 +1,26 @@
 #include "shell/problem_forms.h"
 
+#include "bending/cjlfrm.h"
+#include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
 #include "platform/scripted_services.h"
 #include "practice/lxfrm.h"
 #include "shell/program.h"
 #include "shell/tavomdi.h"
+#include "torsion/nznlfrm.h"
 #include "torsion/qdnlfrm.h"
 
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
-#include <utility>
 
 namespace dremlo {
 namespace {
 
 // "jzText" or "jtext(0)".
-Control& control(const Form& form, const std::string& ref, int index = -1) {
+Control& control(const Form& form, const std::string& ref) {
     std::string name = ref;
+    int index = -1;
     if (const auto open = ref.find('('); open != std::string::npos) {
         name = ref.substr(0, open);
         std::from_chars(ref.data() + open + 1, ref.data() + ref.size(), index);
@@ -28,34 +31,23 @@ Control& control(const Form& form, const std::string& ref, int index = -1) {
 }
 
 int chosen(const Form& form, const Choice& choice) {
-    if (Control* list = form.find(choice.name, -1); list && list->kind() == ControlKind::ComboBox)
+    if (Control* list = form.find(choice.control, -1);
+        list && list->kind() == ControlKind::ComboBox)
         return static_cast<ComboBox*>(list)->listIndex();
-    for (int i = 0; i < choice.count; ++i)
-        if (static_cast<OptionButton&>(control(form, choice.name, i)).value()) return i;
+    for (std::size_t i = 0; i < choice.names.size(); ++i)
+        if (static_cast<OptionButton*>(form.find(choice.control, static_cast<int>(i)))->value())
+            return static_cast<int>(i);
     return -1;
 }
 
 // As the student chose: a list or an option raises its Click.
 void choose(Form& form, const Choice& choice, int index) {
-    if (Control* list = form.find(choice.name, -1); list && list->kind() == ControlKind::ComboBox)
+    if (Control* list = form.find(choice.control, -1);
+        list && list->kind() == ControlKind::ComboBox)
         return static_cast<ComboBox*>(list)->setListIndex(index);
-    if (index >= 0) return static_cast<OptionButton&>(control(form, choice.name, index)).click();
-    for (int i = 0; i < choice.count; ++i)
-        static_cast<OptionButton&>(control(form, choice.name, i)).setValue(false);
-}
-
-int counter(const Form& form, const std::string& name) {
-    const auto text = form.variable(name).value_or("0");
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-void setCounters(Form& form, const std::map<std::string, int>& counters) {
-    auto* check = dynamic_cast<qdnlfrm*>(&form);
-    if (!check) return;
-    for (const auto& [name, value] : counters)
-        (name == "segRow" ? check->segRow : check->nextCount) = static_cast<std::int16_t>(value);
+    if (index >= 0) return form.find(choice.control, index)->click();
+    for (std::size_t i = 0; i < choice.names.size(); ++i)
+        static_cast<OptionButton*>(form.find(choice.control, static_cast<int>(i)))->setValue(false);
 }
 
 // A window saved where the main window's client area (or, without one, the screen) does not
@@ -78,59 +70,98 @@ std::pair<float, float> inView(Application& app, const Form& form, float left, f
 
 } // namespace
 
-Problem captureProblem(const Application& app, const SharedState& state) {
-    Problem problem;
-    problem.nznl = state.nznl;
-    problem.xbl = state.xbl;
-    problem.cjl = state.cjl;
-    for (Form* form : app.loadedForms()) {
-        const FormSchema* schema = schemaOf(form->name());
-        if (!schema) continue;
-        FormInputs f{form->name(), form->visible(), form->left(), form->top(), {}, {}, {}, {},
-                     {}};
-        for (const char* ref : schema->texts)
-            f.texts[ref] = static_cast<TextBox&>(control(*form, ref)).text();
-        for (const Choice& c : schema->choices)
-            f.choices[c.name] = chosen(*form, c);
-        for (const char* ref : schema->switches)
-            f.enabled[ref] = control(*form, ref).enabled();
-        for (const char* ref : schema->tags)
-            f.tags[ref] = control(*form, ref).tag();
-        for (const char* name : schema->counters)
-            f.counters[name] = counter(*form, name);
-        problem.forms.push_back(std::move(f));
-    }
-    if (const auto* combined = app.loaded<wnfrm>())
-        problem.combined = {combined->drawnTorsion(), combined->drawnPlanes()};
-    if (const auto* practice = app.loaded<lxfrm>()) problem.practice = practice->record();
-    return problem;
+CalculatorInputs captureInputs(const Form& form, const CalculatorSchema& calculator) {
+    CalculatorInputs inputs;
+    for (const Choice& c : calculator.choices)
+        if (const int index = chosen(form, c); index >= 0)
+            inputs[c.key] = c.names[static_cast<std::size_t>(index)];
+    for (const Field& f : calculator.fields)
+        if (const std::string& text = static_cast<TextBox&>(control(form, f.control)).text();
+            !text.empty())
+            inputs[f.key] = text;
+    return inputs;
 }
 
-bool holdsInput(const FormInputs& inputs) {
+void applyInputs(Form& form, const CalculatorSchema& calculator, const CalculatorInputs& inputs) {
+    for (const Choice& c : calculator.choices) {
+        const auto it = inputs.find(c.key);
+        const auto at = it == inputs.end() ? c.names.end()
+                                           : std::find(c.names.begin(), c.names.end(), it->second);
+        choose(form, c, at == c.names.end() ? -1 : static_cast<int>(at - c.names.begin()));
+    }
+    for (const Field& f : calculator.fields) {
+        const auto it = inputs.find(f.key);
+        static_cast<TextBox&>(control(form, f.control))
+            .setText(it == inputs.end() ? std::string() : it->second);
+    }
+}
+
+Problem captureProblem(const Application& app, const SharedState& state, Problem kept) {
+    kept.nznl = state.nznl;
+    kept.xbl = state.xbl;
+    kept.cjl = state.cjl;
+    kept.windows.clear();
+    for (Form* form : app.loadedForms()) {
+        const CalculatorSchema* calculator = calculatorOfForm(form->name());
+        if (!calculator) continue;
+        kept.calculators[calculator->key] = captureInputs(*form, *calculator);
+        if (form->visible()) kept.windows.push_back({calculator->key, form->left(), form->top()});
+    }
+    if (const auto* combined = app.loaded<wnfrm>())
+        kept.combined = {combined->drawnTorsion(), combined->drawnPlanes()};
+    if (const auto* practice = app.loaded<lxfrm>()) kept.practice = practice->record();
+    return kept;
+}
+
+bool holdsInput(const std::string& calculator, const CalculatorInputs& inputs) {
     // The inputs of each form as it opens, taken once from a fresh run of its own.
-    static std::map<std::string, FormInputs> fresh;
-    auto it = fresh.find(inputs.form);
+    static std::map<std::string, CalculatorInputs> fresh;
+    auto it = fresh.find(calculator);
     if (it == fresh.end()) {
         ScriptedServices services;
         SharedState state;
         Application app(services);
         registerForms(app, state);
-        app.form(inputs.form); // its Load may open another form too
-        for (FormInputs& f : captureProblem(app, state).forms)
-            if (f.form == inputs.form) it = fresh.emplace(f.form, std::move(f)).first;
+        const CalculatorSchema& schema = *calculatorOf(calculator);
+        it = fresh.emplace(calculator, captureInputs(app.form(schema.form), schema)).first;
     }
-    FormInputs opened = it->second;
-    opened.shown = inputs.shown;
-    opened.left = inputs.left;
-    opened.top = inputs.top;
-    return inputs != opened;
+    return inputs != it->second;
 }
 
 Problem enteredProblem(Problem problem) {
-    std::erase_if(problem.forms, [](const FormInputs& f) { return !holdsInput(f); });
-    for (FormInputs& f : problem.forms)
-        f.left = f.top = 0; // where a window stands is no part of the problem
-    return problem;
+    std::erase_if(problem.calculators,
+                  [](const auto& entry) { return !holdsInput(entry.first, entry.second); });
+    std::erase_if(problem.windows,
+                  [&](const OpenWindow& w) { return !problem.calculators.count(w.calculator); });
+    for (OpenWindow& w : problem.windows)
+        w.left = w.top = 0;
+    return enteredOnly(problem);
+}
+
+std::vector<KeptPicture> keepPictures(const Form& form) {
+    std::vector<KeptPicture> out;
+    for (const auto& c : form.controls()) {
+        if (c->kind() != ControlKind::PictureBox) continue;
+        KeptPicture kept{c->ref(), static_cast<const PictureBox&>(*c).drawing(), {}};
+        for (const auto& inside : form.controls())
+            if (inside->container() == c.get() && inside->kind() == ControlKind::Label)
+                kept.labels.push_back({inside->ref(), inside->caption(), inside->left(),
+                                       inside->top(), inside->visible()});
+        out.push_back(std::move(kept));
+    }
+    return out;
+}
+
+void showPictures(Form& form, const std::vector<KeptPicture>& pictures) {
+    for (const KeptPicture& kept : pictures) {
+        static_cast<PictureBox&>(control(form, kept.ref)).setDrawing(kept.drawing);
+        for (const KeptLabel& l : kept.labels) {
+            Control& label = control(form, l.ref);
+            label.setCaption(l.caption);
+            label.move(l.left, l.top);
+            label.setVisible(l.visible);
+        }
+    }
 }
 
 void clearProblem(Application& app, SharedState& state) {
@@ -142,42 +173,68 @@ void clearProblem(Application& app, SharedState& state) {
     state.cjl = {};
 }
 
-void applyProblem(Application& app, SharedState& state, const Problem& problem) {
-    clearProblem(app, state);
-    // The inputs as the student would enter them, so that every handler runs: lists and
-    // options first (a list may set a count), then the texts.
-    for (const FormInputs& f : problem.forms) {
-        Form& form = app.form(f.form);
-        const FormSchema& schema = *schemaOf(f.form);
-        for (const Choice& c : schema.choices)
-            if (auto it = f.choices.find(c.name); it != f.choices.end())
-                choose(form, c, it->second);
-        for (const auto& [ref, text] : f.texts)
-            static_cast<TextBox&>(control(form, ref)).setText(text);
-    }
-    // Then what the handlers derived along the way is replaced by what was saved.
+void restoreLoads(Application& app, SharedState& state, const Problem& problem) {
     state.nznl = problem.nznl;
     state.xbl = problem.xbl;
     state.cjl = problem.cjl;
-    for (const FormInputs& f : problem.forms) {
-        Form& form = app.form(f.form);
-        for (const auto& [ref, on] : f.enabled)
-            control(form, ref).setEnabled(on);
-        for (const auto& [ref, tag] : f.tags)
-            control(form, ref).setTag(tag);
-        setCounters(form, f.counters);
-        const auto [left, top] = inView(app, form, f.left, f.top);
+    // What confirming the load dialogs and the segments turned on.
+    const nznlModule& t = state.nznl;
+    if (auto* shaft = app.loaded<nznlfrm>()) {
+        shaft->jsCom.setEnabled(t.nzCoupleSet || t.nzDistSet);
+        shaft->qdjhCom.setEnabled(t.nzCoupleSet || t.nzDistSet);
+    }
+    if (auto* check = app.loaded<qdnlfrm>(); check && !t.nzSegTab.empty()) {
+        check->okCom.setEnabled(false);
+        check->nextCom.setEnabled(false);
+        check->jhCom.setEnabled(true);
+        check->gdjhcom.setEnabled(true);
+        check->segRow = static_cast<std::int16_t>(t.nzSegTab.rows());
+        check->nextCount = 0;
+    }
+    const xblModule& x = state.xbl;
+    if (auto* beam = app.loaded<xblnlfrm>())
+        beam->jsCom.setEnabled(x.xblLoadSet || x.xblDistSet || x.xblCoupleSet);
+    const cjlModule& c = state.cjl;
+    if (auto* indeterminate = app.loaded<cjlfrm>())
+        indeterminate->jsCom.setEnabled(c.cjlLoadSet || c.cjlDistSet || c.cjlCoupleSet);
+}
+
+bool redoPress(Application& app, const std::string& key) {
+    const Press* press = pressOf(key);
+    const CalculatorSchema* calculator = calculatorOf(key.substr(0, key.find('.')));
+    Form* form = press && calculator ? app.loaded(calculator->form) : nullptr;
+    if (!form) return false;
+    Control& button = control(*form, press->button);
+    if (!button.enabledInContainers()) return false;
+    if (*press->mode) control(*form, press->mode).click();
+    button.click();
+    app.collect();
+    return true;
+}
+
+void applyProblem(Application& app, SharedState& state, const Problem& problem) {
+    clearProblem(app, state);
+    for (const OpenWindow& w : problem.windows) {
+        const CalculatorSchema& calculator = *calculatorOf(w.calculator);
+        const auto inputs = problem.calculators.find(w.calculator);
+        applyInputs(app.form(calculator.form), calculator,
+                    inputs == problem.calculators.end() ? CalculatorInputs{} : inputs->second);
+    }
+    // Then what the handlers derived along the way is replaced by the problem's loads.
+    restoreLoads(app, state, problem);
+    for (const OpenWindow& w : problem.windows) {
+        Form& form = app.form(calculatorOf(w.calculator)->form);
+        const auto [left, top] = inView(app, form, w.left, w.top);
         form.move(left, top);
-        if (f.shown)
-            form.show();
-        else
-            form.hide();
+        form.show();
     }
     if (auto* combined = app.loaded<wnfrm>()) {
         combined->keepTorsion(problem.combined.torsion);
         for (int plane : {0, 1})
             combined->keepBending(plane, problem.combined.planes[static_cast<std::size_t>(plane)]);
     }
+    for (const std::string& press : problem.presses)
+        redoPress(app, press);
     if (problem.practice) {
         lxfrm& practice = app.form<lxfrm>();
         practice.restore(*problem.practice);

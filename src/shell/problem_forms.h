@@ -1,6 +1,6 @@
 #pragma once
-// Between the forms and a problem: what the student has entered is captured from the open
-// forms and the shared state, and a problem read from a file is put back into them.
+// Between the forms and a problem: a calculator's inputs are taken from its form by meaning and
+// put back into it, the loads from the shared state, and the calculations made are made again.
 
 #include "platform/application.h"
 #include "problem/problem.h"
@@ -8,20 +8,50 @@
 
 namespace dremlo {
 
-Problem captureProblem(const Application& app, const SharedState& state);
+CalculatorInputs captureInputs(const Form& form, const CalculatorSchema& calculator);
+// As the student would enter them, so that every handler runs: choices first (a list may set
+// a count), then the boxes.
+void applyInputs(Form& form, const CalculatorSchema& calculator, const CalculatorInputs& inputs);
 
-// Whether a form's inputs differ from those it has when it opens: only then does it hold
-// anything of the student's.
-bool holdsInput(const FormInputs& inputs);
+// `kept` with the inputs of every loaded calculator, the windows open now and the shared
+// state's loads: the problem as the student sees it.
+Problem captureProblem(const Application& app, const SharedState& state, Problem kept = {});
 
-// The problem without the forms that hold no input: what a change or a report is about.
+// Whether a calculator's inputs differ from those its form has when it opens.
+bool holdsInput(const std::string& calculator, const CalculatorInputs& inputs);
+
+// What the student entered: the calculators that hold input and the loads, with nothing
+// derived; where a window stands is no part of it.
 Problem enteredProblem(Problem problem);
+
+// A form's pictures as drawn, with the labels inside them, to show again in a new instance.
+struct KeptLabel {
+    std::string ref, caption;
+    float left, top;
+    bool visible;
+};
+struct KeptPicture {
+    std::string ref;
+    PictureBox::Drawing drawing;
+    std::vector<KeptLabel> labels;
+};
+std::vector<KeptPicture> keepPictures(const Form& form);
+void showPictures(Form& form, const std::vector<KeptPicture>& pictures);
 
 // Closes every child window and empties the shared state: a new problem.
 void clearProblem(Application& app, SharedState& state);
 
-// Clears, then opens the problem's forms with their inputs and restores the shared state. The
-// problem must have been read and checked completely before.
+// Restores the shared state's loads from `problem` and what the entry of those loads turned on
+// in the calculators that are loaded.
+void restoreLoads(Application& app, SharedState& state, const Problem& problem);
+
+// Makes a recorded calculation again, as the student pressed it; false when its form is not
+// loaded or its button cannot be pressed.
+bool redoPress(Application& app, const std::string& press);
+
+// Clears, then opens the problem's windows with their inputs, restores the shared state and
+// makes the recorded calculations of the open windows again. The problem must have been read
+// and checked completely before.
 void applyProblem(Application& app, SharedState& state, const Problem& problem);
 
 } // namespace dremlo

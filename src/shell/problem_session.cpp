@@ -1,8 +1,9 @@
 #include "shell/problem_session.h"
 
+#include "combined/wnfrm.h"
 #include "platform/picture_svg.h"
 #include "problem/problem_file.h"
-#include "shell/problem_forms.h"
+#include "shell/diagram_names.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -34,10 +35,92 @@ ProblemSession::ProblemSession(Application& app, SharedState& state, Outputs* ou
     : app_(app), state_(state), baseline_(current()), recent_(app.services().recentFiles()),
       outputs_(outputs) {
     if (recent_.size() > kRecentFiles) recent_.resize(kRecentFiles);
+    app_.onLoading = [this](const std::string& name) { formLoading(name); };
+    app_.onLoaded = [this](Form& form) { formLoaded(form); };
+    app_.onRetiring = [this](Form& form) { formRetiring(form); };
+}
+
+ProblemSession::~ProblemSession() {
+    app_.onLoading = nullptr;
+    app_.onLoaded = nullptr;
+    app_.onRetiring = nullptr;
 }
 
 Problem ProblemSession::current() const {
-    return captureProblem(app_, state_);
+    return captureProblem(app_, state_, kept_);
+}
+
+void ProblemSession::formLoading(const std::string&) {
+    loadsBeforeLoad_.nznl = state_.nznl;
+    loadsBeforeLoad_.xbl = state_.xbl;
+    loadsBeforeLoad_.cjl = state_.cjl;
+}
+
+// A calculator opened again shows what it held when it was closed, over the loads as they
+// are; its calculation buttons record their presses.
+void ProblemSession::formLoaded(Form& form) {
+    const CalculatorSchema* calculator = calculatorOfForm(form.name());
+    if (!calculator) return;
+    for (const Press& press : calculator->presses) {
+        Control* button = nullptr;
+        for (const auto& c : form.controls())
+            if (c->ref() == press.button) button = c.get();
+        Control* mode = nullptr;
+        for (const auto& c : form.controls())
+            if (*press.mode && c->ref() == press.mode) mode = c.get();
+        const std::string key = std::string(calculator->key) + "." + press.key;
+        button->onClick = [this, inner = button->onClick, key, mode] {
+            // A press in another mode (a single section) asks for more than the problem holds.
+            const bool recorded = !mode || static_cast<OptionButton*>(mode)->value();
+            if (inner) inner();
+            if (recorded) pressed(key);
+        };
+    }
+    const auto kept = kept_.calculators.find(calculator->key);
+    if (applying_ || kept == kept_.calculators.end()) return;
+    applying_ = true;
+    applyInputs(form, *calculator, kept->second);
+    Problem loads = kept_;
+    loads.nznl = loadsBeforeLoad_.nznl;
+    loads.xbl = loadsBeforeLoad_.xbl;
+    loads.cjl = loadsBeforeLoad_.cjl;
+    restoreLoads(app_, state_, loads);
+    if (auto* combined = dynamic_cast<wnfrm*>(&form)) {
+        combined->keepTorsion(kept_.combined.torsion);
+        for (int plane : {0, 1})
+            combined->keepBending(plane, kept_.combined.planes[static_cast<std::size_t>(plane)]);
+        // Its diagrams are drawn by the calculators it opens: they come back as they were.
+        showPictures(*combined, combinedPictures_);
+    }
+    applying_ = false;
+}
+
+void ProblemSession::formRetiring(Form& form) {
+    const CalculatorSchema* calculator = calculatorOfForm(form.name());
+    if (applying_ || !calculator) return;
+    kept_.calculators[calculator->key] = captureInputs(form, *calculator);
+    if (const auto* combined = dynamic_cast<const wnfrm*>(&form)) {
+        kept_.combined = {combined->drawnTorsion(), combined->drawnPlanes()};
+        combinedPictures_ = keepPictures(*combined);
+    }
+}
+
+void ProblemSession::pressed(const std::string& press) {
+    if (applying_) return;
+    std::erase(kept_.presses, press);
+    kept_.presses.push_back(press);
+}
+
+void ProblemSession::apply(const Problem& problem) {
+    applying_ = true;
+    if (problem.calculators.empty() && problem.presses.empty() && !problem.practice)
+        clearProblem(app_, state_);
+    else
+        applyProblem(app_, state_, problem);
+    kept_ = problem;
+    kept_.windows.clear();
+    combinedPictures_.clear();
+    applying_ = false;
 }
 
 bool ProblemSession::modified() const {
@@ -64,8 +147,8 @@ bool ProblemSession::mayDiscard() {
 
 void ProblemSession::newProblem() {
     if (!mayDiscard()) return;
-    clearProblem(app_, state_);
-    path_.clear();
+    apply({});
+    setPath("");
     baseline_ = current();
 }
 
@@ -89,8 +172,8 @@ bool ProblemSession::openFile(const std::string& chosen) {
         warn("无法打开题目文件“" + displayName(path) + "”：" + read.error);
         return false;
     }
-    applyProblem(app_, state_, *read.problem);
-    path_ = path;
+    apply(*read.problem);
+    setPath(path);
     baseline_ = current();
     remember(path);
     return true;
@@ -115,10 +198,15 @@ bool ProblemSession::saveTo(const std::string& chosen) {
         warn("无法保存题目文件“" + displayName(path) + "”：" + *error);
         return false;
     }
-    path_ = path;
+    setPath(path);
     baseline_ = problem;
     remember(path);
     return true;
+}
+
+void ProblemSession::setPath(const std::string& path) {
+    path_ = path;
+    if (onPathChanged) onPathChanged();
 }
 
 void ProblemSession::remember(const std::string& path) {
@@ -144,7 +232,7 @@ void ProblemSession::exportPictures() {
                     !static_cast<const PictureBox&>(*control).displayList().empty())
                     pictures.push_back(static_cast<const PictureBox*>(control.get()));
     if (pictures.empty()) return warn("没有可以导出的图形，请先绘制内力图。");
-    if (outputs_) outputs_->exportPictures(pictures);
+    if (outputs_) outputs_->exportPictures(pictures, diagramList(pictures));
 }
 
 bool ProblemSession::exportSvg(const PictureBox& picture, const std::string& path) {
@@ -160,7 +248,7 @@ std::string ProblemSession::title() const {
 }
 
 void ProblemSession::exportReport() {
-    if (outputs_) outputs_->exportReport(current(), title());
+    if (outputs_) outputs_->exportReport(current(), title(), app_.services().language);
 }
 
 void ProblemSession::exportExercises() {
@@ -183,7 +271,7 @@ void ProblemSession::exportExercises() {
 }
 
 void ProblemSession::printReport(bool preview) {
-    if (outputs_) outputs_->printReport(current(), title(), preview);
+    if (outputs_) outputs_->printReport(current(), title(), preview, app_.services().language);
 }
 
 } // namespace dremlo

@@ -6,6 +6,7 @@
 #include "platform/picture_box.h"
 #include "practice/exercise_set.h"
 #include "problem/problem.h"
+#include "shell/problem_forms.h"
 #include "state/shared_state.h"
 
 #include <functional>
@@ -19,10 +20,14 @@ namespace dremlo {
 class Outputs {
   public:
     virtual ~Outputs() = default;
-    virtual void exportPictures(const std::vector<const PictureBox*>& pictures) = 0;
+    // Each picture with its name in the list the student chooses from.
+    virtual void exportPictures(const std::vector<const PictureBox*>& pictures,
+                                const std::vector<std::string>& names) = 0;
     // `title` names the problem: its file's name, or "未命名".
-    virtual void exportReport(const Problem& problem, const std::string& title) = 0;
-    virtual void printReport(const Problem& problem, const std::string& title, bool preview) = 0;
+    virtual void exportReport(const Problem& problem, const std::string& title,
+                              Language language) = 0;
+    virtual void printReport(const Problem& problem, const std::string& title, bool preview,
+                             Language language) = 0;
     // Writes the teacher's set as PDF to `path`.
     virtual void exportExercises(const practice::ExerciseSet& set, const std::string& path) = 0;
 };
@@ -31,7 +36,12 @@ class ProblemSession {
   public:
     static constexpr std::size_t kRecentFiles = 5;
 
+    // Keeps the inputs of the calculators the student closes and records the calculations
+    // made, through the application's form hooks, until the session is destroyed.
     ProblemSession(Application& app, SharedState& state, Outputs* outputs);
+    ~ProblemSession();
+    ProblemSession(const ProblemSession&) = delete;
+    ProblemSession& operator=(const ProblemSession&) = delete;
 
     // "新建", "打开…", a recent file, "保存", "另存为…".
     void newProblem();
@@ -60,17 +70,29 @@ class ProblemSession {
     const std::string& path() const { return path_; }
     const std::vector<std::string>& recentFiles() const { return recent_; }
     std::function<void()> onRecentChanged;
+    std::function<void()> onPathChanged; // a file opened or saved under a new name, or none
 
   private:
     void remember(const std::string& path);
     void forget(const std::string& path);
     void warn(const std::string& text);
+    void setPath(const std::string& path);
+    void formLoading(const std::string& name);
+    void formLoaded(Form& form);
+    void formRetiring(Form& form);
+    void pressed(const std::string& press);
+    void apply(const Problem& problem);
     std::string title() const;
 
     Application& app_;
     SharedState& state_;
     std::string path_;
+    // The inputs of calculators closed since, and the calculations made.
+    Problem kept_;
     Problem baseline_;
+    SharedState loadsBeforeLoad_; // the loads as they were before a calculator opened again
+    std::vector<KeptPicture> combinedPictures_; // the combined form's diagrams as last shown
+    bool applying_ = false;                     // a problem is being put into the forms
     std::vector<std::string> recent_;
     Outputs* outputs_ = nullptr;
 };

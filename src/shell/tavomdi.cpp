@@ -3,6 +3,7 @@
 #include "platform/application.h"
 
 #include <array>
+#include <filesystem>
 #include <tuple>
 
 namespace dremlo {
@@ -35,7 +36,7 @@ constexpr std::array<const char*, ProblemSession::kRecentFiles> kRecentNames{
 } // namespace
 
 tavomdi::tavomdi(Application& app, SharedState& state, Outputs* outputs)
-    : Form(app, kName, "Vastrel", 11385, 9510, FormKind::MdiParent), state_(state),
+    : Form(app, kName, "Dremlo", 11385, 9510, FormKind::MdiParent), state_(state),
       session_(app, state, outputs) {
     sizable = true;
     centred = true;
@@ -71,6 +72,13 @@ tavomdi::tavomdi(Application& app, SharedState& state, Outputs* outputs)
     session_.onRecentChanged = [this] {
         showRecentFiles();
         menuChanged();
+    };
+    // The title marks unsaved changes after every event the student makes.
+    app.onEventDone = [this] { setModified(session_.modified()); };
+    session_.onPathChanged = [this] {
+        const std::string& path = session_.path();
+        setCaption(path.empty() ? "Dremlo"
+                                : "Dremlo — " + std::filesystem::path(path).filename().string());
     };
     showRecentFiles();
     // The open child windows, so that a dialog left behind another form can be found.
@@ -135,7 +143,12 @@ bool tavomdi::Form_QueryUnload() {
     return session_.mayDiscard();
 }
 
+tavomdi::~tavomdi() {
+    app().onEventDone = nullptr;
+}
+
 void tavomdi::Form_Unload() {
+    app().onEventDone = nullptr;
     app().form("endfrm").show(); // it ends the program
 }
 

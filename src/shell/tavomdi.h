@@ -14,6 +14,7 @@ class tavomdi : public Form {
 
     // Unsaved changes are asked about before the program closes.
     bool Form_QueryUnload() override;
+    ~tavomdi() override;
     void Form_Unload() override;
     // Opens a calculator by its menu entry name (nznlmenu, xblmenu, wnmenu, wdmenu, cjlmenu,
     // ylmenu).

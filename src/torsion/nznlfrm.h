@@ -2,11 +2,11 @@
 // The torsion calculator: input type, load counts, shaft length and section choice; the
 // internal torque at one section or the torque diagram of the whole shaft.
 
+#include "mechanics/torque_kernel.h"
 #include "platform/form.h"
 #include "report/document.h"
 #include "state/shared_state.h"
 #include "torsion/torque_diagram.h"
-#include "torsion/torque_kernel.h"
 
 #include <cstdint>
 #include <optional>

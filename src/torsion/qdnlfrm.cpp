@@ -1,13 +1,13 @@
 #include "torsion/qdnlfrm.h"
 
+#include "mechanics/torque_kernel.h"
 #include "platform/application.h"
 #include "platform/convert.h"
-#include "torsion/njfrm.h"
 #include "solution/jtfrm.h"
+#include "torsion/njfrm.h"
 #include "torsion/nznlfrm.h"
-#include "torsion/torque_kernel.h"
-#include "torsion/twist_kernel.h"
 #include "torsion/torsion_solution.h"
+#include "torsion/twist_kernel.h"
 
 #include <cmath>
 #include <vector>
@@ -294,8 +294,8 @@ void qdnlfrm::runCheck(const Check& check) {
     if (!coversShaft(loads.length, segments)) warn(kSegmentsNotCovering);
 
     const auto results = checkSegments(loads, segments, leadingValue(txmlText.text()));
-    if (!results || !std::isfinite(single((*results)[criticalSegment(*results, check.value)].*
-                                          check.value))) {
+    if (!results ||
+        !std::isfinite(single((*results)[criticalSegment(*results, check.value)].*check.value))) {
         warn("计算结果超出数值范围，请检查载荷及截面尺寸！");
         return;
     }

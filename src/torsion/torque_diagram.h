@@ -2,10 +2,10 @@
 // Drawing the torque diagram onto a picture box: the torsion calculator's own picture, and in
 // the combined case also the combined form's torque picture, each with its six labels.
 
+#include "mechanics/torque_kernel.h"
 #include "platform/control.h"
 #include "platform/diagram.h"
 #include "state/links.h"
-#include "torsion/torque_kernel.h"
 
 #include <array>
 #include <span>

@@ -1,7 +1,7 @@
 #include "torsion/torsion_solution.h"
 
+#include "mechanics/torque_kernel.h"
 #include "report/solution_text.h"
-#include "torsion/torque_kernel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // control sections T is linear and Ip constant, so φ is a polynomial of degree 2 there.
 
 #include "mechanics/member_sections.h"
-#include "torsion/torque_kernel.h"
+#include "mechanics/torque_kernel.h"
 
 #include <optional>
 #include <span>
@@ -13,10 +13,10 @@
 namespace dremlo {
 
 struct ShaftTwist {
-    double length = 0;        // sum of the segment lengths, m
-    PiecewisePolynomial phi;  // rad on [0, length]; a break at both ends, every joint, couple
-                              // and end of a distributed couple on the shaft
-    Extremum largest;         // largest |φ| with its position, the leftmost of equal ones
+    double length = 0;       // sum of the segment lengths, m
+    PiecewisePolynomial phi; // rad on [0, length]; a break at both ends, every joint, couple
+                             // and end of a distributed couple on the shaft
+    Extremum largest;        // largest |φ| with its position, the leftmost of equal ones
 };
 
 // Polar second moment of area π(D⁴ − d⁴)/32, m⁴.
@@ -54,9 +54,8 @@ struct SegmentResult {
 // The segments' results for the loads of `loads` (its length is not used: the torque is taken
 // over the segments given); G in GPa. Nothing when the segments have no length or a value
 // leaves the range of numbers. Every segment must have D > 0 and 0 <= d < D.
-std::optional<std::vector<SegmentResult>> checkSegments(const ShaftModel& loads,
-                                                        std::span<const ShaftSegment> segments,
-                                                        double modulus);
+std::optional<std::vector<SegmentResult>>
+checkSegments(const ShaftModel& loads, std::span<const ShaftSegment> segments, double modulus);
 
 // The critical segment of a check: the first whose value, as the window shows it (32 bits), is
 // the largest.

@@ -2,7 +2,7 @@
 // to the same values: on each side of every control section of many beams, Q and M agree to
 // 1e-5 of the load scale on the side the sums give exactly, and closely just beside it.
 
-#include "bending/beam_kernel.h"
+#include "mechanics/beam_kernel.h"
 
 #include <gtest/gtest.h>
 

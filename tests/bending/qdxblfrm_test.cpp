@@ -174,15 +174,15 @@ TEST_F(QdxblfrmTest, SectionsWithoutStiffnessWarnAndChangeNothing) {
     }
 }
 
-TEST_F(QdxblfrmTest, ExitUnloadsAndTheNextOpeningStartsAfresh) {
+TEST_F(QdxblfrmTest, ExitUnloadsAndTheNextOpeningShowsTheInputsWithoutResults) {
     click(form().Option1(1));
     type(form().yText(0), "100");
     click(form().jhCom);
     click(form().endcom);
     EXPECT_EQ(app.loaded<qdxblfrm>(), nullptr);
     app.form("qdxblfrm").show();
-    EXPECT_TRUE(form().Option1(0).value());
-    EXPECT_EQ(form().yText(0).text(), "");
+    EXPECT_TRUE(form().Option1(1).value());
+    EXPECT_EQ(form().yText(0).text(), "100");
     EXPECT_EQ(column(0), Column{"hidden"});
 }
 

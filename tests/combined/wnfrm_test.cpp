@@ -193,9 +193,11 @@ TEST_F(CombinedDrawing, AVerdictGoesWithWhatItWasComputedFrom) {
     EXPECT_EQ(results(), none);
 }
 
-TEST_F(Combined, LeavingLosesThePicturesAndWhatTheyWereDrawnFrom) {
+TEST_F(Combined, LeavingKeepsThePicturesAndWhatTheyWereDrawnFrom) {
     keepHandShaft();
     form().nzPicture.line(0, 0, 10, 10);
+    form().Label2(4).setCaption("3000");
+    inputs("50", "", "300");
     state.nznl.nzLinked = true;
     press(5);
     EXPECT_FALSE(app.loaded<wnfrm>());
@@ -203,11 +205,11 @@ TEST_F(Combined, LeavingLosesThePicturesAndWhatTheyWereDrawnFrom) {
 
     app.form<tavomdi>().openCalculator("wnmenu");
     app.collect();
-    for (PictureBox* p : {&form().nzPicture, &form().wjpicture(0), &form().wjpicture(1)})
-        EXPECT_TRUE(p->displayList().empty()) << p->ref();
-    inputs("50", "", "300");
+    EXPECT_EQ(form().nzPicture.displayList().size(), 1u);
+    EXPECT_EQ(form().Label2(4).caption(), "3000");
+    EXPECT_EQ(form().Text1.text(), "50");
     press(3);
-    EXPECT_EQ(services.log.back(), "msgbox 0 警告 | 还没有绘制扭矩图或弯矩图！");
+    EXPECT_EQ(form().xdLabel(2).caption(), "安全!");
 }
 
 TEST_F(Combined, ChecksByTheThirdAndFourthTheory) {

@@ -18,13 +18,14 @@ namespace {
 // A problem with every part filled in, values chosen to test the 32-bit texts.
 Problem fullProblem() {
     Problem p;
-    p.forms.push_back({"nznlfrm", true, 0, 0, {{"jzText", "2"}, {"jbText", "0"}, {"zcText", "5.5"}},
-                       {{"typecombo", 0}, {"jmoption", 1}}, {{"jsCom", true}, {"qdjhCom", true}},
-                       {}, {}});
-    p.forms.push_back({"qdnlfrm", false, 4170.5f, 2235, {{"fdText", "2"}, {"jylText", "“40” & <60>"}},
-                       {}, {{"okCom", false}}, {}, {{"segRow", 2}, {"nextCount", 0}}});
-    p.forms.push_back({"xblnlfrm", true, 0, 0, {{"jzzhText", "1"}}, {{"gdOption", 2}, {"jmoption", 0}},
-                       {{"jsCom", true}}, {{"jzzhText", "3"}, {"gdOption(2)", "False"}}, {}});
+    p.calculators["shaft"] = {{"input", "couples"},
+                              {"mode", "diagram"},
+                              {"pointCount", "2"},
+                              {"distributedCount", "0"},
+                              {"length", "5.5"}};
+    p.calculators["steppedShaft"] = {{"segmentCount", "1"}, {"allowedShear", "“40” & <60>"}};
+    p.calculators["beam"] = {
+        {"support", "overhanging"}, {"pointCount", "1"}, {"a", "1"}, {"l", "4"}, {"b", "1"}};
     auto& t = p.nznl;
     t.nzCoupleTab.size(2);
     t.nzCoupleTab(1, 1) = 0.1;
@@ -34,19 +35,16 @@ Problem fullProblem() {
     t.nzSegTab.size(1);
     t.nzSegTab(1, 2) = 0.05f;
     t.nzCoupleSet = true;
-    t.nzLinked = true;
     auto& b = p.xbl;
-    b.xblLoadTab.size(3);
-    b.xblLoadTab(1, 1) = 1000;
-    b.xblLoadTab(2, 1) = -333.33334f;
+    b.xblLoadTab.size(3); // one load and the two reaction rows
+    b.xblLoadTab(1, 1) = 10000;
     b.xblLoadSet = true;
-    b.xblPlane = 1;
-    b.xblShearExt.size(2);
-    b.xblShearExt(1, 2) = 1.5f;
-    b.xblAbsMax = {2.5f, 7.125f};
-    b.xblMomentPlotMax = 49.999996f;
     p.combined.torsion = DrawnTorsion{5.000000000000001, {100, 1}, {}};
-    p.combined.planes[1] = DrawnBending{Support::Overhanging, 6, {10, 1, -5, 0, -5, 6}, {}, {}};
+    // 10 kN at 1 m on supports at 0 and 6 m: the reactions are worked out again.
+    p.combined.planes[1] =
+        DrawnBending{Support::Overhanging, 6, {10, 1, -25.0 / 3, 0, -5.0 / 3, 6}, {}, {}};
+    p.windows = {{"shaft", 0, 0}, {"beam", 4170.5f, 2235}};
+    p.presses = {"shaft.diagram", "beam.diagrams", "steppedShaft.strength"};
     return p;
 }
 
@@ -55,25 +53,69 @@ TEST(ProblemJson, EveryPartReadsBackExactly) {
     const std::string text = problemToJson(p);
     const ProblemRead read = problemFromJson(text);
     ASSERT_TRUE(read.problem) << read.error;
-    EXPECT_EQ(*read.problem, p);
-    // Values are written as the shortest texts that read back to them.
-    EXPECT_NE(text.find("0.1,"), std::string::npos) << text;
-    EXPECT_NE(text.find("\"format\": \"dremlo-problem\""), std::string::npos);
+    EXPECT_EQ(read.problem->calculators, p.calculators);
+    EXPECT_EQ(read.problem->nznl, p.nznl);
+    EXPECT_EQ(read.problem->xbl, p.xbl);
+    EXPECT_EQ(read.problem->combined, p.combined);
+    EXPECT_EQ(read.problem->windows, p.windows);
+    EXPECT_EQ(read.problem->presses, p.presses);
     EXPECT_EQ(problemToJson(*read.problem), text);
 }
 
 TEST(ProblemJson, TheLargestAndSmallestValuesReadBack) {
     Problem p;
     p.nznl.nzCoupleTab.size(2);
+    p.nznl.nzCoupleSet = true;
     const float extremes[] = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
                               std::numeric_limits<float>::denorm_min(),
                               -std::numeric_limits<float>::min()};
     for (int i = 0; i < 4; ++i)
         p.nznl.nzCoupleTab(i / 2 + 1, i % 2 + 1) = extremes[i];
-    p.xbl.xblAbsMax = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
     const ProblemRead read = problemFromJson(problemToJson(p));
     ASSERT_TRUE(read.problem) << read.error;
     EXPECT_EQ(*read.problem, p);
+}
+
+TEST(ProblemJson, KeysNameTheMechanicsAndNothingDerivedIsWritten) {
+    Problem p = fullProblem();
+    p.xbl.xblLoadTab(2, 1) = -7500; // a reaction row of an earlier press
+    p.xbl.xblShearExt.size(2);
+    p.xbl.xblAbsMax = {2.5, 7.125};
+    p.xbl.xblMomentPlotMax = 50;
+    p.calculators["beam"]["b"] = "1.50"; // a number, in the student's spelling
+    const std::string text = problemToJson(p);
+    EXPECT_NE(text.find("\"b\": \"1.50\""), std::string::npos) << text;
+    for (const char* key : {"\"version\": 2", "\"beam\": {", "\"support\": \"overhanging\"",
+                            "\"a\": 1,", "\"length\": 5.5", "\"pointLoads\"", "\"P\": 10000",
+                            "\"allowedShear\": \"“40” & <60>\"", "\"presses\""})
+        EXPECT_NE(text.find(key), std::string::npos) << key << " in\n" << text;
+    for (const char* key :
+         {"Text", "Tab", "Ext", "AbsMax", "PlotMax", "-7500", "Tag", "enabled", "\"a\": \"1\""})
+        EXPECT_EQ(text.find(key), std::string::npos) << key << " in\n" << text;
+    // The second plane's supports by place, not by their reactions.
+    EXPECT_NE(text.find("\"xB\": 6"), std::string::npos) << text;
+    EXPECT_EQ(text.find("-8.33"), std::string::npos) << text;
+}
+
+TEST(ProblemJson, AVersion1FileOpensByMeaning) {
+    std::ifstream in(std::string(DREMLO_SOURCE_DIR) + "/tests/problem/version1_beam.dremlo");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const ProblemRead read = problemFromJson(text);
+    ASSERT_TRUE(read.problem) << read.error;
+    const Problem& p = *read.problem;
+    EXPECT_EQ(p.calculators.at("beam").at("support"), "overhanging");
+    EXPECT_EQ(p.calculators.at("beam").at("l"), "4");
+    EXPECT_EQ(p.calculators.at("sectionCheck").at("shape"), "ring");
+    EXPECT_EQ(p.calculators.at("sectionCheck").at("D"), "80");
+    EXPECT_EQ(p.xbl.xblLoadTab(1, 1), 1000);
+    EXPECT_TRUE(p.xbl.xblDistSet);
+    ASSERT_EQ(p.windows.size(), 2u);
+    EXPECT_EQ(p.windows[1].calculator, "sectionCheck");
+    // Version 1 did not say which calculations were made: those the open windows offered.
+    EXPECT_EQ(p.presses, (std::vector<std::string>{"beam.diagrams", "sectionCheck.check"}));
+    const ProblemRead again = problemFromJson(problemToJson(p));
+    ASSERT_TRUE(again.problem) << again.error;
+    EXPECT_EQ(*again.problem, p);
 }
 
 TEST(ProblemJson, EmptyProblemReadsBack) {
@@ -116,54 +158,61 @@ const Broken kBroken[] = {
     {"NotJson", [](auto&) { return std::string("题目: 梁"); }, "不是有效的JSON"},
     {"Truncated", [](auto& g) { return g.substr(0, g.size() / 2); }, "不完整"},
     {"TopLevelArray", [](auto&) { return std::string("[1, 2]"); }, "不是Dremlo的题目文件"},
-    {"OtherFormat",
-     [](auto& g) { return replaced(g, "dremlo-problem", "dremlo-settings"); },
+    {"OtherFormat", [](auto& g) { return replaced(g, "dremlo-problem", "dremlo-settings"); },
      "不是Dremlo的题目文件"},
-    {"NewerVersion",
-     [](auto& g) { return replaced(g, "\"version\": 1", "\"version\": 2"); }, "比本程序新"},
-    {"VersionText",
-     [](auto& g) { return replaced(g, "\"version\": 1", "\"version\": \"1\""); }, "版本号"},
-    {"TextNotString",
-     [](auto& g) { return replaced(g, "\"zcText\": \"5.5\"", "\"zcText\": 5.5"); },
-     "/forms/0/texts/zcText”应为文本"},
-    {"FlagNotBoolean",
-     [](auto& g) { return replaced(g, "\"nzCoupleSet\": true", "\"nzCoupleSet\": 1"); },
-     "/torsion/nzCoupleSet"},
-    {"CellBeyond32Bits",
-     [](auto& g) { return replaced(g, "1000.0,", "1e39,"); }, "32位"},
+    {"NewerVersion", [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": 3"); },
+     "比本程序新"},
+    {"VersionText", [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": \"2\""); },
+     "版本号"},
+    {"BoxNeitherNumberNorText",
+     [](auto& g) { return replaced(g, "\"length\": 5.5", "\"length\": true"); },
+     "/shaft/length”应为数值"},
+    {"ChoiceUnknown", [](auto& g) { return replaced(g, "\"overhanging\"", "\"floating\""); },
+     "/beam/support”须为"},
+    {"CellBeyond32Bits", [](auto& g) { return replaced(g, "\"P\": 10000", "\"P\": 1e39"); },
+     "32位"},
     {"NumberBeyondDouble",
-     [](auto& g) { return replaced(g, "1000.0,", "4444444444444444e444,"); }, "超出范围的数值"},
+     [](auto& g) { return replaced(g, "\"P\": 10000", "\"P\": 4444444444444444e444"); },
+     "超出范围的数值"},
     {"TableTooLong",
      [](auto& g) {
-         return replaced(g, "\"nzDistTab\": []", "\"nzDistTab\": " + rows(1001, "[1,2,3]"));
+         return replaced(
+             g, "\"pointLoads\": [",
+             "\"distributedLoads\": " + rows(1001, "{\"q\":1,\"start\":2,\"length\":3}") +
+                 ", \"pointLoads\": [");
      },
      "超过1000行"},
-    {"RowTooShort",
-     [](auto& g) { return replaced(g, "\"nzDistTab\": []", "\"nzDistTab\": [[1,2]]"); },
-     "应有3列"},
-    {"ChoiceOutOfRange",
-     [](auto& g) { return replaced(g, "\"gdOption\": 2", "\"gdOption\": 3"); }, "须在-1到2之间"},
-    {"CounterNegative",
-     [](auto& g) { return replaced(g, "\"segRow\": 2", "\"segRow\": -2"); }, "segRow"},
-    {"UnknownForm", [](auto& g) { return replaced(g, "\"qdnlfrm\"", "\"ndfrm2\""); }, "ndfrm2"},
-    {"UnknownControl",
-     [](auto& g) { return replaced(g, "\"jbText\": \"0\"", "\"jbTxt\": \"0\""); }, "jbTxt"},
-    {"FormTwice",
-     [](auto& g) { return replaced(g, "\"form\": \"qdnlfrm\"", "\"form\": \"nznlfrm\""); },
+    {"RowLacksAColumn", [](auto& g) { return replaced(g, "\"P\": 10000,", ""); },
+     "缺少“/beam/pointLoads/0/P”"},
+    {"UnknownCalculator", [](auto& g) { return replaced(g, "\"beam\": {", "\"beams\": {"); },
+     "beams"},
+    {"UnknownKey", [](auto& g) { return replaced(g, "\"pointCount\": 2", "\"pointCont\": 2"); },
+     "pointCont"},
+    {"UnknownPress", [](auto& g) { return replaced(g, "\"beam.diagrams\"", "\"beam.explode\""); },
+     "beam.explode"},
+    {"PressTwice", [](auto& g) { return replaced(g, "\"beam.diagrams\"", "\"shaft.diagram\""); },
      "两次"},
-    {"PlaneOutOfRange",
-     [](auto& g) { return replaced(g, "\"xblPlane\": 1", "\"xblPlane\": 2"); }, "xblPlane"},
-    {"MissingPart", [](auto& g) { return replaced(g, "\"combined\"", "\"combine\""); }, "combine"},
-    {"DeepNesting",
-     [](auto&) { return std::string(100000, '[') + std::string(100000, ']'); }, "嵌套"},
+    {"WindowTwice",
+     [](auto& g) { return replaced(g, "\"calculator\": \"beam\"", "\"calculator\": \"shaft\""); },
+     "两次"},
+    {"PlanesNotTwo", [](auto& g) { return replaced(g, "\"planes\": [", "\"planes\": [null,"); },
+     "两个平面"},
+    {"DeepNesting", [](auto&) { return std::string(100000, '[') + std::string(100000, ']'); },
+     "嵌套"},
     {"BadUtf8", [](auto& g) { return replaced(g, "5.5", "5\xff"); }, "不是有效的JSON"},
     // The parser would stop at a NUL and take the problem before it.
     {"BytesAfterNul", [](auto& g) { return g + std::string(1, '\0') + "{}"; }, "不是有效的JSON"},
+    // Version 2 names its choices; a version-1 file still gives them as indices.
     {"ChoiceBeyond64Bits",
-     [](auto& g) { return replaced(g, "\"gdOption\": 2", "\"gdOption\": 18446744073709551615"); },
+     [](auto&) {
+         std::ifstream in(std::string(DREMLO_SOURCE_DIR) + "/tests/problem/version1_beam.dremlo");
+         const std::string v1((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+         return replaced(v1, "\"gdOption\": 2", "\"gdOption\": 18446744073709551615");
+     },
      "须在-1到2之间"},
     {"VersionBeyond64Bits",
-     [](auto& g) { return replaced(g, "\"version\": 1", "\"version\": 18446744073709551615"); },
+     [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": 18446744073709551615"); },
      "比本程序新"},
 };
 

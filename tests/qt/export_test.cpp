@@ -126,14 +126,16 @@ TEST_F(ExportTest, CopyGivesThePictureItsSvgAndItsTexts) {
 }
 
 TEST_F(ExportTest, TheReportDrawsItsDiagramsAsObjects) {
-    // One couple of 300 N·m at 1 m, confirmed: the report's own press draws the diagram.
+    // One couple of 300 N·m at 1 m, confirmed and drawn: the report draws the diagram again.
     state.nznl.nzCoupleTab.size(1);
     state.nznl.nzCoupleTab(1, 1) = 300;
     state.nznl.nzCoupleTab(1, 2) = 1;
     state.nznl.nzCoupleSet = true;
     app.form<nznlfrm>().jzText.setText("1");
     app.form<nznlfrm>().jsCom.setEnabled(true);
-    const CalculationReport report(captureProblem(app, state), "轴", "2026年1月1日");
+    Problem problem = captureProblem(app, state);
+    problem.presses = {"shaft.diagram"};
+    const CalculationReport report(problem, "轴", "2026年1月1日");
     ASSERT_EQ(report.figures().size(), 1u);
     const auto document = reportDocument(report);
     const QString text = document->toPlainText();

@@ -7,6 +7,7 @@
 #include "platform/qt/qt_view.h"
 #include "platform/scripted_services.h"
 #include "shell/program.h"
+#include "shell/tavomdi.h"
 #include "state/shared_state.h"
 #include "torsion/load_dialogs.h"
 #include "torsion/nznlfrm.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 
@@ -83,11 +85,25 @@ class QtViewTest : public ::testing::Test {
     QtView view{app};
 };
 
+TEST_F(QtViewTest, TitleNamesTheProblemFileAndMarksChanges) {
+    QMainWindow* main = mainWindow();
+    ASSERT_NE(main, nullptr);
+    auto& mdi = app.form<tavomdi>();
+    QTemporaryDir dir;
+    ASSERT_TRUE(mdi.session().saveTo((dir.path() + "/shaft").toStdString()));
+    EXPECT_EQ(main->windowTitle(), QString::fromUtf8("Dremlo — shaft.dremlo[*]"));
+    mdi.setModified(true);
+    EXPECT_TRUE(main->isWindowModified());
+    mdi.session().newProblem();
+    EXPECT_EQ(main->windowTitle(), "Dremlo[*]");
+}
+
 TEST_F(QtViewTest, MainWindowHasItsCaptionClientAreaAndMenu) {
     QMainWindow* main = mainWindow();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(main->windowTitle(), "Vastrel");
+    EXPECT_EQ(main->windowTitle(), "Dremlo[*]");
+    EXPECT_FALSE(main->isWindowModified());
     EXPECT_FALSE(main->windowIcon().isNull());
     EXPECT_EQ(mdiArea()->viewport()->size(), QSize(759, 634)); // 11385 x 9510 twips
     EXPECT_EQ(mdiArea()->background().color(), QApplication::palette().color(QPalette::Shadow));

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -111,10 +112,10 @@ class Judge {
         if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
         dir_ = pattern;
     }
+    // With whatever the sessions saved or exported into it.
     ~Judge() {
-        for (const char* name : {"/script.dsc", "/out", "/err"})
-            std::remove((dir_ + name).c_str());
-        rmdir(dir_.c_str());
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
     }
 
     Verdict judge(const std::vector<std::string>& script) {
@@ -132,6 +133,8 @@ class Judge {
                                          0644);
         posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
+        // A session that saves to a relative path writes into the temporary folder.
+        posix_spawn_file_actions_addchdir_np(&files, dir_.c_str());
         std::string runner = options_.runner, scriptArg = scriptPath;
         char* const args[] = {runner.data(), scriptArg.data(), nullptr};
         pid_t pid = 0;
@@ -225,7 +228,7 @@ int main(int argc, char** argv) {
         }
         const std::string value = i + 1 < argc ? argv[i + 1] : "";
         if (name == "--runner")
-            options.runner = value;
+            options.runner = std::filesystem::absolute(value).string(); // run from elsewhere
         else if (name == "--sessions")
             options.sessions = std::stoi(value);
         else if (name == "--seed")

@@ -64,9 +64,9 @@ TEST_F(ProblemSessionTest, ABrokenFileIsRefusedAndTheOpenProblemStaysAsItWas) {
         "not json",
         good.substr(0, good.size() - 20),
         std::string(good).replace(good.find("dremlo-problem"), 14, "other-format!!"),
-        std::string(good).replace(good.find("\"version\": 1"), 12, "\"version\": 9"),
-        std::string(good).replace(good.find("300.0"), 5, "4e100"),
-        std::string(good).replace(good.find("\"zcText\": \"4\""), 13, "\"zcText\": 4.0"),
+        std::string(good).replace(good.find("\"version\": 2"), 12, "\"version\": 9"),
+        std::string(good).replace(good.find("300"), 3, "4e100"),
+        std::string(good).replace(good.find("\"length\": 4"), 11, "\"length\": []"),
         std::string(200000, '{'),
     };
     for (const std::string& text : broken) {
@@ -117,7 +117,31 @@ TEST_F(ProblemSessionTest, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
     // What was discarded stays discarded: the file still says 4 m.
     const ProblemRead read = readProblemFile(path("shaft.dremlo"));
     ASSERT_TRUE(read.problem);
-    EXPECT_EQ(read.problem->forms.at(0).texts.at("zcText"), "4");
+    EXPECT_EQ(read.problem->calculators.at("shaft").at("length"), "4");
+}
+
+TEST_F(ProblemSessionTest, AClosedCalculatorKeepsItsInputsAndAnOpenedProblemShowsItsResults) {
+    torsionProblem();
+    const std::string drawn = app.form<nznlfrm>().Label2(4).caption();
+    ASSERT_FALSE(drawn.empty());
+    menu("xblmenu"); // the menu closes the shaft calculator
+    ASSERT_FALSE(app.loaded<nznlfrm>());
+    EXPECT_EQ(session().current().calculators.at("shaft").at("length"), "4");
+    EXPECT_EQ(session().current().presses, std::vector<std::string>{"shaft.diagram"});
+    menu("nznlmenu");
+    EXPECT_EQ(app.form<nznlfrm>().zcText.text(), "4");
+    EXPECT_EQ(app.form<nznlfrm>().jzText.text(), "1");
+    EXPECT_TRUE(app.form<nznlfrm>().jsCom.enabled());
+    EXPECT_EQ(state.nznl.nzCoupleTab(1, 1), 300);
+
+    ASSERT_TRUE(session().saveTo(path("shaft")));
+    menu("newmenu");
+    EXPECT_TRUE(session().current().calculators.empty());
+    ASSERT_TRUE(session().openFile(path("shaft.dremlo")));
+    // The diagram is back without a press, and the problem is as saved.
+    EXPECT_EQ(app.form<nznlfrm>().Label2(4).caption(), drawn);
+    EXPECT_FALSE(app.form<nznlfrm>().nzPicture.displayList().empty());
+    EXPECT_FALSE(session().modified());
 }
 
 TEST_F(ProblemSessionTest, CancellingTheQuestionKeepsTheMainWindow) {
@@ -180,7 +204,7 @@ TEST_F(ProblemSessionTest, WindowsSavedOffTheClientAreaOpenInView) {
     ASSERT_TRUE(session().saveTo(path("p.dremlo")));
     std::string text;
     std::getline(std::ifstream(path("p.dremlo")), text, '\0');
-    const std::string saved = "\"left\": 0.0,\n\t\t\t\"top\": 0.0";
+    const std::string saved = "\"left\": 0,\n\t\t\t\"top\": 0";
     const auto at = text.find(saved);
     ASSERT_NE(at, std::string::npos) << text.substr(0, 300);
     const Form& main = *app.loaded<tavomdi>();
@@ -211,12 +235,17 @@ TEST_F(ProblemSessionTest, SvgOfADiagramCarriesItsCurveFramesAndLabels) {
     const std::string svg = pictureSvg(picture);
     EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
     EXPECT_NE(svg.find("width=\"534\" height=\"309\""), std::string::npos); // 15 twips a pixel
-    // The curve's blue points in one path, the red axes as lines, the labels as texts.
-    std::size_t bluePaths = 0;
-    for (auto at = svg.find("<path fill=\"#0000FF\""); at != std::string::npos;
-         at = svg.find("<path fill=\"#0000FF\"", at + 1))
-        ++bluePaths;
-    EXPECT_EQ(bluePaths, 1u);
+    // The curve's blue points as one path of polylines, a new one at each jump (300 N·m, then
+    // -200 N·m past the second couple), the red axes as lines, the labels as texts.
+    const std::string blue = "<path class=\"curve\" fill=\"none\" stroke=\"#0000FF\" d=\"";
+    const auto curve = svg.find(blue);
+    ASSERT_NE(curve, std::string::npos) << svg;
+    EXPECT_EQ(svg.find(blue, curve + 1), std::string::npos);
+    const std::string d =
+        svg.substr(curve + blue.size(), svg.find('"', curve + blue.size()) - curve - blue.size());
+    EXPECT_EQ(std::count(d.begin(), d.end(), 'M'), 2) << d;
+    EXPECT_EQ(std::count(d.begin(), d.end(), 'L'), 2) << d; // two straight stretches
+    EXPECT_EQ(d.find("h1v1"), std::string::npos);
     EXPECT_NE(svg.find("<path fill=\"none\" stroke=\"#FF0000\" d=\"M"), std::string::npos);
     EXPECT_NE(svg.find(">300</text>"), std::string::npos);
     EXPECT_NE(svg.find(">Nm</text>"), std::string::npos);

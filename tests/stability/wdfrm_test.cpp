@@ -160,15 +160,16 @@ TEST_F(WdfrmTest, HollowCircleOfZeroOuterDiameterIsRefused) {
     EXPECT_EQ(form().Label2(0).caption(), "");
 }
 
-TEST_F(WdfrmTest, ExitUnloadsAndTheNextOpeningStartsAfresh) {
+TEST_F(WdfrmTest, ExitUnloadsAndTheNextOpeningKeepsTheInputs) {
     form().ysxxcombo.setListIndex(2);
     type(form().gcText, "3");
     click(form().endcom);
     EXPECT_EQ(app.loaded<wdfrm>(), nullptr);
     app.form("tavomdi").findMenu("wdmenu")->onClick();
     app.collect();
-    EXPECT_EQ(form().lengthFactor, 1.0f);
-    EXPECT_EQ(form().gcText.text(), "");
+    EXPECT_EQ(form().lengthFactor, 2.0f);
+    EXPECT_EQ(form().gcText.text(), "3");
+    EXPECT_EQ(form().Label2(0).caption(), "");
 }
 
 } // namespace

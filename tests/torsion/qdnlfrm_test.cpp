@@ -41,10 +41,14 @@ class ShaftCheck : public TorsionFixture {
             text += line + "\n";
         return text;
     }
+    // The check closed and opened again keeps its inputs: a new entry of one segment starts
+    // when the count is typed again.
     void reopen() {
         app.unload("qdnlfrm");
         app.collect();
         click(calc().qdjhCom);
+        type(check().fdText, "");
+        type(check().fdText, "1");
     }
     void expectRefused(CommandButton& press, const std::string& message) {
         click(press);

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
@@ -60,10 +61,6 @@ QString filterList(std::initializer_list<const char*> filters, Language language
     return list.join(QStringLiteral(";;"));
 }
 
-QString pictureName(const PictureBox& picture) {
-    return toQString(picture.form().caption() + " · " + picture.ref());
-}
-
 } // namespace
 
 void exportPicture(const PictureBox& picture, QWidget* parent, Language language) {
@@ -85,12 +82,20 @@ void exportPicture(const PictureBox& picture, QWidget* parent, Language language
     const QString chosen = QFileDialog::getSaveFileName(
         parent, shown("导出图形", language), {}, filters.join(QStringLiteral(";;")), &selected);
     if (chosen.isEmpty()) return;
-    const Choice& choice =
-        kChoices[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(selected)))];
+    // The name's extension chooses the format; a name without a known one gets the filter's.
+    const Choice* choice =
+        &kChoices[static_cast<std::size_t>(std::max<qsizetype>(0, filters.indexOf(selected)))];
+    const QString suffix = QFileInfo(chosen).suffix().toLower();
+    if (suffix != QLatin1String(choice->suffix))
+        for (const Choice& c : kChoices)
+            if (suffix == QLatin1String(c.suffix)) {
+                choice = &c;
+                break;
+            }
     const auto path =
-        chosenFile(chosen, QString::fromUtf8(choice.suffix), "无法导出图形", language);
+        chosenFile(chosen, QString::fromUtf8(choice->suffix), "无法导出图形", language);
     if (!path) return;
-    if (auto error = writePicture(picture, choice.format, *path))
+    if (auto error = writePicture(picture, choice->format, *path))
         warn("无法导出图形“" + path->section('/', -1).toStdString() + "”：" + error->toStdString(),
              language);
 }
@@ -114,12 +119,13 @@ std::string reportDate() {
     return QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString();
 }
 
-void QtOutputs::exportPictures(const std::vector<const PictureBox*>& pictures) {
+void QtOutputs::exportPictures(const std::vector<const PictureBox*>& pictures,
+                               const std::vector<std::string>& diagramNames) {
     const PictureBox* picture = pictures.front();
     if (pictures.size() > 1) {
         QStringList names;
-        for (const PictureBox* p : pictures)
-            names << pictureName(*p);
+        for (const std::string& name : diagramNames)
+            names << shown(name, language_);
         bool ok = false;
         const QString name =
             QInputDialog::getItem(QApplication::activeWindow(), shown("导出图形", language_),
@@ -130,7 +136,7 @@ void QtOutputs::exportPictures(const std::vector<const PictureBox*>& pictures) {
     exportPicture(*picture, QApplication::activeWindow(), language_);
 }
 
-void QtOutputs::exportReport(const Problem& problem, const std::string& title) {
+void QtOutputs::exportReport(const Problem& problem, const std::string& title, Language language) {
     QString selected;
     const QString chosen = QFileDialog::getSaveFileName(
         QApplication::activeWindow(), shown("导出计算书", language_), {},
@@ -139,7 +145,7 @@ void QtOutputs::exportReport(const Problem& problem, const std::string& title) {
     const auto path =
         chosenFile(chosen, selected.contains("html") ? "html" : "pdf", "无法导出计算书", language_);
     if (!path) return;
-    const CalculationReport report(problem, title, reportDate());
+    const CalculationReport report(problem, title, reportDate(), language);
     if (auto error = writeReport(report, *path))
         warn("无法导出计算书“" + path->section('/', -1).toStdString() + "”：" +
                  error->toStdString(),
@@ -153,8 +159,9 @@ void QtOutputs::exportExercises(const practice::ExerciseSet& set, const std::str
              language_);
 }
 
-void QtOutputs::printReport(const Problem& problem, const std::string& title, bool preview) {
-    const CalculationReport report(problem, title, reportDate());
+void QtOutputs::printReport(const Problem& problem, const std::string& title, bool preview,
+                            Language language) {
+    const CalculationReport report(problem, title, reportDate(), language);
     const auto document = reportDocument(report);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("计算书"));

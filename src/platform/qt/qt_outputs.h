@@ -23,9 +23,11 @@ class QtOutputs : public Outputs {
   public:
     // Dialogs and messages speak the language the view keeps.
     explicit QtOutputs(const Language& language) : language_(language) {}
-    void exportPictures(const std::vector<const PictureBox*>& pictures) override;
-    void exportReport(const Problem& problem, const std::string& title) override;
-    void printReport(const Problem& problem, const std::string& title, bool preview) override;
+    void exportPictures(const std::vector<const PictureBox*>& pictures,
+                        const std::vector<std::string>& names) override;
+    void exportReport(const Problem& problem, const std::string& title, Language language) override;
+    void printReport(const Problem& problem, const std::string& title, bool preview,
+                     Language language) override;
     void exportExercises(const practice::ExerciseSet& set, const std::string& path) override;
 
   private:

@@ -372,7 +372,7 @@ void QtView::dispatch(const std::function<void()>& event) {
         // A fault in one handler must not take the student's work with it.
         qCritical("dremlo: %s", error.what());
     }
-    if (--depth_ == 0) app_.collect();
+    if (--depth_ == 0) app_.eventDone();
 }
 
 void QtView::userEvent(const FormView& view, const std::function<void()>& event) {
@@ -611,7 +611,7 @@ void QtView::buildWindow(const FormRef& view) {
         }
     }
     view->window->setObjectName(toQString(form.name()));
-    view->window->setWindowTitle(shown(form.caption()));
+    showTitle(*view->window, form);
     view->window->setWindowIcon(resourceIcon(form.icon));
 }
 
@@ -735,6 +735,17 @@ void QtView::formChanged(Form& form) {
         showForm(view);
 }
 
+// The caption; the main window's with the place where it marks unsaved changes.
+void QtView::showTitle(QWidget& window, const Form& form) const {
+    const bool main = form.kind() == FormKind::MdiParent;
+    window.setWindowTitle(shown(form.caption()) + (main ? QStringLiteral("[*]") : QString()));
+    window.setWindowModified(main && form.modified());
+}
+
+void QtView::titleChanged(Form& form) {
+    if (auto it = forms_.find(&form); it != forms_.end()) showTitle(*it->second->window, form);
+}
+
 QString QtView::shown(const std::string& text) const {
     return toQString(translate(text, app_.services().language));
 }
@@ -742,7 +753,7 @@ QString QtView::shown(const std::string& text) const {
 void QtView::languageChanged() {
     speakQtDialogs(app_.services().language);
     for (const auto& [form, view] : forms_) {
-        view->window->setWindowTitle(shown(form->caption()));
+        showTitle(*view->window, *form);
         if (view->mdiArea) buildMenu(view);
         for (const auto& control : view->controls) {
             applyAll(*control);

@@ -25,6 +25,7 @@ class QtView : public ViewObserver {
 
     void formLoaded(Form& form) override;
     void formChanged(Form& form) override;
+    void titleChanged(Form& form) override;
     void formUnloaded(Form& form) override;
     void menuChanged(Form& form) override;
     void controlChanged(Control& control, Prop prop) override;
@@ -50,6 +51,7 @@ class QtView : public ViewObserver {
 
     void userEvent(const FormView& view, const std::function<void()>& event);
     QString shown(const std::string& text) const; // in the language the student reads
+    void showTitle(QWidget& window, const Form& form) const;
     bool closeRequested(const FormRef& view);
     bool pressKey(const FormView& view, int key);
     void listWindows(QMenu* menu);

@@ -1,4 +1,4 @@
-#include "torsion/torque_kernel.h"
+#include "mechanics/torque_kernel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +22,7 @@ double torqueJustLeftOf(const ShaftAnalysis& shaft, double x) {
     if (!(x > b.front() + near)) return 0;
     const auto at = std::lower_bound(b.begin(), b.end(), x - near);
     if (at == b.end()) return shaft.sections.back().tLeft;
-    if (*at - x <= near)
-        return shaft.sections[static_cast<std::size_t>(at - b.begin())].tLeft;
+    if (*at - x <= near) return shaft.sections[static_cast<std::size_t>(at - b.begin())].tLeft;
     const Range& r = shaft.torqueRange;
     const double scale = std::max(std::fabs(r.largest.value), std::fabs(r.smallest.value));
     return negligibleAsZero(shaft.torque(x), scale);
@@ -45,7 +44,9 @@ void addScaleBound(const TorqueLoads& loads, double& prmmax) {
 
 DiagramExtremes diagramExtremes(const ShaftAnalysis& shaft) {
     const double length = shaft.torque.breaks().back();
-    const auto at = [length](const Extremum& e) { return DiagramExtreme{100 * e.x / length, e.value}; };
+    const auto at = [length](const Extremum& e) {
+        return DiagramExtreme{100 * e.x / length, e.value};
+    };
     const Range& r = shaft.torqueRange;
     DiagramExtremes e;
     if (r.largest.value > 0) e.largest = at(r.largest);

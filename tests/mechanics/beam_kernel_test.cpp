@@ -1,5 +1,5 @@
 #include "bending/beam_diagram.h"
-#include "bending/beam_kernel.h"
+#include "mechanics/beam_kernel.h"
 
 #include <gtest/gtest.h>
 

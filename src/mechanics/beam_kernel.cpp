@@ -1,4 +1,4 @@
-#include "bending/beam_kernel.h"
+#include "mechanics/beam_kernel.h"
 
 #include <cmath>
 #include <cstddef>

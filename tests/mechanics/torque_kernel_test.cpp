@@ -1,4 +1,4 @@
-#include "torsion/torque_kernel.h"
+#include "mechanics/torque_kernel.h"
 #include "torsion/twist_kernel.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ TEST(TorqueKernel, ScaleBoundIsTheLargerOfPositiveAndNegativeSums) {
 TEST(TorqueKernel, DiagramExtremesAreExactWithTheirPercentOfTheLength) {
     const DiagramExtremes up = diagramExtremes(analysed({{1000, 2}, {}}, 5));
     EXPECT_EQ(up.largest.torque, 1000);
-    EXPECT_EQ(up.largest.k, 40); // at the couple, not one sample past it
+    EXPECT_EQ(up.largest.k, 40);      // at the couple, not one sample past it
     EXPECT_EQ(up.smallest.torque, 0); // never above 0: 0 at k = 0
     EXPECT_EQ(up.smallest.k, 0);
 
