@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,11 +67,20 @@ template <class T> void checkTexts(T value, int digits) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double leading = leadingValue(text);
-    require(std::isfinite(leading), "leading value not finite", text);
-    if (const auto strict = strictNumber(text)) {
-        require(std::isfinite(*strict), "strict number not finite", text);
-        require(*strict == leading, "the two readings differ", text);
+    // A comma between digits is refused by the leading reading and is no number to the
+    // strict one.
+    std::optional<double> leading;
+    try {
+        leading = leadingValue(text);
+    } catch (const DecimalComma&) {
+        require(!strictNumber(text), "a refused text read as a number", text);
+    }
+    if (leading) {
+        require(std::isfinite(*leading), "leading value not finite", text);
+        if (const auto strict = strictNumber(text)) {
+            require(std::isfinite(*strict), "strict number not finite", text);
+            require(*strict == *leading, "the two readings differ", text);
+        }
     }
     if (size >= sizeof(double)) {
         double d;
