@@ -214,11 +214,23 @@ bool redoPress(Application& app, const std::string& key) {
 
 void applyProblem(Application& app, SharedState& state, const Problem& problem) {
     clearProblem(app, state);
+    // The open windows first, in their order, then the calculators their checks read, loaded
+    // without a window when they were closed.
     for (const OpenWindow& w : problem.windows) {
         const CalculatorSchema& calculator = *calculatorOf(w.calculator);
         const auto inputs = problem.calculators.find(w.calculator);
         applyInputs(app.form(calculator.form), calculator,
                     inputs == problem.calculators.end() ? CalculatorInputs{} : inputs->second);
+    }
+    // The checks read their calculator: (a check, the calculator it reads).
+    static const std::pair<const char*, const char*> kReads[] = {
+        {"steppedShaft", "shaft"}, {"sectionCheck", "beam"}, {"deflection", "beam"}};
+    for (const auto& [check, read] : kReads) {
+        const auto inputs = problem.calculators.find(read);
+        const CalculatorSchema& calculator = *calculatorOf(read);
+        if (inputs != problem.calculators.end() && app.loaded(calculatorOf(check)->form) &&
+            !app.loaded(calculator.form))
+            applyInputs(app.form(calculator.form), calculator, inputs->second);
     }
     // Then what the handlers derived along the way is replaced by the problem's loads.
     restoreLoads(app, state, problem);

@@ -49,9 +49,10 @@ void restoreLoads(Application& app, SharedState& state, const Problem& problem);
 // loaded or its button cannot be pressed.
 bool redoPress(Application& app, const std::string& press);
 
-// Clears, then opens the problem's windows with their inputs, restores the shared state and
-// makes the recorded calculations of the open windows again. The problem must have been read
-// and checked completely before.
+// Clears, then opens the problem's windows with their inputs, loads the calculators that their
+// checks read with theirs but without a window, restores the shared state and
+// makes the recorded calculations again. The problem must have been read and checked
+// completely before.
 void applyProblem(Application& app, SharedState& state, const Problem& problem);
 
 } // namespace dremlo

@@ -4,10 +4,12 @@
 #include "app_fixture.h"
 #include "platform/picture_svg.h"
 #include "problem/problem_file.h"
+#include "shell/calc_report.h"
 #include "shell/problem_forms.h"
 #include "shell/tavomdi.h"
 #include "torsion/load_dialogs.h"
 #include "torsion/nznlfrm.h"
+#include "torsion/qdnlfrm.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -142,6 +144,37 @@ TEST_F(ProblemSessionTest, AClosedCalculatorKeepsItsInputsAndAnOpenedProblemShow
     EXPECT_EQ(app.form<nznlfrm>().Label2(4).caption(), drawn);
     EXPECT_FALSE(app.form<nznlfrm>().nzPicture.displayList().empty());
     EXPECT_FALSE(session().modified());
+}
+
+TEST_F(ProblemSessionTest, ACheckOpenedFromAFileReadsItsClosedCalculator) {
+    torsionProblem();
+    click(app.form<nznlfrm>().qdjhCom);
+    qdnlfrm& check = app.form<qdnlfrm>();
+    type(check.fdText, "1");
+    type(check.zcText, "4");
+    type(check.wjText, "0.05");
+    type(check.njText, "0");
+    click(check.okCom);
+    type(check.jylText, "40");
+    click(check.jhCom);
+    const std::string verdict = check.Label4(0).caption();
+    ASSERT_FALSE(verdict.empty());
+    app.unload("nznlfrm"); // the calculator closed, its check left open
+    app.collect();
+    ASSERT_TRUE(session().saveTo(path("check")));
+    menu("newmenu");
+    services.log.clear();
+    ASSERT_TRUE(session().openFile(path("check.dremlo")));
+    EXPECT_TRUE(services.log.empty()) << lastLine();
+    EXPECT_EQ(app.form<qdnlfrm>().Label4(0).caption(), verdict);
+    EXPECT_FALSE(app.form<nznlfrm>().visible());
+    // The report of the same problem: the check's verdict, and none for the stiffness check.
+    const CalculationReport report(session().current(), "check", "");
+    ASSERT_EQ(report.sections().size(), 2u);
+    const auto& results = report.sections()[1].results;
+    EXPECT_NE(std::find(results.begin(), results.end(), verdict), results.end());
+    for (const std::string& r : results)
+        EXPECT_EQ(r.find("θ"), std::string::npos) << r;
 }
 
 TEST_F(ProblemSessionTest, CancellingTheQuestionKeepsTheMainWindow) {
