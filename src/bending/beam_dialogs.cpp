@@ -58,7 +58,7 @@ PointLoadDialog::PointLoadDialog(Application& app, SharedState& state, const cha
 jzzhfrm::jzzhfrm(Application& app, SharedState& state)
     : PointLoadDialog(
           app, state, kName, "集中载荷", "N", [](xblnlfrm& f) -> TextBox& { return f.jzzhText; },
-          state.xbl.xblLoadTab, state.xbl.xblLoadSet, "符号：集中力以向下为正。") {}
+          state.xbl.xblLoadTab, state.xbl.xblLoadSet, kForceSign) {}
 
 int jzzhfrm::extraRows() {
     return calculator().gdOption(2).value() ? 2 : 0;
@@ -67,7 +67,7 @@ int jzzhfrm::extraRows() {
 jzlfrm::jzlfrm(Application& app, SharedState& state)
     : PointLoadDialog(
           app, state, kName, "集中力偶", "Nm", [](xblnlfrm& f) -> TextBox& { return f.jzlotext; },
-          state.xbl.xblCoupleTab, state.xbl.xblCoupleSet, "符号：力偶以逆时针为正。") {}
+          state.xbl.xblCoupleTab, state.xbl.xblCoupleSet, kCoupleSign) {}
 
 jbzhfrm::jbzhfrm(Application& app, SharedState& state)
     : BeamLoadDialog(app, state, kName, "均布载荷", 5565, 3330,
@@ -85,12 +85,16 @@ jbzhfrm::jbzhfrm(Application& app, SharedState& state)
                &nextCom,
                &cancelCom,
                &okCom,
-               "符号：载荷集度以向下为正。"});
+               kIntensitySign});
+}
+
+std::optional<std::string> stretchRefusal(const std::vector<double>& values) {
+    if (!(values[2] > 0)) return "均布载荷的长度须大于0，本行没有保存！";
+    return std::nullopt;
 }
 
 std::optional<std::string> jbzhfrm::refusal(const std::vector<double>& values) const {
-    if (!(values[2] > 0)) return "均布载荷的长度须大于0，本行没有保存！";
-    return std::nullopt;
+    return stretchRefusal(values);
 }
 
 } // namespace dremlo

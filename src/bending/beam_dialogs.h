@@ -9,6 +9,15 @@ namespace dremlo {
 
 class xblnlfrm;
 
+// The sign rules the beam dialogs show, those of the beam calculators.
+inline constexpr const char* kForceSign = "符号：集中力以向下为正。";
+inline constexpr const char* kCoupleSign = "符号：力偶以逆时针为正。";
+inline constexpr const char* kIntensitySign = "符号：载荷集度以向下为正。";
+
+// Why a row of a distributed load (intensity, start, length) is not stored: a stretch needs a
+// positive length.
+std::optional<std::string> stretchRefusal(const std::vector<double>& values);
+
 // What the three dialogs share: the calculator they serve, the count box they read, and what a
 // confirmed or discarded table tells the calculator.
 class BeamLoadDialog : public RowEntryDialog {

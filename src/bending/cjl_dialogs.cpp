@@ -1,5 +1,6 @@
 #include "bending/cjl_dialogs.h"
 
+#include "bending/beam_dialogs.h"
 #include "bending/cjlfrm.h"
 #include "platform/application.h"
 
@@ -41,12 +42,12 @@ IndeterminatePointDialog::IndeterminatePointDialog(Application& app, const char*
 cjzfrm::cjzfrm(Application& app, SharedState& state)
     : IndeterminatePointDialog(
           app, kName, "集中载荷", "N", [](cjlfrm& f) -> TextBox& { return f.jzText; },
-          state.cjl.cjlLoadTab, state.cjl.cjlLoadSet, "符号：集中力以向下为正。") {}
+          state.cjl.cjlLoadTab, state.cjl.cjlLoadSet, kForceSign) {}
 
 cjofrm::cjofrm(Application& app, SharedState& state)
     : IndeterminatePointDialog(
           app, kName, "集中力偶", "Nm", [](cjlfrm& f) -> TextBox& { return f.jlText; },
-          state.cjl.cjlCoupleTab, state.cjl.cjlCoupleSet, "符号：力偶以逆时针为正。") {}
+          state.cjl.cjlCoupleTab, state.cjl.cjlCoupleSet, kCoupleSign) {}
 
 cjbfrm::cjbfrm(Application& app, SharedState& state)
     : IndeterminateLoadDialog(app, kName, "均布载荷", 5565, 3330,
@@ -64,12 +65,11 @@ cjbfrm::cjbfrm(Application& app, SharedState& state)
                &nextCom,
                &cancelCom,
                &okCom,
-               "符号：载荷集度以向下为正。"});
+               kIntensitySign});
 }
 
 std::optional<std::string> cjbfrm::refusal(const std::vector<double>& values) const {
-    if (!(values[2] > 0)) return "均布载荷的长度须大于0，本行没有保存！";
-    return std::nullopt;
+    return stretchRefusal(values);
 }
 
 } // namespace dremlo
