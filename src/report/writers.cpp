@@ -89,8 +89,10 @@ std::string rich(const std::string& text) {
 
 std::string unitsBound(const std::string& text) {
     // A unit is one or more atoms joined by "·" or "/", each with a prefix and a power.
-    static const std::string atom = "(?:(?:[kMGcm]?(?:Nm|N|Pa|m|W)|rad|r/min|hp|°)(?:⁻?(?:¹|²|³|⁴))?)";
-    static const std::regex unit("(^|[ (0-9])(" + atom + "(?:(?:·|/)" + atom + ")*)(?![A-Za-z0-9_])");
+    static const std::string atom =
+        "(?:(?:[kMGcm]?(?:Nm|N|Pa|m|W)|rad|r/min|hp|°)(?:⁻?(?:¹|²|³|⁴))?)";
+    static const std::regex unit("(^|[ (0-9])(" + atom + "(?:(?:·|/)" + atom +
+                                 ")*)(?![A-Za-z0-9_])");
     std::string out;
     auto from = text.cbegin();
     for (std::sregex_iterator it(text.begin(), text.end(), unit), end; it != end; ++it) {

@@ -23,10 +23,14 @@ namespace {
 // An overhanging beam with 40 forces and 12 distributed loads, its diagrams drawn.
 Problem longBeam() {
     Problem problem;
-    problem.calculators["beam"] = {{"support", "overhanging"}, {"mode", "diagrams"},
-                                   {"length", "10"},           {"a", "1"},
-                                   {"l", "8"},                 {"b", "1"},
-                                   {"pointCount", "40"},       {"distributedCount", "12"},
+    problem.calculators["beam"] = {{"support", "overhanging"},
+                                   {"mode", "diagrams"},
+                                   {"length", "10"},
+                                   {"a", "1"},
+                                   {"l", "8"},
+                                   {"b", "1"},
+                                   {"pointCount", "40"},
+                                   {"distributedCount", "12"},
                                    {"coupleCount", "0"}};
     LoadTable& forces = problem.xbl.xblLoadTab;
     forces.size(42);
@@ -61,13 +65,11 @@ class ReportLayoutTest : public ::testing::Test {
         for (auto it = document->rootFrame()->begin(); !it.atEnd(); ++it)
             items.push_back({it.currentBlock(), qobject_cast<QTextTable*>(it.currentFrame())});
     }
-    QTextLine line(const QTextBlock& block, int index) const {
-        return block.layout()->lineAt(index);
-    }
-    // The page a line of a block stands on.
-    int pageOf(const QTextBlock& block, int index = 0) const {
+    // The page a block's first line stands on; -1 for a block the layout has lost.
+    int pageOf(const QTextBlock& block) const {
+        if (block.layout()->lineCount() == 0) return -1;
         const QRectF box = document->documentLayout()->blockBoundingRect(block);
-        const QTextLine l = line(block, index);
+        const QTextLine l = block.layout()->lineAt(0);
         return static_cast<int>((box.top() + l.y() + l.height() / 2) /
                                 document->pageSize().height());
     }
@@ -142,7 +144,7 @@ TEST_F(ReportLayoutTest, NoLineBreaksBetweenAValueAndItsUnit) {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
         for (int k = 0; k + 1 < block.layout()->lineCount(); ++k) {
-            const QTextLine end = line(block, k), start = line(block, k + 1);
+            const QTextLine end = block.layout()->lineAt(k), start = block.layout()->lineAt(k + 1);
             const QString ending = text.mid(end.textStart(), end.textLength());
             EXPECT_FALSE((value.match(ending).hasMatch() || ending.endsWith('/')) &&
                          unit.match(text.mid(start.textStart(), start.textLength())).hasMatch())

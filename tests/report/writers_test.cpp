@@ -65,12 +65,12 @@ TEST(Writers, UnitsStayWithTheirValues) {
         {"43.5 MPa", "43.5" + nbsp + "MPa"},
         {"-2.75 + 55x - 275x² N·m (0.1 < x < 0.11 m)",
          "-2.75 + 55x - 275x²" + nbsp + "N·m (0.1 < x < 0.11" + nbsp + "m)"},
-        {"q = 200 N·m/m, 3 kN/m", "q = 200" + nbsp + "N·m/" + joiner + "m, 3" + nbsp + "kN/" +
-                                      joiner + "m"},
+        {"q = 200 N·m/m, 3 kN/m",
+         "q = 200" + nbsp + "N·m/" + joiner + "m, 3" + nbsp + "kN/" + joiner + "m"},
         {"集度 (N/m)", "集度 (N/" + joiner + "m)"},
         {"Iz = 2.45×10⁻⁵ m⁴，x = 1 m处", "Iz = 2.45×10⁻⁵" + nbsp + "m⁴，x = 1" + nbsp + "m处"},
-        {"θ = 0.5 °/m, n = 300 r/min", "θ = 0.5" + nbsp + "°/" + joiner + "m, n = 300" + nbsp +
-                                            "r/" + joiner + "min"},
+        {"θ = 0.5 °/m, n = 300 r/min",
+         "θ = 0.5" + nbsp + "°/" + joiner + "m, n = 300" + nbsp + "r/" + joiner + "min"},
         // Glued already, or no unit at all: as it stands.
         {"|M|max= 51866.25Nm", "|M|max= 51866.25Nm"},
         {"Mmax = τmax × Wp", "Mmax = τmax × Wp"},

@@ -54,11 +54,13 @@ struct FlowItem {
 
 std::vector<FlowItem> mainFlow(const QTextDocument& document) {
     std::vector<FlowItem> items;
-    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it)
-        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame()))
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        auto* table = qobject_cast<QTextTable*>(it.currentFrame());
+        if (table && table->rows() > 0)
             items.push_back({{}, table});
         else if (it.currentBlock().isValid())
             items.push_back({it.currentBlock(), nullptr});
+    }
     return items;
 }
 
@@ -81,7 +83,7 @@ int pageOf(const QTextDocument& document, const QRectF& line) {
 QTextBlock leadingBlock(const FlowItem& item) {
     if (!item.table) return item.block;
     const int row = std::min(item.table->format().headerRowCount(), item.table->rows() - 1);
-    return item.table->cellAt(std::max(row, 0), 0).firstCursorPosition().block();
+    return item.table->cellAt(row, 0).firstCursorPosition().block();
 }
 
 // A heading, or a paragraph that stands right before a table: its caption.
@@ -130,6 +132,33 @@ void clearKeptBreaks(QTextDocument& document) {
         format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
         format.clearProperty(kKeptWithNext);
         QTextCursor(block).setBlockFormat(format);
+    }
+}
+
+// Paints the paginated document page after page, each numbered halfway down its bottom margin,
+// flush with the text's right edge.
+void paintPages(QTextDocument& document, QPagedPaintDevice& device) {
+    QPainter painter(&device);
+    const QSizeF page = document.pageSize();
+    if (!painter.isActive() || page.isEmpty()) return;
+    const qreal bottomMargin =
+        device.pageLayout().margins(QPageLayout::Point).bottom() * device.logicalDpiY() / 72.0;
+    painter.setFont(document.defaultFont());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (i > 0) device.newPage();
+        const QRectF view(0, i * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        context.clip = view;
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        const QString number = QString::number(i + 1);
+        painter.drawText(QPointF(page.width() - painter.fontMetrics().horizontalAdvance(number),
+                                 page.height() + bottomMargin / 2),
+                         number);
     }
 }
 
@@ -186,6 +215,7 @@ QPageLayout reportPageLayout() {
 }
 
 void paginate(QTextDocument& document, QPagedPaintDevice& device) {
+    if (device.width() <= 0 || device.height() <= 0) return; // no paper to lay out on
     document.setUndoRedoEnabled(false);
     clearKeptBreaks(document);
     // QTextDocument::print would add margins of its own inside the device's; laid out here on
@@ -201,32 +231,7 @@ void paginate(QTextDocument& document, QPagedPaintDevice& device) {
 
 void printDocument(QTextDocument& document, QPagedPaintDevice& device) {
     paginate(document, device);
-    {
-        QPainter painter(&device);
-        if (painter.isActive()) {
-            const QSizeF page = document.pageSize();
-            const qreal bottomMargin = device.pageLayout().margins(QPageLayout::Point).bottom() *
-                                       device.logicalDpiY() / 72.0;
-            painter.setFont(document.defaultFont());
-            QAbstractTextDocumentLayout::PaintContext context;
-            context.palette.setColor(QPalette::Text, Qt::black);
-            for (int i = 0; i < document.pageCount(); ++i) {
-                if (i > 0) device.newPage();
-                const QRectF view(0, i * page.height(), page.width(), page.height());
-                painter.save();
-                painter.translate(0, -view.top());
-                painter.setClipRect(view);
-                context.clip = view;
-                document.documentLayout()->draw(&painter, context);
-                painter.restore();
-                // The page's number halfway down the bottom margin, flush with the text's right.
-                const QString number = QString::number(i + 1);
-                painter.drawText(QPointF(page.width() - painter.fontMetrics().horizontalAdvance(number),
-                                         page.height() + bottomMargin / 2),
-                                 number);
-            }
-        }
-    }
+    paintPages(document, device);
     // The device may go before the document.
     document.documentLayout()->setPaintDevice(nullptr);
 }
