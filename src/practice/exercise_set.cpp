@@ -140,7 +140,7 @@ std::string ExerciseSet::html() const {
     }
     out += "<h2" + (pages_.empty() ? std::string() : pageBreak) +
            ">答案</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
-           "<tr><th>学号</th><th>题目</th><th>答案</th></tr>\n";
+           "<thead><tr><th>学号</th><th>题目</th><th>答案</th></tr></thead>\n";
     for (const Page& page : pages_)
         for (const Item& item : page.items) {
             out += "<tr><td>" + markupEscaped(page.student) + "</td><td>" +

@@ -80,12 +80,32 @@ std::string powersOfTen(const std::string& text) {
     return out;
 }
 
-// Markup-escaped text with its powers of ten written out.
+// Markup-escaped text with its powers of ten written out and its units bound.
 std::string rich(const std::string& text) {
-    return powersOfTen(markupEscaped(text));
+    return unitsBound(powersOfTen(markupEscaped(text)));
 }
 
 } // namespace
+
+std::string unitsBound(const std::string& text) {
+    // A unit is one or more atoms joined by "·" or "/", each with a prefix and a power.
+    static const std::string atom =
+        "(?:(?:[kMGcm]?(?:Nm|N|Pa|m|W)|rad|r/min|hp|°)(?:⁻?(?:¹|²|³|⁴))?)";
+    static const std::regex unit("(^|[ (0-9])(" + atom + "(?:(?:·|/)" + atom +
+                                 ")*)(?![A-Za-z0-9_])");
+    std::string out;
+    auto from = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), unit), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        out.append(from, m[0].first);
+        out += m[1].str() == " " ? "&nbsp;" : m[1].str();
+        for (char c : m[2].str())
+            out += c == '/' ? std::string("/&#8288;") : std::string(1, c); // a word joiner
+        from = m[0].second;
+    }
+    out.append(from, text.cend());
+    return out;
+}
 
 std::vector<std::string> plainLines(const Document& document) {
     std::vector<std::string> lines;
@@ -127,11 +147,11 @@ std::string richText(const Document& document) {
             const Table& t = std::get<Table>(block);
             html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
                     "style=\"margin-left:24px\">";
-            if (!t.header.empty()) {
-                html += "<tr>";
+            if (!t.header.empty()) { // repeated on each page the table runs onto
+                html += "<thead><tr>";
                 for (const auto& cell : t.header)
                     html += "<th>" + rich(cell) + "</th>";
-                html += "</tr>";
+                html += "</tr></thead>";
             }
             for (const auto& row : t.rows) {
                 html += "<tr>";

@@ -15,4 +15,10 @@ std::vector<std::string> plainLines(const Document& document);
 
 std::string richText(const Document& document);
 
+// Markup in which each unit is held to the value before it and kept whole: the blank between
+// "43.5" and "MPa" becomes a no-break space, and a word joiner follows each "/" of a unit
+// ("N·m/m"), so that no line ends inside a quantity. Units after a blank, a digit or "(" count;
+// nothing else changes.
+std::string unitsBound(const std::string& text);
+
 } // namespace dremlo

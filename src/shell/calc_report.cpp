@@ -320,6 +320,11 @@ ReportSection practiceSection(lxfrm& practice) {
     return s;
 }
 
+// A text of the report as markup, its quantities kept whole on a line.
+std::string text(const std::string& plain) {
+    return unitsBound(markupEscaped(plain));
+}
+
 } // namespace
 
 CalculationReport::CalculationReport(const Problem& problem, std::string title, std::string date,
@@ -390,18 +395,18 @@ std::string CalculationReport::html(Figures figures) const {
     for (const ReportSection& s : sections_) {
         out += "<h2>" + markupEscaped(s.heading) + "</h2>\n<h3>已知条件</h3>\n<table>\n";
         for (const auto& [name, value] : s.inputs)
-            out += "<tr><td>" + markupEscaped(name) + "</td><td>" + markupEscaped(value) +
-                   "</td></tr>\n";
+            out += "<tr><td>" + text(name) + "</td><td>" + text(value) + "</td></tr>\n";
         out += "</table>\n";
         for (const ReportTable& t : s.tables) {
-            out += "<p>" + markupEscaped(t.caption) + "</p>\n<table>\n<tr>";
+            // The head row in <thead>: a table that runs onto another page repeats it there.
+            out += "<p>" + text(t.caption) + "</p>\n<table>\n<thead><tr>";
             for (const std::string& h : t.headers)
-                out += "<th>" + markupEscaped(h) + "</th>";
-            out += "</tr>\n";
+                out += "<th>" + text(h) + "</th>";
+            out += "</tr></thead>\n";
             for (const auto& row : t.rows) {
                 out += "<tr>";
                 for (const std::string& cell : row)
-                    out += "<td>" + markupEscaped(cell) + "</td>";
+                    out += "<td>" + text(cell) + "</td>";
                 out += "</tr>\n";
             }
             out += "</table>\n";
@@ -421,7 +426,7 @@ std::string CalculationReport::html(Figures figures) const {
         out += "<h3>计算结果</h3>\n";
         if (s.results.empty()) out += "<p>（没有可以计算的结果）</p>\n";
         for (const std::string& r : s.results)
-            out += "<p>" + markupEscaped(r) + "</p>\n";
+            out += "<p>" + text(r) + "</p>\n";
     }
     out += "</body>\n</html>\n";
     if (language_ == Language::Chinese) return out;

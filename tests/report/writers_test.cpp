@@ -55,8 +55,29 @@ TEST(Writers, PlainLinesLineUpAndRichTextEscapes) {
     EXPECT_EQ(lines, want);
     const std::string html = richText(d);
     EXPECT_NE(html.find("<p>a &lt; b &amp; c</p>"), std::string::npos);
-    EXPECT_NE(html.find("<b>500 MPa</b>"), std::string::npos);
-    EXPECT_NE(html.find("<th>T左</th>"), std::string::npos);
+    EXPECT_NE(html.find("<b>500&nbsp;MPa</b>"), std::string::npos);
+    EXPECT_NE(html.find("<thead><tr><th>x (m)</th><th>T左</th></tr></thead>"), std::string::npos);
+}
+
+TEST(Writers, UnitsStayWithTheirValues) {
+    const std::string nbsp = "&nbsp;", joiner = "&#8288;";
+    const std::pair<std::string, std::string> cases[] = {
+        {"43.5 MPa", "43.5" + nbsp + "MPa"},
+        {"-2.75 + 55x - 275x² N·m (0.1 < x < 0.11 m)",
+         "-2.75 + 55x - 275x²" + nbsp + "N·m (0.1 < x < 0.11" + nbsp + "m)"},
+        {"q = 200 N·m/m, 3 kN/m",
+         "q = 200" + nbsp + "N·m/" + joiner + "m, 3" + nbsp + "kN/" + joiner + "m"},
+        {"集度 (N/m)", "集度 (N/" + joiner + "m)"},
+        {"Iz = 2.45×10⁻⁵ m⁴，x = 1 m处", "Iz = 2.45×10⁻⁵" + nbsp + "m⁴，x = 1" + nbsp + "m处"},
+        {"θ = 0.5 °/m, n = 300 r/min",
+         "θ = 0.5" + nbsp + "°/" + joiner + "m, n = 300" + nbsp + "r/" + joiner + "min"},
+        // Glued already, or no unit at all: as it stands.
+        {"|M|max= 51866.25Nm", "|M|max= 51866.25Nm"},
+        {"Mmax = τmax × Wp", "Mmax = τmax × Wp"},
+        {"1 mode 2 Nx", "1 mode 2 Nx"},
+    };
+    for (const auto& [text, bound] : cases)
+        EXPECT_EQ(unitsBound(text), bound) << text;
 }
 
 } // namespace

@@ -165,17 +165,18 @@ void QtOutputs::printReport(const Problem& problem, const std::string& title, bo
     const auto document = reportDocument(report);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("计算书"));
+    printer.setPageLayout(reportPageLayout());
     if (preview) {
         QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
         dialog.setWindowTitle(shown("打印预览", language_));
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                         [&document](QPrinter* p) { document->print(p); });
+                         [&document](QPrinter* p) { printDocument(*document, *p); });
         dialog.exec();
         return;
     }
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     dialog.setWindowTitle(shown("打印", language_));
-    if (dialog.exec() == QDialog::Accepted) document->print(&printer);
+    if (dialog.exec() == QDialog::Accepted) printDocument(*document, printer);
 }
 
 } // namespace dremlo

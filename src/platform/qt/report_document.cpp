@@ -14,6 +14,9 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextObjectInterface>
+#include <QTextTable>
+
+#include <algorithm>
 
 namespace dremlo {
 namespace {
@@ -39,6 +42,125 @@ class SvgObject : public QObject, public QTextObjectInterface {
         QSvgRenderer(format.property(kSvgData).toByteArray()).render(painter, rect);
     }
 };
+
+// Marks a page break that pagination made, so that the next pagination can undo it.
+constexpr int kKeptWithNext = QTextFormat::UserProperty + 2;
+
+// A paragraph or a table of the document's main flow, in reading order.
+struct FlowItem {
+    QTextBlock block;
+    QTextTable* table = nullptr;
+};
+
+std::vector<FlowItem> mainFlow(const QTextDocument& document) {
+    std::vector<FlowItem> items;
+    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        auto* table = qobject_cast<QTextTable*>(it.currentFrame());
+        if (table && table->rows() > 0)
+            items.push_back({{}, table});
+        else if (it.currentBlock().isValid())
+            items.push_back({it.currentBlock(), nullptr});
+    }
+    return items;
+}
+
+// A block's first or last line in document coordinates, where pages follow one another down.
+QRectF lineRect(const QTextDocument& document, const QTextBlock& block, bool last) {
+    const QRectF box = document.documentLayout()->blockBoundingRect(block);
+    const QTextLayout* layout = block.layout();
+    if (layout->lineCount() == 0) return box;
+    const QTextLine line = layout->lineAt(last ? layout->lineCount() - 1 : 0);
+    return {box.left() + line.x(), box.top() + line.y(), line.naturalTextWidth(), line.height()};
+}
+
+// Lines and table rows never straddle a page, so a line's middle names its page.
+int pageOf(const QTextDocument& document, const QRectF& line) {
+    return static_cast<int>(line.center().y() / document.pageSize().height());
+}
+
+// The block an item begins with: its own, or the first cell of a table's first row below its
+// head (the head alone says nothing).
+QTextBlock leadingBlock(const FlowItem& item) {
+    if (!item.table) return item.block;
+    const int row = std::min(item.table->format().headerRowCount(), item.table->rows() - 1);
+    return item.table->cellAt(row, 0).firstCursorPosition().block();
+}
+
+// A heading, or a paragraph that stands right before a table: its caption.
+bool introduces(const std::vector<FlowItem>& items, std::size_t i) {
+    return !items[i].table && (items[i].block.blockFormat().headingLevel() > 0 ||
+                               (i + 1 < items.size() && items[i + 1].table));
+}
+
+bool startsPage(const QTextDocument& document, const QTextBlock& block) {
+    const QTextBlock before = block.previous();
+    return !before.isValid() || pageOf(document, lineRect(document, before, true)) <
+                                    pageOf(document, lineRect(document, block, false));
+}
+
+// Breaks before the first run of headings and captions that would end a page apart from what
+// it introduces; whether it broke. A run that starts a page keeps its place: it is taller than
+// a page, and a break would only leave a page empty.
+bool keepWithNext(QTextDocument& document) {
+    const std::vector<FlowItem> items = mainFlow(document);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!introduces(items, i)) continue;
+        std::size_t next = i;
+        while (next < items.size() && introduces(items, next))
+            ++next;
+        if (next == items.size()) break;
+        const QTextBlock first = items[i].block;
+        if (pageOf(document, lineRect(document, first, false)) !=
+                pageOf(document, lineRect(document, leadingBlock(items[next]), false)) &&
+            !startsPage(document, first)) {
+            QTextBlockFormat format;
+            format.setPageBreakPolicy(first.blockFormat().pageBreakPolicy() |
+                                      QTextFormat::PageBreak_AlwaysBefore);
+            format.setProperty(kKeptWithNext, true);
+            QTextCursor(first).mergeBlockFormat(format);
+            return true;
+        }
+        i = next;
+    }
+    return false;
+}
+
+void clearKeptBreaks(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (!format.hasProperty(kKeptWithNext)) continue;
+        format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+        format.clearProperty(kKeptWithNext);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
+// Paints the paginated document page after page, each numbered halfway down its bottom margin,
+// flush with the text's right edge.
+void paintPages(QTextDocument& document, QPagedPaintDevice& device) {
+    QPainter painter(&device);
+    const QSizeF page = document.pageSize();
+    if (!painter.isActive() || page.isEmpty()) return;
+    const qreal bottomMargin =
+        device.pageLayout().margins(QPageLayout::Point).bottom() * device.logicalDpiY() / 72.0;
+    painter.setFont(document.defaultFont());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (i > 0) device.newPage();
+        const QRectF view(0, i * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        context.clip = view;
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        const QString number = QString::number(i + 1);
+        painter.drawText(QPointF(page.width() - painter.fontMetrics().horizontalAdvance(number),
+                                 page.height() + bottomMargin / 2),
+                         number);
+    }
+}
 
 QString errorText(const std::string& reason) {
     return toQString(reason);
@@ -87,13 +209,39 @@ std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report) {
     return htmlDocument(report.html(CalculationReport::Figures::References), report.figures());
 }
 
+QPageLayout reportPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                       QPageLayout::Millimeter);
+}
+
+void paginate(QTextDocument& document, QPagedPaintDevice& device) {
+    if (device.width() <= 0 || device.height() <= 0) return; // no paper to lay out on
+    document.setUndoRedoEnabled(false);
+    clearKeptBreaks(document);
+    // QTextDocument::print would add margins of its own inside the device's; laid out here on
+    // the device's printable area, the page's margins are the only ones.
+    document.documentLayout()->setPaintDevice(&device);
+    document.setDocumentMargin(0);
+    // Each break, and the first time the device itself, lays the whole document out again: a
+    // layout updated only from the changed block loses the lines of blocks further down.
+    do
+        document.setPageSize(QSizeF(device.width(), device.height()));
+    while (keepWithNext(document));
+}
+
+void printDocument(QTextDocument& document, QPagedPaintDevice& device) {
+    paginate(document, device);
+    paintPages(document, device);
+    // The device may go before the document.
+    document.documentLayout()->setPaintDevice(nullptr);
+}
+
 void printPdf(QTextDocument& document, const QString& title, QIODevice& device) {
     QPdfWriter pdf(&device);
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Dremlo"));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    document.print(&pdf);
+    pdf.setPageLayout(reportPageLayout());
+    printDocument(document, pdf);
 }
 
 std::optional<QString> writePdf(const std::string& html,

@@ -7,6 +7,7 @@
 #include "shell/calc_report.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class QIODevice;
+class QPagedPaintDevice;
 class QTextDocument;
 
 namespace dremlo {
@@ -24,6 +26,20 @@ namespace dremlo {
 std::unique_ptr<QTextDocument> htmlDocument(const std::string& html,
                                             const std::vector<const PictureBox*>& figures);
 std::unique_ptr<QTextDocument> reportDocument(const CalculationReport& report);
+
+// A4 with margins of 20 mm: the page of every report and exercise set.
+QPageLayout reportPageLayout();
+
+// Lays the document out on the pages of `device`, in the device's own units, filling the
+// page's printable area: the page's margins are the only margins. A heading, or a paragraph
+// that introduces a table, never ends a page: it starts the next page when what it introduces
+// (the first line, figure or row after the table's head) would begin there. Breaks from an
+// earlier layout are undone first, so that a preview may lay the document out again on other
+// paper.
+void paginate(QTextDocument& document, QPagedPaintDevice& device);
+// Paginates the document for `device` and prints it page after page, each page numbered in
+// its bottom margin.
+void printDocument(QTextDocument& document, QPagedPaintDevice& device);
 
 // The document as an A4 PDF into `device`.
 void printPdf(QTextDocument& document, const QString& title, QIODevice& device);

@@ -1,0 +1,159 @@
+// The calculation report on paper: a beam with many loads, whose tables and worked solution run
+// over many pages, laid out on the PDF's pages as it is printed.
+
+#include "platform/qt/report_document.h"
+#include "shell/calc_report.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace dremlo {
+namespace {
+
+// An overhanging beam with 40 forces and 12 distributed loads, its diagrams drawn.
+Problem longBeam() {
+    Problem problem;
+    problem.calculators["beam"] = {{"support", "overhanging"},
+                                   {"mode", "diagrams"},
+                                   {"length", "10"},
+                                   {"a", "1"},
+                                   {"l", "8"},
+                                   {"b", "1"},
+                                   {"pointCount", "40"},
+                                   {"distributedCount", "12"},
+                                   {"coupleCount", "0"}};
+    LoadTable& forces = problem.xbl.xblLoadTab;
+    forces.size(42);
+    for (int r = 1; r <= 40; ++r) {
+        forces(r, 1) = 100.0 * r;
+        forces(r, 2) = 0.1 + 0.01 * r;
+    }
+    LoadTable& spread = problem.xbl.xblDistTab;
+    spread.size(12);
+    for (int r = 1; r <= 12; ++r) {
+        spread(r, 1) = 50.0 * r;
+        spread(r, 2) = 0.1 * r;
+        spread(r, 3) = 1;
+    }
+    problem.xbl.xblLoadSet = problem.xbl.xblDistSet = true;
+    problem.presses = {"beam.diagrams"};
+    return problem;
+}
+
+// A paragraph or a table of the report's main flow.
+struct Item {
+    QTextBlock block;
+    QTextTable* table = nullptr;
+};
+
+class ReportLayoutTest : public ::testing::Test {
+  protected:
+    ReportLayoutTest() {
+        buffer.open(QIODevice::WriteOnly);
+        pdf.setPageLayout(reportPageLayout());
+        paginate(*document, pdf);
+        for (auto it = document->rootFrame()->begin(); !it.atEnd(); ++it)
+            items.push_back({it.currentBlock(), qobject_cast<QTextTable*>(it.currentFrame())});
+    }
+    // The page a block's first line stands on; -1 for a block the layout has lost.
+    int pageOf(const QTextBlock& block) const {
+        if (block.layout()->lineCount() == 0) return -1;
+        const QRectF box = document->documentLayout()->blockBoundingRect(block);
+        const QTextLine l = block.layout()->lineAt(0);
+        return static_cast<int>((box.top() + l.y() + l.height() / 2) /
+                                document->pageSize().height());
+    }
+    int rowPage(QTextTable* table, int row) const {
+        return pageOf(table->cellAt(row, 0).firstCursorPosition().block());
+    }
+
+    CalculationReport report{longBeam(), "梁", "2026年1月1日"};
+    std::unique_ptr<QTextDocument> document = reportDocument(report);
+    QByteArray bytes;
+    QBuffer buffer{&bytes};
+    QPdfWriter pdf{&buffer};
+    std::vector<Item> items;
+};
+
+TEST_F(ReportLayoutTest, MarginsAreThePagesOwn) {
+    const QPageLayout page = reportPageLayout();
+    EXPECT_EQ(page.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(page.margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
+    // The document fills the printable area and adds no margin inside it: 210 - 2 × 20 mm wide.
+    EXPECT_EQ(document->documentMargin(), 0);
+    EXPECT_EQ(document->pageSize(), QSizeF(pdf.width(), pdf.height()));
+    EXPECT_NEAR(pdf.width() * 25.4 / pdf.resolution(), 170, 0.5);
+    EXPECT_NEAR(pdf.height() * 25.4 / pdf.resolution(), 257, 0.5);
+}
+
+TEST_F(ReportLayoutTest, TablesThatRunOntoAnotherPageRepeatTheirHead) {
+    int spanning = 0, headed = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        QTextTable* table = items[i].table;
+        if (!table) continue;
+        // The givens are a list of names and values; every other table has a head row.
+        const bool givens = i > 0 && items[i - 1].block.text() == "已知条件";
+        EXPECT_EQ(table->format().headerRowCount(), givens ? 0 : 1) << i;
+        headed += !givens;
+        spanning += rowPage(table, 0) != rowPage(table, table->rows() - 1);
+    }
+    EXPECT_GE(headed, 4); // the loads, and again in the worked solution, and its sections
+    EXPECT_GE(spanning, 2);
+}
+
+TEST_F(ReportLayoutTest, NoHeadingOrCaptionEndsAPage) {
+    int checked = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QTextBlock block = items[i].block;
+        const bool caption = i + 1 < items.size() && items[i + 1].table;
+        if (items[i].table || (block.blockFormat().headingLevel() == 0 && !caption)) continue;
+        // What the heading or caption introduces: the next paragraph's first line, figure or
+        // table row below the head.
+        std::size_t next = i + 1;
+        while (next < items.size() && !items[next].table &&
+               items[next].block.blockFormat().headingLevel() > 0)
+            ++next;
+        if (next == items.size()) continue;
+        const Item& body = items[next];
+        const int bodyPage =
+            body.table ? rowPage(body.table, std::min(body.table->format().headerRowCount(),
+                                                      body.table->rows() - 1))
+                       : pageOf(body.block);
+        EXPECT_EQ(pageOf(block), bodyPage) << block.text().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 15);
+    EXPECT_GT(document->pageCount(), 10);
+}
+
+TEST_F(ReportLayoutTest, NoLineBreaksBetweenAValueAndItsUnit) {
+    // A line that ends in a value or inside a unit, and the next that begins with a unit.
+    const QRegularExpression value(QStringLiteral("[0-9²³⁴)x]\\s*$"));
+    const QRegularExpression unit(QStringLiteral("^\\s*(k?N(·m)?|[MG]?Pa|c?m|mm|rad)(?![A-Za-z])"));
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        for (int k = 0; k + 1 < block.layout()->lineCount(); ++k) {
+            const QTextLine end = block.layout()->lineAt(k), start = block.layout()->lineAt(k + 1);
+            const QString ending = text.mid(end.textStart(), end.textLength());
+            EXPECT_FALSE((value.match(ending).hasMatch() || ending.endsWith('/')) &&
+                         unit.match(text.mid(start.textStart(), start.textLength())).hasMatch())
+                << text.toStdString();
+            ++lines;
+        }
+    }
+    EXPECT_GT(lines, 500); // the worked solution's long formulas wrap many times
+}
+
+} // namespace
+} // namespace dremlo
