@@ -269,6 +269,7 @@ constexpr CatalogueEntry kEntries[] = {
     {"应力圆", "Mohr's circle"},
     {"主应力单元体", "Element at its principal orientation"},
     {"主单元体", "Principal element"},
+    {"题图", "Figure"},
     {"应力状态分析的解题过程", "Worked solution: stress state"},
     {"二、斜截面上的应力", "2. Stresses on the inclined section"},
     {"三、应力圆", "3. Mohr's circle"},

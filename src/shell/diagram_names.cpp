@@ -26,6 +26,7 @@ std::string diagramName(const PictureBox& picture) {
         {"ljtfrm", "ljPicture", "临界应力总图"},
         {"ylfrm", "mrPicture", "应力圆"},
         {"ylfrm", "dyPicture", "主单元体"},
+        {"lxfrm", "tmPicture", "题图"},
     };
     const std::string ref = picture.ref();
     for (const Entry& e : kNames)
