@@ -820,6 +820,8 @@ constexpr CatalogueEntry kEntries[] = {
     {"检查", "Check"},
     {"看解答", "Solution"},
     {"用计算器验算", "Verify with calculator"},
+    {"计算器中已有你输入的数据，用本题数据替换吗？",
+     "The calculator already holds data you entered. Replace it with this exercise's data?"},
     {"请先输入学号。", "Enter your student number first."},
     {"请先选择题目。", "Choose an exercise first."},
     {"请输入数字。", "Enter a number."},
