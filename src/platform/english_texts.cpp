@@ -883,6 +883,11 @@ constexpr CatalogueEntry kEntries[] = {
     {"主应力和主方向", "principal stresses and direction"},
     {"强度理论的相当应力", "equivalent stresses of the strength theories"},
     {"已知：", "Given: "},
+    // A column's statement starts its data with the end supports: one run with "已知：".
+    {"已知：两端铰支，", "Given: pinned-pinned, "},
+    {"已知：两端固定，", "Given: fixed-fixed, "},
+    {"已知：一端固定一端自由，", "Given: fixed-free, "},
+    {"已知：一端固定一端铰支，", "Given: fixed-pinned, "},
     {"支座反力向上为正，力偶矩逆时针为正；剪力、弯矩按常规符号规定。",
      "Reactions positive upward, couples counterclockwise; shear force and bending moment by the usual signs."},
     {"外力偶矩按右手螺旋法则用双箭头矢量表示，扭矩以矢量背离截面为正。",
