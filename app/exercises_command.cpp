@@ -11,7 +11,7 @@
 
 namespace dremlo {
 
-std::optional<int> exercisesCommand(int argc, char* argv[]) {
+std::optional<int> exercisesCommand(int argc, char* argv[], Language language) {
     int at = 1;
     while (at < argc && std::string(argv[at]) != "--exercises")
         ++at;
@@ -23,27 +23,27 @@ std::optional<int> exercisesCommand(int argc, char* argv[]) {
     const std::string list = argv[at + 1], students = argv[at + 3], out = argv[at + 4];
     const practice::TemplateNumbers numbers = practice::parseTemplateNumbers(list);
     if (!numbers.error.empty()) {
-        std::cerr << "dremlo: " << numbers.error << '\n';
+        std::cerr << "dremlo: " << translate(numbers.error, language) << '\n';
         return 1;
     }
     const practice::StudentList read = practice::readStudentList(students);
     if (!read.error.empty()) {
-        std::cerr << "dremlo: " << students << ": " << read.error << '\n';
+        std::cerr << "dremlo: " << students << ": " << translate(read.error, language) << '\n';
         return 1;
     }
     const auto dot = out.rfind('.');
     if (dot == std::string::npos || QString::fromStdString(out.substr(dot)).toLower() != ".pdf") {
-        std::cerr << "dremlo: " << out << ": 练习题只能导出为PDF文件。\n";
+        std::cerr << "dremlo: " << out << ": " << translate("练习题只能导出为PDF文件。", language) << '\n';
         return 1;
     }
     // Text layout and PDF need fonts, never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication qapp(argc, argv);
     installFontSubstitutes();
-    const practice::ExerciseSet set(numbers.numbers, read.students);
-    if (const auto error = writePdf(set.html(), set.figures(), QStringLiteral("练习题"),
+    const practice::ExerciseSet set(numbers.numbers, read.students, language);
+    if (const auto error = writePdf(set.html(), set.figures(), toQString(set.title()),
                                     QString::fromStdString(out))) {
-        std::cerr << "dremlo: " << out << ": " << error->toStdString() << '\n';
+        std::cerr << "dremlo: " << out << ": " << translate(error->toStdString(), language) << '\n';
         return 1;
     }
     return 0;

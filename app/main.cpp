@@ -35,7 +35,8 @@ Dremlo, a calculator for teaching mechanics of materials.
   --exercises N,N,... --students FILE OUT.pdf
                         write the practice set of templates N (numbered from 0 as the
                         practice lists them) for every student number in FILE (one a line)
-                        with its answer key to OUT.pdf without a window, then exit
+                        with its answer key to OUT.pdf without a window, then exit; after
+                        --lang en, in English
   -h, --help            print this help and exit
   -v, --version         print the name and version and exit
 )";
@@ -106,7 +107,10 @@ int main(int argc, char* argv[]) {
     if (line.report)
         return dremlo::reportCommand(argc, argv, line.language.value_or(dremlo::Language::Chinese))
             .value_or(2);
-    if (line.exercises) return dremlo::exercisesCommand(argc, argv).value_or(2);
+    if (line.exercises)
+        return dremlo::exercisesCommand(argc, argv,
+                                        line.language.value_or(dremlo::Language::Chinese))
+            .value_or(2);
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dremlo"));
     QApplication::setOrganizationName(QStringLiteral("Dremlo"));

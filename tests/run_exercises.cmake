@@ -34,6 +34,29 @@ if(NOT count EQUAL 39)
   message(FATAL_ERROR "39 students should start a new page, ${count} do")
 endif()
 
+# One page a student: the key's heading follows the fortieth page break.
+string(FIND "${text}" "答案" keyAt)
+string(SUBSTRING "${text}" 0 ${keyAt} sheets)
+string(REGEX MATCHALL "${formFeed}" breaks "${sheets}")
+list(LENGTH breaks count)
+if(NOT count EQUAL 40)
+  message(FATAL_ERROR "40 students should fill 40 pages before the key, they fill ${count}")
+endif()
+
+# In English: headings, statements and the key.
+execute_process(COMMAND ${DREMLO} --lang en --exercises 0,7,20 --students ${WORK}/students.txt ${WORK}/set_en.pdf
+  RESULT_VARIABLE status ERROR_VARIABLE errors)
+execute_process(COMMAND ${PDFTOTEXT} ${WORK}/set_en.pdf - OUTPUT_VARIABLE english)
+foreach(part "Student no.:S20241\n" "The overhanging beam shown carries two forces" "Given: fixed" "Answers")
+  string(FIND "${english}" "${part}" at)
+  if(NOT status EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "the English set lacks \"${part}\" (${status}): ${errors}")
+  endif()
+endforeach()
+if(english MATCHES "学号|已知|答案|图示|提示")
+  message(FATAL_ERROR "the English set has Chinese left")
+endif()
+
 # The key of one student and template, as the form shows it, appears in the key.
 file(WRITE ${WORK}/key.dsc "menu lxmenu\nchoose lxfrm.tmCombo 7\ntype lxfrm.xhText S202417\nclick lxfrm.ctCom\nshow lxfrm.key\n")
 execute_process(COMMAND ${RUNNER} ${WORK}/key.dsc OUTPUT_VARIABLE shown RESULT_VARIABLE status)

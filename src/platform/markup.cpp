@@ -26,4 +26,12 @@ std::string markupEscaped(const std::string& text) {
     return out;
 }
 
+std::string documentIn(std::string html, Language language) {
+    if (language == Language::Chinese) return html;
+    html = translate(html, language);
+    if (const auto lang = html.find("lang=\"zh-CN\""); lang != std::string::npos)
+        html.replace(lang, 13, "lang=\"en\"");
+    return html;
+}
+
 } // namespace dremlo

@@ -2,10 +2,17 @@
 // Text put into SVG, HTML or Qt rich text: the characters markup gives a meaning are escaped,
 // and the control characters XML has no place for are left out.
 
+#include "platform/language.h"
+
 #include <string>
 
 namespace dremlo {
 
 std::string markupEscaped(const std::string& text);
+
+// An HTML document written in Chinese as a reader of `language` reads it: only the Chinese
+// runs change, the markup, numbers and units pass as they stand, and the document says its
+// language.
+std::string documentIn(std::string html, Language language);
 
 } // namespace dremlo

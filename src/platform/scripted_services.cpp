@@ -42,6 +42,13 @@ SaveAnswer ScriptedServices::askToSave(const std::string& prompt, const std::str
     return answer;
 }
 
+bool ScriptedServices::askYesNo(const std::string& prompt, const std::string& title) {
+    const bool yes = nextAnswer() == "是";
+    record("question " + translate(title, language) + " | " + translate(prompt, language) + " -> " +
+           translate(yes ? "是" : "否", language));
+    return yes;
+}
+
 std::string ScriptedServices::fileName(FileDialog, const std::string& title, const std::string&) {
     const std::string reply = nextAnswer();
     record("filedialog " + translate(title, language) + " -> " + reply);

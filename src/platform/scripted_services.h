@@ -23,6 +23,8 @@ class ScriptedServices : public Services {
     // The question and the file dialogs take their answers from the same queue as the input
     // boxes: "保存" or "不保存" (anything else cancels), and a path (empty cancels).
     SaveAnswer askToSave(const std::string& prompt, const std::string& title) override;
+    // "是" answers yes, anything else no.
+    bool askYesNo(const std::string& prompt, const std::string& title) override;
     std::string fileName(FileDialog kind, const std::string& title,
                          const std::string& filter) override;
     std::vector<std::string> recentFiles() override { return recent; }

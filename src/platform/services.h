@@ -41,6 +41,8 @@ class Services {
     // Problem files: the question before unsaved changes are lost, the file dialogs (the chosen
     // path, empty when cancelled), and the recent files kept between runs.
     virtual SaveAnswer askToSave(const std::string& prompt, const std::string& title) = 0;
+    // A question answered "是" (true) or "否".
+    virtual bool askYesNo(const std::string& prompt, const std::string& title) = 0;
     virtual std::string fileName(FileDialog kind, const std::string& title,
                                  const std::string& filter) = 0;
     virtual std::vector<std::string> recentFiles() = 0;

@@ -3,6 +3,7 @@
 // quantities with their exact keys, and the worked solution, every value from the
 // calculators' own kernels.
 
+#include "problem/problem.h"
 #include "report/document.h"
 
 #include <functional>
@@ -71,6 +72,10 @@ struct Exercise {
     std::vector<Asked> asked;
     Figure figure;
     std::function<Document()> solution;
+    // The calculator that verifies the exercise, filled as a student would fill it: the
+    // calculators and their loads, the windows to open (the check last), and the calculations
+    // its check reads, made before the student presses.
+    Problem calculator;
 };
 
 // A way of drawing an exercise's data; false for a degenerate draw, which is drawn again.

@@ -92,8 +92,8 @@ struct ExerciseSet::Sheet : Form {
 };
 
 ExerciseSet::ExerciseSet(const std::vector<int>& templateNumbers,
-                         const std::vector<std::string>& students)
-    : sheet_(std::make_unique<Sheet>(app_)) {
+                         const std::vector<std::string>& students, Language language)
+    : language_(language), sheet_(std::make_unique<Sheet>(app_)) {
     int drawn = 0;
     for (const std::string& student : students) {
         Page page{student, {}};
@@ -119,23 +119,35 @@ std::vector<const PictureBox*> ExerciseSet::figures() const {
 }
 
 std::string ExerciseSet::html() const {
-    const std::string pageBreak = " style=\"page-break-before: always\"";
+    // One page a student: the heading, then each exercise as its title, its statement, its
+    // figure, narrower than on the form, and the answer lines two a row, so that three
+    // exercises fit an A4 page. The key starts a page of its own.
+    const std::string tight = " style=\"margin-top: 0; margin-bottom: 0\"";
+    const std::string pageBreak = " style=\"page-break-before: always; margin-top: 0\"";
     std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
                       "<title>练习题</title>\n</head>\n<body>\n";
     int figure = 0;
     for (std::size_t p = 0; p < pages_.size(); ++p) {
         const Page& page = pages_[p];
-        out += "<h2" + (p == 0 ? std::string() : pageBreak) + ">学号：" +
+        out += "<h2" + (p == 0 ? tight : pageBreak) + ">学号：" +
                markupEscaped(page.student) + "</h2>\n";
         for (std::size_t i = 0; i < page.items.size(); ++i) {
             const Item& item = page.items[i];
             const Template& t = templates()[static_cast<std::size_t>(item.number)];
-            out += "<h3>" + std::to_string(i + 1) + ". " + markupEscaped(templateCaption(t)) +
-                   "</h3>\n<p><img src=\"diagram:" + std::to_string(figure++) + "\"></p>\n";
+            out += "<h3" + tight + ">" + std::to_string(i + 1) + ". " +
+                   markupEscaped(templateCaption(t)) + "</h3>\n";
             for (const std::string& line : item.exercise.statement)
-                out += "<p>" + markupEscaped(line) + "</p>\n";
-            for (const Asked& asked : item.exercise.asked)
-                out += "<p>" + markupEscaped(answerLabel(asked)) + " ____________________</p>\n";
+                out += "<p" + tight + ">" + markupEscaped(line) + "</p>\n";
+            out += "<p" + tight + "><img src=\"diagram:" + std::to_string(figure++) +
+                   "\" width=\"" + std::to_string(kFigureWidth) + "\"></p>\n";
+            // The answer lines two a row.
+            out += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">";
+            const auto& asked = item.exercise.asked;
+            for (std::size_t k = 0; k < asked.size(); ++k)
+                out += std::string(k % 2 ? "" : "<tr>") + "<td width=\"50%\">" +
+                       markupEscaped(answerLabel(asked[k])) + " ________________</td>" +
+                       (k % 2 || k + 1 == asked.size() ? "</tr>" : "");
+            out += "</table>\n";
         }
     }
     out += "<h2" + (pages_.empty() ? std::string() : pageBreak) +
@@ -150,7 +162,11 @@ std::string ExerciseSet::html() const {
                 out += (k ? "<br>" : "") + markupEscaped(keyLine(item.exercise.asked[k]));
             out += "</td></tr>\n";
         }
-    return out + "</table>\n</body>\n</html>\n";
+    return documentIn(out + "</table>\n</body>\n</html>\n", language_);
+}
+
+std::string ExerciseSet::title() const {
+    return translate("练习题", language_);
 }
 
 } // namespace dremlo::practice

@@ -33,7 +33,12 @@ StudentList readStudentList(const std::string& path);
 
 class ExerciseSet {
   public:
-    ExerciseSet(const std::vector<int>& templateNumbers, const std::vector<std::string>& students);
+    // The figures' width on the page, pixels at 96 dpi; the form shows them 440 wide.
+    static constexpr int kFigureWidth = 210;
+
+    // Written in `language`: headings, statements and the key.
+    ExerciseSet(const std::vector<int>& templateNumbers, const std::vector<std::string>& students,
+                Language language = Language::Chinese);
     ExerciseSet(const ExerciseSet&) = delete;
     ExerciseSet& operator=(const ExerciseSet&) = delete;
     ~ExerciseSet();
@@ -41,6 +46,8 @@ class ExerciseSet {
     // The figures as <img src="diagram:N">, numbered in reading order (see figures()).
     std::string html() const;
     std::vector<const PictureBox*> figures() const;
+    // The document's title: "练习题" in its language.
+    std::string title() const;
 
   private:
     struct Sheet;
@@ -53,6 +60,7 @@ class ExerciseSet {
         std::string student;
         std::vector<Item> items;
     };
+    Language language_;
     ScriptedServices services_;
     Application app_{services_};
     std::unique_ptr<Sheet> sheet_;

@@ -89,9 +89,7 @@ lxfrm::lxfrm(Application& app)
     jdCom.setCaption("看解答");
     jdCom.onClick = [this] { jdCom_Click(); };
     jsqCom.setCaption("用计算器验算");
-    // Opening the matching calculator filled with the variant is still to come: until then
-    // the button stays off rather than do nothing.
-    jsqCom.setEnabled(false);
+    jsqCom.onClick = [this] { jsqCom_Click(); };
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
     defaultButtons = {&jcCom};
@@ -197,9 +195,17 @@ void lxfrm::jdCom_Click() {
     updateButtons();
 }
 
+void lxfrm::jsqCom_Click() {
+    if (exercise_ && openCalculator) openCalculator(exercise_->calculator);
+}
+
 void lxfrm::updateButtons() {
     jcCom.setEnabled(exercise_.has_value());
     jdCom.setEnabled(exercise_.has_value());
+    // The calculator shows the key: only once every answer is right or given.
+    jsqCom.setEnabled(exercise_ && std::all_of(answers_.begin(), answers_.end(), [](const auto& a) {
+                          return a.right || a.closed;
+                      }));
 }
 
 std::optional<PracticeRecord> lxfrm::record() const {

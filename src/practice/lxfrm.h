@@ -8,6 +8,7 @@
 #include "practice/exercise.h"
 #include "problem/problem.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,11 +25,16 @@ class lxfrm : public Form {
     void ctCom_Click();
     void jcCom_Click();
     void jdCom_Click();
+    void jsqCom_Click();
     void endcom_Click();
 
     // "templates", "problem", "key": "N lines" and the lines; the last two empty before an
     // exercise is set.
     std::optional<std::string> variable(const std::string& name) const override;
+
+    // Opens the calculators of a problem filled with it; the program installs it, as the
+    // practice knows no calculator's form.
+    std::function<void(const Problem&)> openCalculator;
 
     const std::optional<practice::Exercise>& exercise() const { return exercise_; }
     // The practice as a problem file keeps it; nothing before an exercise is set.

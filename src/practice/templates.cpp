@@ -20,6 +20,7 @@
 #include "stress/stress_solution.h"
 #include "stress/stress_state.h"
 #include "mechanics/torque_kernel.h"
+#include "platform/convert.h"
 #include "torsion/torsion_solution.h"
 #include "torsion/twist_kernel.h"
 
@@ -121,6 +122,131 @@ bool clearExtreme(const Range& r) {
     return std::fabs(a - b) > 0.02 * std::max(a, b);
 }
 
+// ---------------------------------------------------------------- the calculators that verify
+
+std::string typed(double value) {
+    return shortestText(value);
+}
+
+std::string countOf(std::size_t n) {
+    return std::to_string(n);
+}
+
+// A load table holding `rows`, then `extra` rows of zeros (the rows the calculator fills).
+void putRows(LoadTable& table, const std::vector<std::vector<double>>& rows, int extra = 0) {
+    table.size(static_cast<double>(rows.size()) + extra);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            table(static_cast<int>(r) + 1, static_cast<int>(c) + 1) = rows[r][c];
+}
+
+std::vector<std::vector<double>> forceRows(const std::vector<Force>& forces) {
+    std::vector<std::vector<double>> rows;
+    for (const Force& f : forces)
+        rows.push_back({f.p, f.x});
+    return rows;
+}
+std::vector<std::vector<double>> stretchRows(const std::vector<Stretch>& stretches) {
+    std::vector<std::vector<double>> rows;
+    for (const Stretch& s : stretches)
+        rows.push_back({s.w, s.start, s.length});
+    return rows;
+}
+std::vector<std::vector<double>> coupleRows(const std::vector<Couple>& couples) {
+    std::vector<std::vector<double>> rows;
+    for (const Couple& c : couples)
+        rows.push_back({c.c, c.x});
+    return rows;
+}
+
+// The beam calculator with the beam, drawing its diagrams.
+Problem beamCalculator(const BeamModel& beam) {
+    Problem p;
+    const bool overhanging = beam.kind == BeamKind::Overhanging;
+    const MemberLoads& loads = beam.loads;
+    CalculatorInputs& in = p.calculators["beam"];
+    in = {{"support", beam.kind == BeamKind::LeftFixed    ? "leftFixed"
+                      : beam.kind == BeamKind::RightFixed ? "rightFixed"
+                                                          : "overhanging"},
+          {"mode", "diagrams"},
+          {"length", typed(beam.length)},
+          {"pointCount", countOf(loads.forces.size())},
+          {"distributedCount", countOf(loads.stretches.size())},
+          {"coupleCount", countOf(loads.couples.size())}};
+    if (overhanging) {
+        in["a"] = typed(beam.a);
+        in["l"] = typed(beam.l);
+        // The right overhang in the textbook steps it was drawn in.
+        in["b"] = typed(std::round((beam.length - beam.a - beam.l) * 1e9) / 1e9);
+    }
+    xblModule& x = p.xbl;
+    // The calculator keeps one row after the forces of a cantilever, two for the reactions
+    // of a beam on two supports.
+    putRows(x.xblLoadTab, forceRows(loads.forces), overhanging ? 2 : 1);
+    putRows(x.xblDistTab, stretchRows(loads.stretches));
+    putRows(x.xblCoupleTab, coupleRows(loads.couples));
+    x.xblLoadSet = true;
+    x.xblDistSet = !loads.stretches.empty();
+    x.xblCoupleSet = !loads.couples.empty();
+    p.windows = {{"beam"}};
+    return p;
+}
+
+// A check of the beam: the beam calculator with its diagrams drawn, and the check beside it.
+Problem beamCheckCalculator(const BeamModel& beam, const char* check, CalculatorInputs inputs) {
+    Problem p = beamCalculator(beam);
+    p.calculators[check] = std::move(inputs);
+    p.windows.push_back({check});
+    p.presses = {"beam.diagrams"};
+    return p;
+}
+
+// The strength check of the beam's section, with the allowable stresses of the worked
+// solution.
+Problem sectionCalculator(const BeamModel& beam, CalculatorInputs shape) {
+    shape.insert({{"allowedTension", "160"}, {"allowedCompression", "160"}, {"allowedShear", "100"}});
+    return beamCheckCalculator(beam, "sectionCheck", std::move(shape));
+}
+
+CalculatorInputs threeRectangleInputs(const std::array<double, 6>& size) {
+    CalculatorInputs in{{"shape", "threeRectangles"}};
+    const std::array<const char*, 6> keys{"b1", "h1", "b2", "h2", "b3", "h3"};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        in[keys[i]] = typed(size[i]);
+    return in;
+}
+
+// The torsion calculator with the shaft's couples, drawing its torque diagram.
+Problem shaftCalculator(const ShaftModel& shaft) {
+    Problem p;
+    p.calculators["shaft"] = {{"input", "couples"},
+                              {"mode", "diagram"},
+                              {"length", typed(shaft.length)},
+                              {"pointCount", countOf(shaft.couples.size())},
+                              {"distributedCount", "0"}};
+    putRows(p.nznl.nzCoupleTab, coupleRows(shaft.couples));
+    p.nznl.nzCoupleSet = true;
+    p.windows = {{"shaft"}};
+    return p;
+}
+
+// The stepped-shaft check of the shaft's segments beside the torsion calculator, with the
+// allowable values of the worked solution and G in GPa.
+Problem steppedCalculator(const ShaftModel& shaft, const std::vector<ShaftSegment>& segments,
+                          double modulus) {
+    Problem p = shaftCalculator(shaft);
+    p.calculators["steppedShaft"] = {{"segmentCount", countOf(segments.size())},
+                                     {"allowedShear", "60"},
+                                     {"allowedTwist", "1"},
+                                     {"G", typed(modulus)}};
+    std::vector<std::vector<double>> rows;
+    for (const ShaftSegment& s : segments)
+        rows.push_back({s.length, s.outer, s.inner});
+    putRows(p.nznl.nzSegTab, rows);
+    p.windows.push_back({"steppedShaft"});
+    return p;
+}
+
 // ---------------------------------------------------------------- figures of members
 
 std::string forceLabel(const std::string& name, double newtons) {
@@ -169,6 +295,7 @@ bool askSupportedBeam(Exercise& e, const BeamModel& beam) {
     ask(e, "Mmax", "kN·m", magnitude(a->momentRange) / kKilo, kHintMoment);
     ask(e, "x(Mmax)", "m", largerMagnitude(a->momentRange).x, kHintWhere);
     e.solution = [beam] { return beamSolution(beam); };
+    e.calculator = beamCalculator(beam);
     return true;
 }
 
@@ -234,6 +361,7 @@ bool torqueCouples(VariantRng& r, Exercise& e) {
     e.figure = shaftFigure(shaft, {"MA", "MB", "MC", "MD"},
                            {{0, "A"}, {a, "B"}, {a + b, "C"}, {a + b + c, "D"}}, {});
     e.solution = [shaft] { return torsionSolution(shaft, std::nullopt); };
+    e.calculator = shaftCalculator(shaft);
     return true;
 }
 
@@ -265,6 +393,13 @@ bool torquePowers(VariantRng& r, Exercise& e) {
     e.solution = [shaft, powers, n] {
         return torsionSolution(shaft, PowerConversion{9549, n, powers});
     };
+    // The powers as the calculator's power dialog leaves them: its table, the speed and the
+    // couples it converted them into.
+    e.calculator = shaftCalculator(shaft);
+    e.calculator.calculators["shaft"]["input"] = "powerKW";
+    putRows(e.calculator.nznl.nzPowerTab, {{powers[0], at[0]}, {powers[1], at[1]}, {powers[2], at[2]}});
+    e.calculator.nznl.nzSpeed = n;
+    e.calculator.nznl.nzPowerFactor = 9549;
     return true;
 }
 
@@ -314,6 +449,7 @@ bool shaftCheck(VariantRng& r, Exercise& e) {
     ask(e, "θmax", "°/m", seg[criticalSegment(seg, &SegmentResult::twist)].twist, kHintTwistRate);
     e.figure = steppedFigure(s);
     e.solution = [s] { return shaftCheckSolution({s.shaft, s.segments, 60, 1, 80}); };
+    e.calculator = steppedCalculator(s.shaft, s.segments, 80);
     return true;
 }
 
@@ -337,6 +473,7 @@ bool twistAngle(VariantRng& r, Exercise& e) {
     ask(e, "φAC", "rad", phiC, kHintTwistAngle);
     e.figure = steppedFigure(s);
     e.solution = [s] { return shaftCheckSolution({s.shaft, s.segments, 60, 1, 80}); };
+    e.calculator = steppedCalculator(s.shaft, s.segments, 80);
     return true;
 }
 
@@ -363,6 +500,7 @@ bool hollowShaft(VariantRng& r, Exercise& e) {
     e.figure = shaftFigure(shaft, {"MA", "MB", "MC"}, {{0, "A"}, {a, "B"}, {a + b, "C"}},
                            {{a + b, outer / kKilo, "D=" + num(outer) + "mm, d=" + num(inner) + "mm"}});
     e.solution = [shaft, segments] { return shaftCheckSolution({shaft, segments, 60, 1, 80}); };
+    e.calculator = steppedCalculator(shaft, segments, 80);
     return true;
 }
 
@@ -397,6 +535,7 @@ bool cantileverLeft(VariantRng& r, Exercise& e) {
     ask(e, "Mmax", "kN·m", magnitude(a->momentRange) / kKilo, kHintMoment);
     e.figure = beamFigure(beam, {"F", "q"}, {{0, "A"}, {c, "C"}, {l, "B"}});
     e.solution = [beam] { return beamSolution(beam); };
+    e.calculator = beamCalculator(beam);
     return true;
 }
 
@@ -424,6 +563,7 @@ bool cantileverRight(VariantRng& r, Exercise& e) {
     ask(e, "Mmax", "kN·m", scale / kKilo, kHintMoment);
     e.figure = beamFigure(beam, {"F", "Me"}, {{0, "A"}, {c, "C"}, {l, "B"}});
     e.solution = [beam] { return beamSolution(beam); };
+    e.calculator = beamCalculator(beam);
     return true;
 }
 
@@ -531,6 +671,8 @@ bool rectangleStresses(VariantRng& r, Exercise& e) {
     e.solution = [check = sectionCheck(SectionShape::Box, {b, 0, h, 0, 0, 0}, *x)] {
         return sectionCheckSolution(check);
     };
+    e.calculator = sectionCalculator(
+        beam, {{"shape", "box"}, {"B", typed(b)}, {"b", "0"}, {"H", typed(h)}, {"h", "0"}});
     return true;
 }
 
@@ -554,6 +696,7 @@ bool circleStresses(VariantRng& r, Exercise& e) {
     e.solution = [check = sectionCheck(SectionShape::Ring, {d, 0, 0, 0, 0, 0}, *x)] {
         return sectionCheckSolution(check);
     };
+    e.calculator = sectionCalculator(beam, {{"shape", "ring"}, {"D", typed(d)}, {"d", "0"}});
     return true;
 }
 
@@ -589,6 +732,7 @@ bool iStresses(VariantRng& r, Exercise& e) {
                                        {flange, t, web, depth, flange, t}, *x)] {
         return sectionCheckSolution(check);
     };
+    e.calculator = sectionCalculator(beam, threeRectangleInputs({flange, t, web, depth, flange, t}));
     return true;
 }
 
@@ -625,6 +769,8 @@ bool tStresses(VariantRng& r, Exercise& e) {
                                        {flange, t, web, depth / 2, web, depth / 2}, *x)] {
         return sectionCheckSolution(check);
     };
+    e.calculator =
+        sectionCalculator(beam, threeRectangleInputs({flange, t, web, depth / 2, web, depth / 2}));
     return true;
 }
 
@@ -659,6 +805,10 @@ bool cantileverDeflection(VariantRng& r, Exercise& e) {
     e.solution = [beam, inertia, l] {
         return deflectionSolution(beam, {kSteelModulus, inertia, l * kKilo / 250});
     };
+    e.calculator = beamCheckCalculator(beam, "deflection",
+                                       {{"E", typed(kSteelModulus)},
+                                        {"I", typed(inertia)},
+                                        {"allowedDeflection", typed(l * kKilo / 250)}});
     return true;
 }
 
@@ -684,6 +834,10 @@ bool simpleDeflection(VariantRng& r, Exercise& e) {
     e.solution = [beam, inertia, l] {
         return deflectionSolution(beam, {kSteelModulus, inertia, l * kKilo / 250});
     };
+    e.calculator = beamCheckCalculator(beam, "deflection",
+                                       {{"E", typed(kSteelModulus)},
+                                        {"I", typed(inertia)},
+                                        {"allowedDeflection", typed(l * kKilo / 250)}});
     return true;
 }
 
@@ -716,6 +870,15 @@ void describeCrank(Exercise& e, const CrankShaft& s, const char* sentence) {
     e.figure = beamFigure(s.beam, {"F"}, {{0, "A"}, {s.beam.length, "B"}});
     e.figure.loads.push_back({FigureLoad::Twist, s.beam.length, 0, true,
                               "Me=" + num(s.torque / kKilo) + "kN·m"});
+    // The combined form's check of the diagrams the shaft's calculators draw: the torque
+    // between the couple and the wall's, the cantilever's moment.
+    const double l = s.beam.length;
+    e.calculator.calculators["combined"] = {
+        {"D", typed(s.outer)}, {"d", typed(s.inner)}, {"allowedStress", "100"}};
+    e.calculator.combined.torsion = DrawnTorsion{l, {-s.torque, 0, s.torque, l}, {}};
+    e.calculator.combined.planes[0] =
+        DrawnBending{dremlo::Support::LeftFixed, l, {s.beam.loads.forces[0].p, l}, {}, {}};
+    e.calculator.windows = {{"combined"}};
     e.figure.inset = s.inner > 0
                          ? Inset{Inset::Ring, {s.outer, s.inner},
                                  {"D=" + num(s.outer), "d=" + num(s.inner)}}
@@ -763,15 +926,16 @@ bool combinedHollow(VariantRng& r, Exercise& e) {
 
 struct EndSupports {
     const char* name; // as the stability calculator's list names them
+    const char* key;  // as a problem names them
     float factor;
     Support::Kind bottom, top;
     bool freeTop;
 };
 constexpr std::array<EndSupports, 4> kEnds{{
-    {"两端铰支", 1, Support::Pin, Support::Pin, false},
-    {"两端固定", 0.5f, Support::Fixed, Support::Fixed, false},
-    {"一端固定一端自由", 2, Support::Fixed, Support::Pin, true},
-    {"一端固定一端铰支", 0.7f, Support::Fixed, Support::Pin, false},
+    {"两端铰支", "pinnedPinned", 1, Support::Pin, Support::Pin, false},
+    {"两端固定", "fixedFixed", 0.5f, Support::Fixed, Support::Fixed, false},
+    {"一端固定一端自由", "fixedFree", 2, Support::Fixed, Support::Pin, true},
+    {"一端固定一端铰支", "fixedPinned", 0.7f, Support::Fixed, Support::Pin, false},
 }};
 // Q235 steel as the textbooks give it.
 constexpr column::Material kQ235{200, 304, 1.12, 235};
@@ -824,10 +988,45 @@ bool drawColumn(VariantRng& r, Exercise& e, column::Shape shape) {
                                       second / kKilo, kQ235, kQ235Proportional}] {
         return columnSolution(check);
     };
+    CalculatorInputs& in = e.calculator.calculators["column"];
+    in = {{"ends", ends.key},
+          {"section", shape == column::Shape::Circle ? "circle" : "rectangle"},
+          {"length", typed(l)},
+          {"E", typed(kQ235.modulus)},
+          {"a", typed(kQ235.a)},
+          {"b", typed(kQ235.b)},
+          {"proportionalLimit", typed(kQ235Proportional)},
+          {"yieldLimit", typed(kQ235.yieldLimit)},
+          {"size1", typed(first / kKilo)}};
+    if (shape != column::Shape::Circle) in["size2"] = typed(second / kKilo);
+    e.calculator.windows = {{"column"}};
     return true;
 }
 
 // ---------------------------------------------------------------- indeterminate beams
+
+Problem indeterminateCalculator(const IndeterminateBeam& beam) {
+    static constexpr std::array<const char*, 4> kRestraints{"fixedPinned", "pinnedFixed",
+                                                            "fixedFixed", "continuous"};
+    Problem p;
+    const MemberLoads& loads = beam.loads;
+    CalculatorInputs& in = p.calculators["indeterminate"];
+    in = {{"support", kRestraints[static_cast<std::size_t>(beam.restraint)]},
+          {"l1", typed(beam.l1)},
+          {"pointCount", countOf(loads.forces.size())},
+          {"distributedCount", countOf(loads.stretches.size())},
+          {"coupleCount", countOf(loads.couples.size())}};
+    if (beam.restraint == Restraint::Continuous) in["l2"] = typed(beam.l2);
+    cjlModule& c = p.cjl;
+    putRows(c.cjlLoadTab, forceRows(loads.forces));
+    putRows(c.cjlDistTab, stretchRows(loads.stretches));
+    putRows(c.cjlCoupleTab, coupleRows(loads.couples));
+    c.cjlLoadSet = !loads.forces.empty();
+    c.cjlDistSet = !loads.stretches.empty();
+    c.cjlCoupleSet = !loads.couples.empty();
+    p.windows = {{"indeterminate"}};
+    return p;
+}
 
 bool proppedCantilever(VariantRng& r, Exercise& e) {
     const double l = r.stepped(3, 0.5, 6);
@@ -850,6 +1049,7 @@ bool proppedCantilever(VariantRng& r, Exercise& e) {
     e.figure = beamFigure(drawn, {"F", "q"}, {{0, "A"}, {c, "C"}, {l, "B"}});
     e.figure.supports.push_back({Support::Roller, l});
     e.solution = [beam] { return indeterminateSolution(beam); };
+    e.calculator = indeterminateCalculator(beam);
     return true;
 }
 
@@ -876,6 +1076,7 @@ bool continuousBeam(VariantRng& r, Exercise& e) {
     e.figure = beamFigure(drawn, {"F", "q"}, {{0, "A"}, {l1, "B"}, {l1 + l2 / 2, "D"}, {l1 + l2, "C"}});
     e.figure.supports.push_back({Support::Roller, l1 + l2});
     e.solution = [beam] { return indeterminateSolution(beam); };
+    e.calculator = indeterminateCalculator(beam);
     return true;
 }
 
@@ -892,6 +1093,10 @@ bool drawPlaneStress(VariantRng& r, Exercise& e, stress::PlaneStress& s, const c
     e.figure.sy = s.sy;
     e.figure.tx = s.tx;
     e.solution = [s] { return stressSolution({s, 0, 0.3, std::nullopt}); };
+    e.calculator.calculators["stress"] = {{"sigmaX", typed(s.sx)}, {"sigmaY", typed(s.sy)},
+                                          {"tauX", typed(s.tx)},   {"alpha", "0"},
+                                          {"mu", "0.3"}};
+    e.calculator.windows = {{"stress"}};
     return true;
 }
 

@@ -429,12 +429,7 @@ std::string CalculationReport::html(Figures figures) const {
             out += "<p>" + text(r) + "</p>\n";
     }
     out += "</body>\n</html>\n";
-    if (language_ == Language::Chinese) return out;
-    // Only the Chinese runs change; the markup, numbers and units pass as they stand.
-    out = translate(out, language_);
-    if (const auto lang = out.find("lang=\"zh-CN\""); lang != std::string::npos)
-        out.replace(lang, 13, "lang=\"en\"");
-    return out;
+    return documentIn(std::move(out), language_);
 }
 
 } // namespace dremlo

@@ -212,10 +212,11 @@ bool redoPress(Application& app, const std::string& key) {
     return true;
 }
 
-void applyProblem(Application& app, SharedState& state, const Problem& problem) {
-    clearProblem(app, state);
-    // The open windows first, in their order, then the calculators their checks read, loaded
-    // without a window when they were closed.
+namespace {
+
+// The problem's inputs in the calculators of its windows and in those their checks read,
+// loaded without a window, and its loads in the shared state.
+void putInputs(Application& app, SharedState& state, const Problem& problem) {
     for (const OpenWindow& w : problem.windows) {
         const CalculatorSchema& calculator = *calculatorOf(w.calculator);
         const auto inputs = problem.calculators.find(w.calculator);
@@ -234,12 +235,10 @@ void applyProblem(Application& app, SharedState& state, const Problem& problem) 
     }
     // Then what the handlers derived along the way is replaced by the problem's loads.
     restoreLoads(app, state, problem);
-    for (const OpenWindow& w : problem.windows) {
-        Form& form = app.form(calculatorOf(w.calculator)->form);
-        const auto [left, top] = inView(app, form, w.left, w.top);
-        form.move(left, top);
-        form.show();
-    }
+}
+
+// What the combined form's diagrams were drawn from, and the recorded calculations made again.
+void redoCalculations(Application& app, const Problem& problem) {
     if (auto* combined = app.loaded<wnfrm>()) {
         combined->keepTorsion(problem.combined.torsion);
         for (int plane : {0, 1})
@@ -247,11 +246,66 @@ void applyProblem(Application& app, SharedState& state, const Problem& problem) 
     }
     for (const std::string& press : problem.presses)
         redoPress(app, press);
+}
+
+// The exercise's loads replace those of the calculators it names; the others stay the
+// student's.
+Problem withOtherLoads(Problem exercise, const SharedState& state) {
+    const auto names = [&](const char* key) { return exercise.calculators.count(key) > 0; };
+    if (!names("shaft")) exercise.nznl = state.nznl;
+    if (!names("beam")) exercise.xbl = state.xbl;
+    if (!names("indeterminate")) exercise.cjl = state.cjl;
+    return exercise;
+}
+
+// Whether filling `now` with `fill` replaces anything the student entered: inputs or loads
+// that are neither those of a fresh form nor the exercise's own.
+bool replacesOwnInput(const Problem& now, const Problem& fill) {
+    for (const auto& [key, inputs] : fill.calculators) {
+        const auto it = now.calculators.find(key);
+        if (it != now.calculators.end() && it->second != inputs && holdsInput(key, it->second))
+            return true;
+    }
+    const Problem was = enteredOnly(now), will = enteredOnly(fill), none = enteredOnly({});
+    const auto own = [](const auto& was, const auto& will, const auto& none) {
+        return !(was == none) && !(was == will);
+    };
+    return own(was.nznl, will.nznl, none.nznl) || own(was.xbl, will.xbl, none.xbl) ||
+           own(was.cjl, will.cjl, none.cjl) ||
+           (fill.calculators.count("combined") && own(was.combined, will.combined, none.combined));
+}
+
+} // namespace
+
+void applyProblem(Application& app, SharedState& state, const Problem& problem) {
+    clearProblem(app, state);
+    putInputs(app, state, problem);
+    for (const OpenWindow& w : problem.windows) {
+        Form& form = app.form(calculatorOf(w.calculator)->form);
+        const auto [left, top] = inView(app, form, w.left, w.top);
+        form.move(left, top);
+        form.show();
+    }
+    redoCalculations(app, problem);
     if (problem.practice) {
         lxfrm& practice = app.form<lxfrm>();
         practice.restore(*problem.practice);
         practice.show();
     }
+}
+
+void openFilled(Application& app, SharedState& state, const Problem& exercise) {
+    // What the student has entered, also in the calculators closed since.
+    auto* main = app.loaded<tavomdi>();
+    const Problem now = main ? main->session().current() : captureProblem(app, state);
+    const Problem fill = withOtherLoads(exercise, state);
+    if (replacesOwnInput(now, fill) &&
+        !app.services().askYesNo("计算器中已有你输入的数据，用本题数据替换吗？", "用计算器验算"))
+        return;
+    putInputs(app, state, fill);
+    for (const OpenWindow& w : fill.windows)
+        app.form(calculatorOf(w.calculator)->form).show();
+    redoCalculations(app, fill);
 }
 
 } // namespace dremlo

@@ -55,4 +55,10 @@ bool redoPress(Application& app, const std::string& press);
 // completely before.
 void applyProblem(Application& app, SharedState& state, const Problem& problem);
 
+// Opens the windows of `exercise` filled with its inputs and loads, beside what is open, and
+// makes its calculations: a practice's calculator. The loads of calculators it does not name
+// stay. When that replaces inputs or loads the student entered, asks first; "否" changes
+// nothing.
+void openFilled(Application& app, SharedState& state, const Problem& exercise);
+
 } // namespace dremlo

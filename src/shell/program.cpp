@@ -55,7 +55,11 @@ void registerForms(Application& app, SharedState& state, Outputs* outputs) {
     plain<wdfrm>(app);
     plain<ljtfrm>(app);
     plain<ylfrm>(app);
-    plain<lxfrm>(app);
+    app.registerForm(lxfrm::kName, [&state](Application& a) {
+        auto practice = std::make_unique<lxfrm>(a);
+        practice->openCalculator = [&a, &state](const Problem& p) { openFilled(a, state, p); };
+        return described(std::move(practice));
+    });
     ylfrm::offerPointLink(app, state);
     withState<xblnlfrm>(app, state);
     withState<jzzhfrm>(app, state);

@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "bending/xblnlfrm.h"
 #include "practice/checking.h"
 #include "practice/exercise.h"
 #include "practice/lxfrm.h"
@@ -8,8 +9,10 @@
 #include "shell/tavomdi.h"
 #include "solution/jtfrm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <sstream>
 
 namespace dremlo {
 namespace {
@@ -203,6 +206,94 @@ TEST_F(PracticeForm, SavedAndReopened) {
     answer(2, "22");
     click(form().jcCom);
     EXPECT_FALSE(form().daText(2).enabled());
+}
+
+TEST_F(PracticeForm, CalculatorOnceEveryAnswerIsRightOrGiven) {
+    const std::vector<std::string> right{"1.125", "33.875", "17.875", "24"};
+    for (std::size_t row = 0; row < right.size(); ++row)
+        answer(static_cast<int>(row), right[row]);
+    click(form().jcCom);
+    EXPECT_FALSE(form().jsqCom.enabled()); // x(Mmax) not yet answered
+    click(form().jdCom);
+    EXPECT_TRUE(form().jsqCom.enabled());
+    click(form().ctCom);
+    EXPECT_FALSE(form().jsqCom.enabled());
+}
+
+// Each beam template's key against what the beam calculator the practice opens shows after
+// its press: reactions are the jumps of Q (and of M for a wall's couple) at the named support,
+// the extremes the largest magnitudes over the exact control sections.
+TEST(PracticeCalculator, BeamKeysAreWhatTheCalculatorShows) {
+    for (const Template& t : templates()) {
+        if (std::string(t.chapter) != "弯曲内力") continue;
+        for (const char* student : {"2023001", "S42", "李雷"}) {
+            SCOPED_TRACE(std::string(t.key) + " " + student);
+            ScriptedServices services;
+            SharedState state;
+            Application app(services);
+            registerForms(app, state);
+            startProgram(app, false);
+            auto& practice = app.form<lxfrm>();
+            practice.tmCombo.setListIndex(static_cast<int>(&t - templates().data()));
+            practice.xhText.setText(student);
+            practice.ctCom.click();
+            practice.jdCom.click();
+            practice.jsqCom.click();
+            auto* beam = app.loaded(xblnlfrm::kName);
+            ASSERT_TRUE(beam && beam->visible());
+            beam->find("jsCom", -1)->click();
+            app.collect();
+
+            // Rows x Qleft Qright Mleft Mright, in N and N·m.
+            std::istringstream table(*beam->variable("controlSections"));
+            std::string header;
+            std::getline(table, header);
+            std::vector<std::array<double, 5>> rows;
+            for (std::array<double, 5> row; table >> row[0] >> row[1] >> row[2] >> row[3] >> row[4];)
+                rows.push_back(row);
+            ASSERT_FALSE(rows.empty());
+            const auto at = [&](const std::string& point) {
+                double x = -1;
+                for (const Point& p : practice.exercise()->figure.points)
+                    if (p.name == point) x = p.x;
+                const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
+                    return std::fabs(r[0] - x) < 1e-9;
+                });
+                EXPECT_NE(it, rows.end()) << point;
+                return it == rows.end() ? std::array<double, 5>{} : *it;
+            };
+            const auto largest = [&](int column) {
+                std::array<double, 5> best{};
+                double magnitude = -1;
+                for (const auto& r : rows)
+                    for (int c : {column, column + 1})
+                        if (std::fabs(r[static_cast<std::size_t>(c)]) > magnitude) {
+                            magnitude = std::fabs(r[static_cast<std::size_t>(c)]);
+                            best = {r[0], magnitude};
+                        }
+                return best;
+            };
+            for (const Asked& asked : practice.exercise()->asked) {
+                double shown = 0;
+                if (asked.symbol == "Qmax")
+                    shown = largest(1)[1] / 1000;
+                else if (asked.symbol == "Mmax")
+                    shown = largest(3)[1] / 1000;
+                else if (asked.symbol == "x(Mmax)")
+                    shown = largest(3)[0];
+                else if (asked.symbol[0] == 'R') {
+                    const auto r = at(asked.symbol.substr(1));
+                    shown = (r[2] - r[1]) / 1000;
+                } else if (asked.symbol[0] == 'M') {
+                    const auto r = at(asked.symbol.substr(1));
+                    shown = -(r[4] - r[3]) / 1000;
+                } else
+                    ADD_FAILURE() << "no reading for " << asked.symbol;
+                EXPECT_NEAR(shown, asked.value, 1e-9 * std::max(1.0, std::fabs(asked.value)))
+                    << asked.symbol;
+            }
+        }
+    }
 }
 
 TEST(PracticeFile, TheGroupIsOptionalAndChecked) {

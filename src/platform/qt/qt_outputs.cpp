@@ -154,7 +154,7 @@ void QtOutputs::exportReport(const Problem& problem, const std::string& title, L
 
 void QtOutputs::exportExercises(const practice::ExerciseSet& set, const std::string& path) {
     const QString file = toQString(path);
-    if (auto error = writePdf(set.html(), set.figures(), QStringLiteral("练习题"), file))
+    if (auto error = writePdf(set.html(), set.figures(), toQString(set.title()), file))
         warn("无法导出练习题“" + file.section('/', -1).toStdString() + "”：" + error->toStdString(),
              language_);
 }

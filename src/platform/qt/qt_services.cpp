@@ -118,6 +118,15 @@ SaveAnswer QtServices::askToSave(const std::string& prompt, const std::string& t
     }
 }
 
+bool QtServices::askYesNo(const std::string& prompt, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, shown(title), shown(prompt),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    nameButtons(box, language);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::string QtServices::fileName(FileDialog kind, const std::string& title,
                                  const std::string& filter) {
     QWidget* parent = QApplication::activeWindow();

@@ -22,6 +22,7 @@ class QtServices : public Services {
     float random() override { return sequence_.next(); }
     void end() override;
     SaveAnswer askToSave(const std::string& prompt, const std::string& title) override;
+    bool askYesNo(const std::string& prompt, const std::string& title) override;
     std::string fileName(FileDialog kind, const std::string& title,
                          const std::string& filter) override;
     std::vector<std::string> recentFiles() override;

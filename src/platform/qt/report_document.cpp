@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kSvgObject = QTextFormat::UserObject + 1;
 constexpr int kSvgData = QTextFormat::UserProperty + 1;
+constexpr int kSvgWidth = QTextFormat::UserProperty + 2; // the <img>'s width, 0 for its own
 
 // A diagram inside a text document, drawn from its SVG at whatever resolution the page has.
 class SvgObject : public QObject, public QTextObjectInterface {
@@ -33,7 +34,9 @@ class SvgObject : public QObject, public QTextObjectInterface {
     using QObject::QObject;
     // The SVG's size is in pixels at 96 dpi; a page lays out in its own device's units.
     QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
-        const QSizeF size = QSvgRenderer(format.property(kSvgData).toByteArray()).defaultSize();
+        QSizeF size = QSvgRenderer(format.property(kSvgData).toByteArray()).defaultSize();
+        if (const qreal width = format.property(kSvgWidth).toReal(); width > 0 && size.width() > 0)
+            size *= width / size.width();
         const QPaintDevice* device = document->documentLayout()->paintDevice();
         return device ? size * device->logicalDpiX() / 96.0 : size;
     }
@@ -185,21 +188,28 @@ std::unique_ptr<QTextDocument> htmlDocument(const std::string& html,
     document->setHtml(toQString(html));
     // Each <img src="diagram:N"> becomes the figure's SVG object; found first, replaced
     // from the last, so that no replacement moves a place still to be replaced.
-    std::vector<std::pair<int, std::size_t>> places; // position, figure
+    struct Place {
+        int position;
+        std::size_t figure;
+        qreal width;
+    };
+    std::vector<Place> places;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
             if (!image.isValid() || !image.name().startsWith(QStringLiteral("diagram:"))) continue;
             const auto index = image.name().mid(8).toULongLong();
-            if (index < figures.size()) places.emplace_back(it.fragment().position(), index);
+            if (index < figures.size())
+                places.push_back({it.fragment().position(), index, image.width()});
         }
     for (auto place = places.rbegin(); place != places.rend(); ++place) {
         QTextCharFormat object;
         object.setObjectType(kSvgObject);
-        object.setProperty(kSvgData, QByteArray::fromStdString(pictureSvg(*figures[place->second])));
+        object.setProperty(kSvgData, QByteArray::fromStdString(pictureSvg(*figures[place->figure])));
+        object.setProperty(kSvgWidth, place->width);
         QTextCursor cursor(document.get());
-        cursor.setPosition(place->first);
-        cursor.setPosition(place->first + 1, QTextCursor::KeepAnchor); // an image is one character
+        cursor.setPosition(place->position);
+        cursor.setPosition(place->position + 1, QTextCursor::KeepAnchor); // an image is one character
         cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
     }
     return document;
