@@ -155,7 +155,9 @@ void paintPages(QTextDocument& document, QPagedPaintDevice& device) {
         painter.save();
         painter.translate(0, -view.top());
         painter.setClipRect(view);
-        context.clip = view;
+        // The layout draws every block that touches the clip, edges included: a block that
+        // begins the next page would be written, unseen but in the text, at this page's foot.
+        context.clip = view.adjusted(0, 0, 0, -1);
         document.documentLayout()->draw(&painter, context);
         painter.restore();
         const QString number = QString::number(i + 1);
