@@ -115,15 +115,17 @@ void drawDiagrams(const BeamDrawing& beam, const DiagramRecords& r, DiagramPictu
         if (std::isfinite(a) && std::isfinite(q)) shear.push_back({a, q});
         if (std::isfinite(a) && std::isfinite(m)) moment.push_back({a, m});
     }
-    pictures.shear.psetPoints(std::move(shear), kBlue);
+    if (pictures.shear) pictures.shear->psetPoints(std::move(shear), kBlue);
     for (PictureBox* picture : pictures.moment)
         picture->psetPoints(moment, kBlue);
 
     const bool overhanging = beam.support == Support::Overhanging;
     const double greatestQ = r.shear.greatest.value;
-    labelExtreme(pictures.shear, r.shear.greatest,
-                 overhanging ? yQ.above(greatestQ) : yQ(greatestQ));
-    labelExtreme(pictures.shear, r.shear.least, yQ.above(r.shear.least.value));
+    if (pictures.shear) {
+        labelExtreme(*pictures.shear, r.shear.greatest,
+                     overhanging ? yQ.above(greatestQ) : yQ(greatestQ));
+        labelExtreme(*pictures.shear, r.shear.least, yQ.above(r.shear.least.value));
+    }
     for (PictureBox* picture : pictures.moment) {
         labelExtreme(*picture, r.moment.greatest, yM.above(r.moment.greatest.value));
         labelExtreme(*picture, r.moment.least, yM.above(r.moment.least.value));
@@ -131,7 +133,8 @@ void drawDiagrams(const BeamDrawing& beam, const DiagramRecords& r, DiagramPictu
 
     const BeamSection& end = how.endsAtRight ? exact.sections.back() : exact.sections.front();
     const float endA = how.endsAtRight ? 105.0f : 5.0f;
-    blueUpright(pictures.shear, endA, 0, yQ(how.endsAtRight ? end.qLeft : end.qRight));
+    if (pictures.shear)
+        blueUpright(*pictures.shear, endA, 0, yQ(how.endsAtRight ? end.qLeft : end.qRight));
     for (PictureBox* picture : pictures.moment)
         blueUpright(*picture, endA, 0, yM(how.endsAtRight ? end.mLeft : end.mRight));
 
@@ -144,12 +147,36 @@ void drawDiagrams(const BeamDrawing& beam, const DiagramRecords& r, DiagramPictu
     for (const BeamSection& s : exact.sections) {
         if (&s == &end) continue;
         const float a = abscissa(s.x);
-        if (steps(s.qLeft, s.qRight, r.shear))
-            blueUpright(pictures.shear, a, yQ(s.qLeft), yQ(s.qRight));
+        if (pictures.shear && steps(s.qLeft, s.qRight, r.shear))
+            blueUpright(*pictures.shear, a, yQ(s.qLeft), yQ(s.qRight));
         if (steps(s.mLeft, s.mRight, r.moment))
             for (PictureBox* picture : pictures.moment)
                 blueUpright(*picture, a, yM(s.mLeft), yM(s.mRight));
     }
+}
+
+void drawMomentDiagram(PictureBox& picture, const DrawnBending& drawn) {
+    // A beam without a length in range was never drawn.
+    if (drawn.length == 0 || !std::isfinite(single(drawn.length))) return;
+    drawMomentFrame(picture);
+    // The point loads of a beam with overhangs end with the two reaction rows: the reference
+    // load leaves them out, as the calculator's does, and the moment takes them as forces, so
+    // it is the moment the calculator drew from the same reactions.
+    const std::span<const double> points = drawn.points;
+    const bool reactions = drawn.support == Support::Overhanging && points.size() >= 4;
+    double refLoad = 1e-7;
+    addReferenceLoad(reactions ? points.first(points.size() - 4) : points, drawn.dists, refLoad);
+    const BeamLoads loads{points, drawn.dists, drawn.couples};
+    const BeamKind kind =
+        drawn.support == Support::LeftFixed ? BeamKind::LeftFixed : BeamKind::RightFixed;
+    const auto exact = analyseBeam({kind, drawn.length, 0, 0, memberLoads(loads)});
+    const BeamDrawing beam{drawn.support, drawn.length, loads, refLoad, exact ? &*exact : nullptr};
+    const DiagramRecords records = recordsOf(beam);
+    if (!exact || !std::isfinite(refLoad) || !fitsSingle(records.shearPlotMax) ||
+        !fitsSingle(records.momentPlotMax))
+        return;
+    DiagramPictures pictures{nullptr, {&picture}};
+    drawDiagrams(beam, records, pictures);
 }
 
 } // namespace dremlo

@@ -26,7 +26,7 @@ struct DiagramRecords {
 };
 
 struct DiagramPictures {
-    PictureBox& shear;
+    PictureBox* shear;               // none when only moments are drawn again
     std::vector<PictureBox*> moment; // the calculator's own first
 };
 
@@ -44,5 +44,10 @@ DrawnBending drawnFrom(const BeamDrawing& beam);
 // labels, the line at the end section and the jumps at the loads, couples and supports.
 void drawDiagrams(const BeamDrawing& beam, const DiagramRecords& records,
                   DiagramPictures& pictures);
+
+// Draws one plane's bending-moment diagram again into `picture` from the copy of what a
+// linked draw drew it from, as that draw drew it into the combined form's picture: the frame,
+// then the curve and its labels when the beam makes one.
+void drawMomentDiagram(PictureBox& picture, const DrawnBending& drawn);
 
 } // namespace dremlo

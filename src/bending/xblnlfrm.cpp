@@ -447,7 +447,7 @@ void xblnlfrm::drawAllSections(Support support) {
     }
     drawShearFrame(jlPicture);
     drawMomentFrame(wjPicture);
-    DiagramPictures pictures{jlPicture, {&wjPicture}};
+    DiagramPictures pictures{&jlPicture, {&wjPicture}};
     PictureBox* linked = linkedPicture();
     if (linked) {
         drawMomentFrame(*linked);

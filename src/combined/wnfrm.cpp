@@ -159,13 +159,7 @@ void wnfrm::ylCom_Click() {
 // calculator outlives an unload of this form, and its next draw loads a fresh one.
 void wnfrm::lendPictures(Application& a, SharedState& state) {
     CombinedLinks& links = state.links;
-    links.torquePicture = [&a] {
-        wnfrm& f = a.form<wnfrm>();
-        LentTorquePicture lent{&f.nzPicture, {}};
-        for (int i = 0; i < 6; ++i)
-            lent.labels[static_cast<std::size_t>(i)] = &f.Label2(i);
-        return lent;
-    };
+    links.torquePicture = [&a] { return a.form<wnfrm>().lentTorquePicture(); };
     links.momentPicture = [&a](std::int16_t plane) { return &a.form<wnfrm>().wjpicture(plane); };
     links.torsionDrawn = [&a](std::optional<DrawnTorsion> d) {
         a.form<wnfrm>().keepTorsion(std::move(d));
@@ -174,6 +168,13 @@ void wnfrm::lendPictures(Application& a, SharedState& state) {
         a.form<wnfrm>().keepBending(plane, std::move(d));
     };
     links.back = [&a] { a.form<wnfrm>().show(); };
+}
+
+LentTorquePicture wnfrm::lentTorquePicture() {
+    LentTorquePicture lent{&nzPicture, {}};
+    for (int i = 0; i < 6; ++i)
+        lent.labels[static_cast<std::size_t>(i)] = &Label2(i);
+    return lent;
 }
 
 void wnfrm::warn(const char* text) const {

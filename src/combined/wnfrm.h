@@ -30,6 +30,8 @@ class wnfrm : public Form {
     // Lends the form's pictures to the calculators it opens linked, through the state's links;
     // the program does this once, when it registers its forms.
     static void lendPictures(Application& app, SharedState& state);
+    // The torque picture with its six labels, as the form lends it.
+    LentTorquePicture lentTorquePicture();
     // The copies kept so far, for a problem file; a file's copies come back through keep….
     const std::optional<DrawnTorsion>& drawnTorsion() const { return torsion_; }
     const std::array<std::optional<DrawnBending>, 2>& drawnPlanes() const { return planes_; }

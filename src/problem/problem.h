@@ -66,27 +66,31 @@ struct Problem {
     bool operator==(const Problem&) const = default;
 };
 
-// A box of a calculator: its key in the problem and the text box that holds it.
+// The program reaches a calculator's boxes, choices and buttons by these keys, through the
+// typed members its shell binds to them (src/shell/calculator_bindings.h); the problem knows
+// no forms. Version 1 of the file named them by their controls: `v1Name`, `v1Button`, `form`
+// are those names, for reading such a file.
+
+// A box of a calculator: its key in the problem and version 1's name of it.
 struct Field {
     const char* key;
-    const char* control; // "jzText" or "jtext(0)"
+    const char* v1Name; // "jzText" or "jtext(0)"
 };
-// An option array or a drop-down list: its key, its control and the names of its entries.
+// An option array or a drop-down list: its key, version 1's name of it and the names of its
+// entries.
 struct Choice {
     const char* key;
-    const char* control;
+    const char* v1Name;
     std::vector<const char*> names;
 };
-// A calculation: its key and the button that makes it. `mode` names an option to choose
-// before the press when it is made again (the beam's "绘内力图"), or is empty.
+// A calculation: its key and version 1's name of the button that makes it.
 struct Press {
     const char* key;
-    const char* button;
-    const char* mode = "";
+    const char* v1Button;
 };
 struct CalculatorSchema {
     const char* key;             // "shaft"
-    const char* form;            // "nznlfrm"
+    const char* form;            // "nznlfrm", as version 1 names it
     std::vector<Choice> choices; // applied in this order, before the fields
     std::vector<Field> fields;
     std::vector<Press> presses;
@@ -96,8 +100,8 @@ struct CalculatorSchema {
 // prints them.
 const std::vector<CalculatorSchema>& problemSchema();
 const CalculatorSchema* calculatorOf(const std::string& key);
-const CalculatorSchema* calculatorOfForm(const std::string& form);
-const Press* pressOf(const std::string& key); // "beam.diagrams"
+const CalculatorSchema* calculatorOfForm(const std::string& form); // version 1's form name
+const Press* pressOf(const std::string& key);                      // "beam.diagrams"
 
 // The problem with the derived members of its tables cleared and the overhanging beam's
 // reaction rows left as zeros: what a student entered, to save or compare.

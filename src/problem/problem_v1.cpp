@@ -38,27 +38,26 @@ FormV1 readForm(Reader& reader, const json& value, const std::string& path,
 
     std::vector<std::string> texts;
     for (const Field& field : calculator->fields)
-        texts.push_back(field.control);
+        texts.push_back(field.v1Name);
     const auto typed = namedValues<std::string>(
         reader, reader.member(value, path, "texts"), path + "/texts", texts,
         [&](const json& v, const std::string& p, const std::string&) { return reader.text(v, p); });
     for (const Field& field : calculator->fields)
-        if (auto it = typed.find(field.control); it != typed.end())
-            f.inputs[field.key] = it->second;
+        if (auto it = typed.find(field.v1Name); it != typed.end()) f.inputs[field.key] = it->second;
 
     std::vector<std::string> choices;
     for (const Choice& c : calculator->choices)
-        choices.push_back(c.control);
+        choices.push_back(c.v1Name);
     const auto chosen =
         namedValues<int>(reader, reader.member(value, path, "choices"), path + "/choices", choices,
                          [&](const json& v, const std::string& p, const std::string& key) {
                              int count = kMaxChoices;
                              for (const Choice& c : calculator->choices)
-                                 if (key == c.control) count = static_cast<int>(c.names.size());
+                                 if (key == c.v1Name) count = static_cast<int>(c.names.size());
                              return reader.integer(v, p, -1, count - 1);
                          });
     for (const Choice& c : calculator->choices)
-        if (auto it = chosen.find(c.control); it != chosen.end() && it->second >= 0)
+        if (auto it = chosen.find(c.v1Name); it != chosen.end() && it->second >= 0)
             f.inputs[c.key] = c.names[static_cast<std::size_t>(it->second)];
 
     // The entry history: checked as before, and only the calculation buttons' states kept, to
@@ -181,7 +180,7 @@ Problem readVersion1(Reader& reader, const json& root) {
         problem.windows.push_back({f.calculator->key, f.left, f.top});
         // The calculations its window offered: version 1 did not say which were made.
         for (const Press& press : f.calculator->presses) {
-            const auto it = f.enabled.find(press.button);
+            const auto it = f.enabled.find(press.v1Button);
             if (it == f.enabled.end() || it->second)
                 problem.presses.push_back(std::string(f.calculator->key) + "." + press.key);
         }

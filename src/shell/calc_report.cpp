@@ -10,17 +10,19 @@
 #include "platform/picture_svg.h"
 #include "practice/lxfrm.h"
 #include "report/writers.h"
+#include "shell/calculator_bindings.h"
 #include "shell/diagram_names.h"
 #include "shell/problem_forms.h"
 #include "shell/program.h"
+#include "stability/ljtfrm.h"
 #include "stability/wdfrm.h"
 #include "stress/ylfrm.h"
+#include "torsion/njfrm.h"
 #include "torsion/nznlfrm.h"
 #include "torsion/qdnlfrm.h"
 
 #include <algorithm>
 #include <charconv>
-#include <functional>
 #include <map>
 
 namespace dremlo {
@@ -31,25 +33,13 @@ std::string cellText(double value) {
     return {text, std::to_chars(text, text + sizeof text, value).ptr};
 }
 
-Control& at(Form& form, const std::string& name, int index = -1) {
-    return *form.find(name, index);
-}
-std::string textOf(Form& form, const std::string& name, int index = -1) {
-    return static_cast<TextBox&>(at(form, name, index)).text();
-}
-std::string chosenCaption(Form& form, const std::string& name, int count) {
-    for (int i = 0; i < count; ++i)
-        if (static_cast<OptionButton&>(at(form, name, i)).value())
-            return at(form, name, i).caption();
+std::string chosenCaption(const ControlArray<OptionButton>& options) {
+    for (auto [i, option] : options)
+        if (option->value()) return option->caption();
     return "";
 }
-std::string listText(Form& form, const std::string& name) {
-    return static_cast<ComboBox&>(at(form, name)).text();
-}
 // What a result label shows, when it shows anything not yet in the results.
-void addShown(std::vector<std::string>& results, Form& form, const std::string& name,
-              int index = -1) {
-    Control& label = at(form, name, index);
+void addShown(std::vector<std::string>& results, const Label& label) {
     if (label.shownInContainers() && !label.caption().empty() &&
         std::find(results.begin(), results.end(), label.caption()) == results.end())
         results.push_back(label.caption());
@@ -68,233 +58,214 @@ ReportTable table(const std::string& caption, std::vector<std::string> headers,
     return t;
 }
 
-void figure(ReportSection& s, Form& form, const std::string& name, int index = -1) {
-    auto& picture = static_cast<PictureBox&>(at(form, name, index));
-    const std::string caption = diagramName(picture);
+// A picture with the name of what it shows, once, when it shows anything.
+void figure(ReportSection& s, const PictureBox& picture) {
     const bool shown = std::any_of(s.figures.begin(), s.figures.end(),
                                    [&](const ReportFigure& f) { return f.picture == &picture; });
-    if (!picture.displayList().empty() && !shown) s.figures.push_back({caption, &picture});
+    if (!picture.displayList().empty() && !shown)
+        s.figures.push_back({diagramName(picture), &picture});
 }
 
-// How each form is written into the report: its inputs and tables, and what it shows after
-// each calculation the student made.
-struct Writer {
-    std::function<void(ReportSection&, Form&, Application&, SharedState&)> before;
-    std::function<void(ReportSection&, Form&, Application&, SharedState&)> after;
-};
+// How each form is written into the report: `inputsOf` its inputs and tables before any
+// calculation, `resultsOf` what it shows after each calculation the student made. Each takes
+// its own form class and reads its controls as members.
+using S = ReportSection;
+using A = Application;
+using St = SharedState;
 
-const std::map<std::string, Writer>& writers() {
-    using S = ReportSection;
-    using A = Application;
-    using St = SharedState;
-    static const std::map<std::string, Writer> kWriters{
-        {"nznlfrm",
-         {[](S& s, Form& f, A&, St& st) {
-              const int type = static_cast<ComboBox&>(at(f, "typecombo")).listIndex();
-              s.inputs = {{"输入类型", type == 0   ? "力偶"
-                                       : type == 1 ? "功率（千瓦）"
-                                                   : "功率（马力）"},
-                          {"轴长 (m)", textOf(f, "zcText")},
-                          {type == 0 ? "集中力偶个数" : "功率个数", textOf(f, "jzText")}};
-              if (type == 0) s.inputs.push_back({"均布力偶个数", textOf(f, "jbText")});
-              const auto& m = st.nznl;
-              if (type != 0 && !m.nzPowerTab.empty())
-                  s.tables.push_back(table("传递功率", {"功率", "位置 (m)"}, m.nzPowerTab));
-              if (m.nzCoupleSet && !m.nzCoupleTab.empty())
-                  s.tables.push_back(
-                      table("集中力偶", {"力偶矩 (N·m)", "位置 (m)"}, m.nzCoupleTab));
-              if (m.nzDistSet && !m.nzDistTab.empty())
-                  s.tables.push_back(
-                      table("均布力偶", {"集度 (N·m/m)", "起点 (m)", "长度 (m)"}, m.nzDistTab));
-          },
-          [](S& s, Form& f, A&, St&) {
-              figure(s, f, "nzPicture");
-              if (!s.figures.empty()) {
-                  s.results.push_back("最大扭矩：" + at(f, "Label2", 4).caption() + " N·m");
-                  s.results.push_back("最小扭矩：" + at(f, "Label2", 5).caption() + " N·m");
-              }
-          }}},
-        {"qdnlfrm",
-         {[](S& s, Form& f, A&, St& st) {
-              s.inputs = {{"阶梯轴分段数", textOf(f, "fdText")},
-                          {"许用剪应力[τ] (MPa)", textOf(f, "jylText")},
-                          {"许用扭转角[θ] (度/米)", textOf(f, "nzjText")},
-                          {"剪切弹性模量G (GPa)", textOf(f, "txmlText")}};
-              if (!st.nznl.nzSegTab.empty())
-                  s.tables.push_back(
-                      table("阶梯轴各段", {"段长 (m)", "外径 (m)", "内径 (m)"}, st.nznl.nzSegTab));
-          },
-          [](S& s, Form& f, A& app, St&) {
-              for (int k : {0, 1})
-                  for (const char* name : {"Label3", "Label5", "Label4"})
-                      addShown(s.results, f, name, k);
-              if (Form* twist = app.loaded("njfrm")) figure(s, *twist, "njPicture");
-          }}},
-        {"xblnlfrm",
-         {[](S& s, Form& f, A&, St& st) {
-              const std::string support = chosenCaption(f, "gdOption", 3);
-              s.inputs = {{"支承", support}};
-              if (static_cast<OptionButton&>(at(f, "gdOption", 2)).value())
-                  s.inputs.insert(s.inputs.end(), {{"左外段长 (m)", textOf(f, "zwsText")},
-                                                   {"简支段长 (m)", textOf(f, "jzdText")},
-                                                   {"右外段长 (m)", textOf(f, "ywsText")}});
-              else
-                  s.inputs.push_back({"梁长 (m)", textOf(f, "zcText")});
-              s.inputs.insert(s.inputs.end(), {{"集中载荷个数", textOf(f, "jzzhText")},
-                                               {"均布载荷个数", textOf(f, "jbzhText")},
-                                               {"集中力偶个数", textOf(f, "jzlotext")}});
-              const auto& x = st.xbl;
-              if (x.xblDistSet && !x.xblDistTab.empty())
-                  s.tables.push_back(
-                      table("均布载荷", {"集度 (N/m)", "起点 (m)", "长度 (m)"}, x.xblDistTab));
-              if (x.xblCoupleSet && !x.xblCoupleTab.empty())
-                  s.tables.push_back(
-                      table("集中力偶", {"力偶矩 (N·m)", "位置 (m)"}, x.xblCoupleTab));
-          },
-          [](S& s, Form& f, A&, St& st) {
-              // After the press: an overhanging beam's reactions follow its loads.
-              const auto& x = st.xbl;
-              if (x.xblLoadSet && !x.xblLoadTab.empty())
-                  s.tables.insert(s.tables.begin(),
-                                  table(static_cast<OptionButton&>(at(f, "gdOption", 2)).value()
-                                            ? "集中载荷（末两行为支座反力）"
-                                            : "集中载荷",
-                                        {"力 (N)", "位置 (m)"}, x.xblLoadTab));
-              figure(s, f, "jlPicture");
-              figure(s, f, "wjPicture");
-              addShown(s.results, f, "wslLabel", 0);
-              addShown(s.results, f, "wslLabel", 1);
-              if (x.xblMomentExt.hasRow(2)) {
-                  s.results.push_back("|Q|max=" + signedText(x.xblAbsMax[0]) + "N");
-                  s.results.push_back("|M|max=" + signedText(x.xblAbsMax[1]) + "Nm");
-              }
-          }}},
-        {"ndfrm",
-         {[](S& s, Form& f, A&, St&) {
-              s.inputs = {{"弹性模量E (GPa)", textOf(f, "EText")},
-                          {"惯性矩I (cm⁴)", textOf(f, "IText")},
-                          {"许用挠度[w] (mm)", textOf(f, "ydText")}};
-          },
-          [](S& s, Form& f, A&, St&) {
-              figure(s, f, "zjPicture");
-              figure(s, f, "ndPicture");
-              for (int i = 0; i < 4; ++i)
-                  addShown(s.results, f, "Label2", i);
-          }}},
-        {"cjlfrm",
-         {[](S& s, Form& f, A&, St& st) {
-              const bool continuous = static_cast<OptionButton&>(at(f, "zcOption", 3)).value();
-              s.inputs = {{"支承", chosenCaption(f, "zcOption", 4)},
-                          {continuous ? "跨长l1 (m)" : "梁长 (m)", textOf(f, "l1Text")}};
-              if (continuous) s.inputs.push_back({"跨长l2 (m)", textOf(f, "l2Text")});
-              s.inputs.insert(s.inputs.end(), {{"弹性模量E (GPa)", textOf(f, "EText")},
-                                               {"惯性矩I (cm⁴)", textOf(f, "IText")},
-                                               {"许用挠度[w] (mm)", textOf(f, "ydText")}});
-              const auto& c = st.cjl;
-              if (c.cjlLoadSet && !c.cjlLoadTab.empty())
-                  s.tables.push_back(table("集中载荷", {"力 (N)", "位置 (m)"}, c.cjlLoadTab));
-              if (c.cjlDistSet && !c.cjlDistTab.empty())
-                  s.tables.push_back(
-                      table("均布载荷", {"集度 (N/m)", "起点 (m)", "长度 (m)"}, c.cjlDistTab));
-              if (c.cjlCoupleSet && !c.cjlCoupleTab.empty())
-                  s.tables.push_back(
-                      table("集中力偶", {"力偶矩 (N·m)", "位置 (m)"}, c.cjlCoupleTab));
-          },
-          [](S& s, Form& f, A&, St&) {
-              figure(s, f, "jlPicture");
-              figure(s, f, "wjPicture");
-              figure(s, f, "ndPicture");
-              for (int i = 0; i < 4; ++i)
-                  addShown(s.results, f, "fcLabel", i);
-              for (int i = 0; i < 3; ++i)
-                  addShown(s.results, f, "ydLabel", i);
-          }}},
-        {"qdxblfrm",
-         {[](S& s, Form& f, A&, St&) {
-              int shape = 0;
-              while (shape < 3 && !static_cast<OptionButton&>(at(f, "Option1", shape)).value())
-                  ++shape;
-              static const std::vector<std::pair<const char*, std::vector<const char*>>> kShapes{
-                  {"jtext", {"B (mm)", "b (mm)", "H (mm)", "h (mm)"}},
-                  {"yText", {"D (mm)", "d (mm)"}},
-                  {"gtext", {"b1 (mm)", "h1 (mm)", "b2 (mm)", "h2 (mm)", "b3 (mm)", "h3 (mm)"}}};
-              const char* names[] = {"箱形", "圆环", "三矩形组合"};
-              if (shape == 3) return;
-              s.inputs = {{"截面", names[shape]}};
-              const auto& [boxes, symbols] = kShapes[static_cast<std::size_t>(shape)];
-              for (std::size_t i = 0; i < symbols.size(); ++i)
-                  s.inputs.push_back({symbols[i], textOf(f, boxes, static_cast<int>(i))});
-              const char* allowable[] = {"[σt] (MPa)", "[σc] (MPa)", "[τ] (MPa)"};
-              for (int i = 0; i < 3; ++i)
-                  s.inputs.push_back({allowable[i], textOf(f, "cltext", i)});
-          },
-          [](S& s, Form& f, A&, St&) {
-              for (int k : {0, 1})
-                  for (const char* name : {"Label3", "Label5", "Label4"})
-                      addShown(s.results, f, name, k);
-          }}},
-        {"wnfrm",
-         {[](S& s, Form& f, A&, St&) {
-              s.inputs = {{"外径D (mm)", textOf(f, "Text1")},
-                          {"内径d (mm)", textOf(f, "Text2")},
-                          {"许用应力[σ] (MPa)", textOf(f, "Text3")}};
-          },
-          [](S& s, Form& f, A&, St&) {
-              for (int i = 0; i < 3; ++i)
-                  addShown(s.results, f, "xdLabel", i);
-              figure(s, f, "nzPicture");
-              figure(s, f, "wjpicture", 0);
-              figure(s, f, "wjpicture", 1);
-          }}},
-        {"wdfrm",
-         {[](S& s, Form& f, A&, St&) {
-              const auto symbol = [&f](int label) {
-                  const std::string caption = at(f, "Label1", label).caption();
-                  return caption.substr(0, caption.find(' ')) + " (m)";
-              };
-              s.inputs = {{"约束", listText(f, "ysxxcombo")},
-                          {"杆长 (m)", textOf(f, "gcText")},
-                          {"弹性模量 (GPa)", textOf(f, "txmlText")},
-                          {"材料常数a (MPa)", textOf(f, "caText")},
-                          {"材料常数b (MPa)", textOf(f, "cbText")},
-                          {"比例极限 (MPa)", textOf(f, "clblText")},
-                          {"屈服极限 (MPa)", textOf(f, "clqfText")},
-                          {"截面类型", listText(f, "zmlxCombo")},
-                          {symbol(10), textOf(f, "zmText1")}};
-              if (at(f, "Label1", 9).visible())
-                  s.inputs.push_back({symbol(9), textOf(f, "zmText2")});
-          },
-          [](S& s, Form& f, A& app, St&) {
-              for (int i = 0; i < 4; ++i)
-                  addShown(s.results, f, "Label2", i);
-              if (Form* chart = app.loaded("ljtfrm")) figure(s, *chart, "ljPicture");
-          }}},
-        {"ylfrm",
-         {[](S& s, Form& f, A&, St&) {
-              s.inputs = {{"σx (MPa)", textOf(f, "sxText")}, {"σy (MPa)", textOf(f, "syText")},
-                          {"τx (MPa)", textOf(f, "txText")}, {"α (°)", textOf(f, "aText")},
-                          {"μ", textOf(f, "muText")},        {"[σ] (MPa)", textOf(f, "xyText")}};
-          },
-          [](S& s, Form& f, A&, St&) {
-              figure(s, f, "mrPicture");
-              figure(s, f, "dyPicture");
-              for (int i = 0; i < 7; ++i)
-                  addShown(s.results, f, "jgLabel", i);
-              addShown(s.results, f, "fxLabel");
-              for (int i = 0; i < 4; ++i)
-                  addShown(s.results, f, "llLabel", i);
-          }}},
+void inputsOf(S& s, nznlfrm& f, A&, St& st) {
+    const int type = f.typecombo.listIndex();
+    s.inputs = {{"输入类型", type == 0   ? "力偶"
+                             : type == 1 ? "功率（千瓦）"
+                                         : "功率（马力）"},
+                {"轴长 (m)", f.zcText.text()},
+                {type == 0 ? "集中力偶个数" : "功率个数", f.jzText.text()}};
+    if (type == 0) s.inputs.push_back({"均布力偶个数", f.jbText.text()});
+    const auto& m = st.nznl;
+    if (type != 0 && !m.nzPowerTab.empty())
+        s.tables.push_back(table("传递功率", {"功率", "位置 (m)"}, m.nzPowerTab));
+    if (m.nzCoupleSet && !m.nzCoupleTab.empty())
+        s.tables.push_back(table("集中力偶", {"力偶矩 (N·m)", "位置 (m)"}, m.nzCoupleTab));
+    if (m.nzDistSet && !m.nzDistTab.empty())
+        s.tables.push_back(
+            table("均布力偶", {"集度 (N·m/m)", "起点 (m)", "长度 (m)"}, m.nzDistTab));
+}
+void resultsOf(S& s, nznlfrm& f, A&, St&) {
+    figure(s, f.nzPicture);
+    if (!s.figures.empty()) {
+        s.results.push_back("最大扭矩：" + f.Label2(4).caption() + " N·m");
+        s.results.push_back("最小扭矩：" + f.Label2(5).caption() + " N·m");
+    }
+}
+
+void inputsOf(S& s, qdnlfrm& f, A&, St& st) {
+    s.inputs = {{"阶梯轴分段数", f.fdText.text()},
+                {"许用剪应力[τ] (MPa)", f.jylText.text()},
+                {"许用扭转角[θ] (度/米)", f.nzjText.text()},
+                {"剪切弹性模量G (GPa)", f.txmlText.text()}};
+    if (!st.nznl.nzSegTab.empty())
+        s.tables.push_back(
+            table("阶梯轴各段", {"段长 (m)", "外径 (m)", "内径 (m)"}, st.nznl.nzSegTab));
+}
+void resultsOf(S& s, qdnlfrm& f, A& app, St&) {
+    for (int k : {0, 1})
+        for (const ControlArray<Label>* labels : {&f.Label3, &f.Label5, &f.Label4})
+            addShown(s.results, (*labels)(k));
+    if (njfrm* twist = app.loaded<njfrm>()) figure(s, twist->njPicture);
+}
+
+void inputsOf(S& s, xblnlfrm& f, A&, St& st) {
+    s.inputs = {{"支承", chosenCaption(f.gdOption)}};
+    if (f.gdOption(2).value())
+        s.inputs.insert(s.inputs.end(), {{"左外段长 (m)", f.zwsText.text()},
+                                         {"简支段长 (m)", f.jzdText.text()},
+                                         {"右外段长 (m)", f.ywsText.text()}});
+    else
+        s.inputs.push_back({"梁长 (m)", f.zcText.text()});
+    s.inputs.insert(s.inputs.end(), {{"集中载荷个数", f.jzzhText.text()},
+                                     {"均布载荷个数", f.jbzhText.text()},
+                                     {"集中力偶个数", f.jzlotext.text()}});
+    const auto& x = st.xbl;
+    if (x.xblDistSet && !x.xblDistTab.empty())
+        s.tables.push_back(table("均布载荷", {"集度 (N/m)", "起点 (m)", "长度 (m)"}, x.xblDistTab));
+    if (x.xblCoupleSet && !x.xblCoupleTab.empty())
+        s.tables.push_back(table("集中力偶", {"力偶矩 (N·m)", "位置 (m)"}, x.xblCoupleTab));
+}
+void resultsOf(S& s, xblnlfrm& f, A&, St& st) {
+    // After the press: an overhanging beam's reactions follow its loads.
+    const auto& x = st.xbl;
+    if (x.xblLoadSet && !x.xblLoadTab.empty())
+        s.tables.insert(s.tables.begin(),
+                        table(f.gdOption(2).value() ? "集中载荷（末两行为支座反力）" : "集中载荷",
+                              {"力 (N)", "位置 (m)"}, x.xblLoadTab));
+    figure(s, f.jlPicture);
+    figure(s, f.wjPicture);
+    addShown(s.results, f.wslLabel(0));
+    addShown(s.results, f.wslLabel(1));
+    if (x.xblMomentExt.hasRow(2)) {
+        s.results.push_back("|Q|max=" + signedText(x.xblAbsMax[0]) + "N");
+        s.results.push_back("|M|max=" + signedText(x.xblAbsMax[1]) + "Nm");
+    }
+}
+
+void inputsOf(S& s, ndfrm& f, A&, St&) {
+    s.inputs = {{"弹性模量E (GPa)", f.EText.text()},
+                {"惯性矩I (cm⁴)", f.IText.text()},
+                {"许用挠度[w] (mm)", f.ydText.text()}};
+}
+void resultsOf(S& s, ndfrm& f, A&, St&) {
+    figure(s, f.zjPicture);
+    figure(s, f.ndPicture);
+    for (int i = 0; i < 4; ++i)
+        addShown(s.results, f.Label2(i));
+}
+
+void inputsOf(S& s, cjlfrm& f, A&, St& st) {
+    const bool continuous = f.zcOption(3).value();
+    s.inputs = {{"支承", chosenCaption(f.zcOption)},
+                {continuous ? "跨长l1 (m)" : "梁长 (m)", f.l1Text.text()}};
+    if (continuous) s.inputs.push_back({"跨长l2 (m)", f.l2Text.text()});
+    s.inputs.insert(s.inputs.end(), {{"弹性模量E (GPa)", f.EText.text()},
+                                     {"惯性矩I (cm⁴)", f.IText.text()},
+                                     {"许用挠度[w] (mm)", f.ydText.text()}});
+    const auto& c = st.cjl;
+    if (c.cjlLoadSet && !c.cjlLoadTab.empty())
+        s.tables.push_back(table("集中载荷", {"力 (N)", "位置 (m)"}, c.cjlLoadTab));
+    if (c.cjlDistSet && !c.cjlDistTab.empty())
+        s.tables.push_back(table("均布载荷", {"集度 (N/m)", "起点 (m)", "长度 (m)"}, c.cjlDistTab));
+    if (c.cjlCoupleSet && !c.cjlCoupleTab.empty())
+        s.tables.push_back(table("集中力偶", {"力偶矩 (N·m)", "位置 (m)"}, c.cjlCoupleTab));
+}
+void resultsOf(S& s, cjlfrm& f, A&, St&) {
+    figure(s, f.jlPicture);
+    figure(s, f.wjPicture);
+    figure(s, f.ndPicture);
+    for (int i = 0; i < 4; ++i)
+        addShown(s.results, f.fcLabel(i));
+    for (int i = 0; i < 3; ++i)
+        addShown(s.results, f.ydLabel(i));
+}
+
+void inputsOf(S& s, qdxblfrm& f, A&, St&) {
+    int shape = 0;
+    while (shape < 3 && !f.Option1(shape).value())
+        ++shape;
+    if (shape == 3) return;
+    struct Shape {
+        const char* name;
+        const ControlArray<TextBox>& boxes;
+        std::vector<const char*> symbols;
     };
-    return kWriters;
+    const Shape shapes[] = {{"箱形", f.jtext, {"B (mm)", "b (mm)", "H (mm)", "h (mm)"}},
+                            {"圆环", f.yText, {"D (mm)", "d (mm)"}},
+                            {"三矩形组合",
+                             f.gtext,
+                             {"b1 (mm)", "h1 (mm)", "b2 (mm)", "h2 (mm)", "b3 (mm)", "h3 (mm)"}}};
+    const Shape& chosen = shapes[shape];
+    s.inputs = {{"截面", chosen.name}};
+    for (std::size_t i = 0; i < chosen.symbols.size(); ++i)
+        s.inputs.push_back({chosen.symbols[i], chosen.boxes(static_cast<int>(i)).text()});
+    const char* allowable[] = {"[σt] (MPa)", "[σc] (MPa)", "[τ] (MPa)"};
+    for (int i = 0; i < 3; ++i)
+        s.inputs.push_back({allowable[i], f.cltext(i).text()});
+}
+void resultsOf(S& s, qdxblfrm& f, A&, St&) {
+    for (int k : {0, 1})
+        for (const ControlArray<Label>* labels : {&f.Label3, &f.Label5, &f.Label4})
+            addShown(s.results, (*labels)(k));
 }
 
-// The worked solution of a form, as its solution window shows it, without the page around it.
-template <class... Forms> std::string solutionOf(const Form& form) {
-    std::string html;
-    ((html = html.empty() && dynamic_cast<const Forms*>(&form)
-                 ? richText(static_cast<const Forms&>(form).solution())
-                 : html),
-     ...);
+// The combined form's diagrams stand before any check: the calculators drew them, or opening
+// the problem drew them again.
+void inputsOf(S& s, wnfrm& f, A&, St&) {
+    s.inputs = {{"外径D (mm)", f.Text1.text()},
+                {"内径d (mm)", f.Text2.text()},
+                {"许用应力[σ] (MPa)", f.Text3.text()}};
+    figure(s, f.nzPicture);
+    figure(s, f.wjpicture(0));
+    figure(s, f.wjpicture(1));
+}
+void resultsOf(S& s, wnfrm& f, A&, St&) {
+    for (int i = 0; i < 3; ++i)
+        addShown(s.results, f.xdLabel(i));
+}
+
+void inputsOf(S& s, wdfrm& f, A&, St&) {
+    const auto symbol = [&f](int label) {
+        const std::string caption = f.Label1(label).caption();
+        return caption.substr(0, caption.find(' ')) + " (m)";
+    };
+    s.inputs = {{"约束", f.ysxxcombo.text()},          {"杆长 (m)", f.gcText.text()},
+                {"弹性模量 (GPa)", f.txmlText.text()}, {"材料常数a (MPa)", f.caText.text()},
+                {"材料常数b (MPa)", f.cbText.text()},  {"比例极限 (MPa)", f.clblText.text()},
+                {"屈服极限 (MPa)", f.clqfText.text()}, {"截面类型", f.zmlxCombo.text()},
+                {symbol(10), f.zmText1.text()}};
+    if (f.Label1(9).visible()) s.inputs.push_back({symbol(9), f.zmText2.text()});
+}
+void resultsOf(S& s, wdfrm& f, A& app, St&) {
+    for (int i = 0; i < 4; ++i)
+        addShown(s.results, f.Label2(i));
+    if (ljtfrm* chart = app.loaded<ljtfrm>()) figure(s, chart->ljPicture);
+}
+
+void inputsOf(S& s, ylfrm& f, A&, St&) {
+    s.inputs = {{"σx (MPa)", f.sxText.text()}, {"σy (MPa)", f.syText.text()},
+                {"τx (MPa)", f.txText.text()}, {"α (°)", f.aText.text()},
+                {"μ", f.muText.text()},        {"[σ] (MPa)", f.xyText.text()}};
+}
+void resultsOf(S& s, ylfrm& f, A&, St&) {
+    figure(s, f.mrPicture);
+    figure(s, f.dyPicture);
+    for (int i = 0; i < 7; ++i)
+        addShown(s.results, f.jgLabel(i));
+    addShown(s.results, f.fxLabel);
+    for (int i = 0; i < 4; ++i)
+        addShown(s.results, f.llLabel(i));
+}
+
+// A worked solution as its solution window shows it, without the page around it.
+std::string solutionText(const Document& solution) {
+    std::string html = richText(solution);
     const std::string open = "<html><body>", close = "</body></html>";
     if (html.rfind(open, 0) == 0) html.erase(0, open.size());
     if (html.size() >= close.size() &&
@@ -303,12 +274,35 @@ template <class... Forms> std::string solutionOf(const Form& form) {
     return html;
 }
 
+// A calculator's writers, which take its form as its own class.
+struct Writer {
+    void (*inputs)(S&, Form&, A&, St&);
+    void (*results)(S&, Form&, A&, St&);
+    std::string (*solution)(const Form&);
+};
+template <class F> Writer writerFor() {
+    return {[](S& s, Form& f, A& a, St& st) { inputsOf(s, dynamic_cast<F&>(f), a, st); },
+            [](S& s, Form& f, A& a, St& st) { resultsOf(s, dynamic_cast<F&>(f), a, st); },
+            [](const Form& f) { return solutionText(dynamic_cast<const F&>(f).solution()); }};
+}
+
+// By calculator, as the problem names them.
+const Writer& writerOf(const std::string& calculator) {
+    static const std::map<std::string, Writer> kWriters{
+        {"shaft", writerFor<nznlfrm>()},        {"steppedShaft", writerFor<qdnlfrm>()},
+        {"beam", writerFor<xblnlfrm>()},        {"deflection", writerFor<ndfrm>()},
+        {"indeterminate", writerFor<cjlfrm>()}, {"sectionCheck", writerFor<qdxblfrm>()},
+        {"combined", writerFor<wnfrm>()},       {"column", writerFor<wdfrm>()},
+        {"stress", writerFor<ylfrm>()}};
+    return kWriters.at(calculator);
+}
+
 // The practice as the student left it: the exercise, its figure, and each answer with its
 // verdict as the form shows them ("未作答" for an empty box).
 ReportSection practiceSection(lxfrm& practice) {
     ReportSection s{practice.caption(), {{"题目", practice.tmCombo.text()},
                                          {"学号", practice.xhText.text()}}, {}, {}, {}, {}};
-    figure(s, practice, "tmPicture");
+    figure(s, practice.tmPicture);
     for (std::size_t i = 0; i < practice.exercise()->asked.size(); ++i) {
         const int row = static_cast<int>(i);
         const std::string& answer = practice.daText(row).text();
@@ -345,17 +339,17 @@ CalculationReport::CalculationReport(const Problem& problem, std::string title, 
     // The calculators in the program's order, each with the calculations the student made, in
     // the order made: a check reads what its calculator has just computed. A check not made
     // shows no verdict.
-    for (const CalculatorSchema& calculator : problemSchema()) {
-        Form* form = app_.loaded(calculator.form);
-        if (!form || !entered.calculators.count(calculator.key)) continue;
-        const Writer& writer = writers().at(calculator.form);
+    for (const CalculatorBinding* calculator : calculatorBindings()) {
+        Form* form = calculator->loaded(app_);
+        if (!form || !entered.calculators.count(calculator->key())) continue;
+        const Writer& writer = writerOf(calculator->key());
         ReportSection section{form->caption(), {}, {}, {}, {}, {}};
-        writer.before(section, *form, app_, state_);
+        writer.inputs(section, *form, app_, state_);
         const std::size_t logged = services_.log.size();
-        const std::string prefix = std::string(calculator.key) + ".";
+        const std::string prefix = std::string(calculator->key()) + ".";
         for (const std::string& press : presses)
             if (press.rfind(prefix, 0) == 0 && redoPress(app_, press))
-                writer.after(section, *form, app_, state_);
+                writer.results(section, *form, app_, state_);
         // What the program said during the presses: warnings and redesigned diameters.
         for (std::size_t i = logged; i < services_.log.size(); ++i) {
             const std::string& line = services_.log[i];
@@ -363,9 +357,7 @@ CalculationReport::CalculationReport(const Problem& problem, std::string title, 
                 line.rfind("msgbox ", 0) == 0 && bar != std::string::npos)
                 section.results.push_back(line.substr(bar + 3));
         }
-        section.solution =
-            solutionOf<nznlfrm, qdnlfrm, xblnlfrm, cjlfrm, qdxblfrm, ndfrm, wnfrm, wdfrm, ylfrm>(
-                *form);
+        section.solution = writer.solution(*form);
         sections_.push_back(std::move(section));
     }
     if (lxfrm* practice = app_.loaded<lxfrm>(); practice && practice->exercise())

@@ -1,54 +1,22 @@
 #include "shell/problem_forms.h"
 
+#include "bending/beam_diagram.h"
 #include "bending/cjlfrm.h"
 #include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
 #include "platform/scripted_services.h"
 #include "practice/lxfrm.h"
+#include "shell/calculator_bindings.h"
 #include "shell/program.h"
 #include "shell/tavomdi.h"
 #include "torsion/nznlfrm.h"
 #include "torsion/qdnlfrm.h"
+#include "torsion/torque_diagram.h"
 
 #include <algorithm>
-#include <charconv>
-#include <stdexcept>
 
 namespace dremlo {
 namespace {
-
-// "jzText" or "jtext(0)".
-Control& control(const Form& form, const std::string& ref) {
-    std::string name = ref;
-    int index = -1;
-    if (const auto open = ref.find('('); open != std::string::npos) {
-        name = ref.substr(0, open);
-        std::from_chars(ref.data() + open + 1, ref.data() + ref.size(), index);
-    }
-    Control* found = form.find(name, index);
-    if (!found) throw std::logic_error("problem schema names a missing control: " + ref);
-    return *found;
-}
-
-int chosen(const Form& form, const Choice& choice) {
-    if (Control* list = form.find(choice.control, -1);
-        list && list->kind() == ControlKind::ComboBox)
-        return static_cast<ComboBox*>(list)->listIndex();
-    for (std::size_t i = 0; i < choice.names.size(); ++i)
-        if (static_cast<OptionButton*>(form.find(choice.control, static_cast<int>(i)))->value())
-            return static_cast<int>(i);
-    return -1;
-}
-
-// As the student chose: a list or an option raises its Click.
-void choose(Form& form, const Choice& choice, int index) {
-    if (Control* list = form.find(choice.control, -1);
-        list && list->kind() == ControlKind::ComboBox)
-        return static_cast<ComboBox*>(list)->setListIndex(index);
-    if (index >= 0) return form.find(choice.control, index)->click();
-    for (std::size_t i = 0; i < choice.names.size(); ++i)
-        static_cast<OptionButton*>(form.find(choice.control, static_cast<int>(i)))->setValue(false);
-}
 
 // A window saved where the main window's client area (or, without one, the screen) does not
 // show its title bar (another screen, an edited file) is brought back into it, whole where it
@@ -70,42 +38,16 @@ std::pair<float, float> inView(Application& app, const Form& form, float left, f
 
 } // namespace
 
-CalculatorInputs captureInputs(const Form& form, const CalculatorSchema& calculator) {
-    CalculatorInputs inputs;
-    for (const Choice& c : calculator.choices)
-        if (const int index = chosen(form, c); index >= 0)
-            inputs[c.key] = c.names[static_cast<std::size_t>(index)];
-    for (const Field& f : calculator.fields)
-        if (const std::string& text = static_cast<TextBox&>(control(form, f.control)).text();
-            !text.empty())
-            inputs[f.key] = text;
-    return inputs;
-}
-
-void applyInputs(Form& form, const CalculatorSchema& calculator, const CalculatorInputs& inputs) {
-    for (const Choice& c : calculator.choices) {
-        const auto it = inputs.find(c.key);
-        const auto at = it == inputs.end() ? c.names.end()
-                                           : std::find(c.names.begin(), c.names.end(), it->second);
-        choose(form, c, at == c.names.end() ? -1 : static_cast<int>(at - c.names.begin()));
-    }
-    for (const Field& f : calculator.fields) {
-        const auto it = inputs.find(f.key);
-        static_cast<TextBox&>(control(form, f.control))
-            .setText(it == inputs.end() ? std::string() : it->second);
-    }
-}
-
 Problem captureProblem(const Application& app, const SharedState& state, Problem kept) {
     kept.nznl = state.nznl;
     kept.xbl = state.xbl;
     kept.cjl = state.cjl;
     kept.windows.clear();
     for (Form* form : app.loadedForms()) {
-        const CalculatorSchema* calculator = calculatorOfForm(form->name());
+        const CalculatorBinding* calculator = bindingOf(*form);
         if (!calculator) continue;
-        kept.calculators[calculator->key] = captureInputs(*form, *calculator);
-        if (form->visible()) kept.windows.push_back({calculator->key, form->left(), form->top()});
+        kept.calculators[calculator->key()] = calculator->capture(*form);
+        if (form->visible()) kept.windows.push_back({calculator->key(), form->left(), form->top()});
     }
     if (const auto* combined = app.loaded<wnfrm>())
         kept.combined = {combined->drawnTorsion(), combined->drawnPlanes()};
@@ -122,8 +64,8 @@ bool holdsInput(const std::string& calculator, const CalculatorInputs& inputs) {
         SharedState state;
         Application app(services);
         registerForms(app, state);
-        const CalculatorSchema& schema = *calculatorOf(calculator);
-        it = fresh.emplace(calculator, captureInputs(app.form(schema.form), schema)).first;
+        const CalculatorBinding& binding = *bindingOf(calculator);
+        it = fresh.emplace(calculator, binding.capture(binding.form(app))).first;
     }
     return inputs != it->second;
 }
@@ -138,30 +80,37 @@ Problem enteredProblem(Problem problem) {
     return enteredOnly(problem);
 }
 
-std::vector<KeptPicture> keepPictures(const Form& form) {
-    std::vector<KeptPicture> out;
-    for (const auto& c : form.controls()) {
-        if (c->kind() != ControlKind::PictureBox) continue;
-        KeptPicture kept{c->ref(), static_cast<const PictureBox&>(*c).drawing(), {}};
-        for (const auto& inside : form.controls())
-            if (inside->container() == c.get() && inside->kind() == ControlKind::Label)
-                kept.labels.push_back({inside->ref(), inside->caption(), inside->left(),
-                                       inside->top(), inside->visible()});
-        out.push_back(std::move(kept));
+CombinedPictures keepPictures(const wnfrm& form) {
+    CombinedPictures kept{form.nzPicture.drawing(), {}, {}};
+    for (int i = 0; i < 6; ++i) {
+        const Label& label = form.Label2(i);
+        kept.labels[static_cast<std::size_t>(i)] = {label.caption(), label.left(), label.top(),
+                                                    label.visible()};
     }
-    return out;
+    for (int plane : {0, 1})
+        kept.moments[static_cast<std::size_t>(plane)] = form.wjpicture(plane).drawing();
+    return kept;
 }
 
-void showPictures(Form& form, const std::vector<KeptPicture>& pictures) {
-    for (const KeptPicture& kept : pictures) {
-        static_cast<PictureBox&>(control(form, kept.ref)).setDrawing(kept.drawing);
-        for (const KeptLabel& l : kept.labels) {
-            Control& label = control(form, l.ref);
-            label.setCaption(l.caption);
-            label.move(l.left, l.top);
-            label.setVisible(l.visible);
-        }
+void showPictures(wnfrm& form, const CombinedPictures& pictures) {
+    form.nzPicture.setDrawing(pictures.torque);
+    for (int i = 0; i < 6; ++i) {
+        const KeptLabel& kept = pictures.labels[static_cast<std::size_t>(i)];
+        Label& label = form.Label2(i);
+        label.setCaption(kept.caption);
+        label.move(kept.left, kept.top);
+        label.setVisible(kept.visible);
     }
+    for (int plane : {0, 1})
+        form.wjpicture(plane).setDrawing(pictures.moments[static_cast<std::size_t>(plane)]);
+}
+
+void drawCombinedDiagrams(wnfrm& form, const CombinedDrawings& drawings) {
+    if (drawings.torsion)
+        drawTorqueDiagram(lentPicture(form.lentTorquePicture()), *drawings.torsion);
+    for (int plane : {0, 1})
+        if (const auto& drawn = drawings.planes[static_cast<std::size_t>(plane)])
+            drawMomentDiagram(form.wjpicture(plane), *drawn);
 }
 
 void clearProblem(Application& app, SharedState& state) {
@@ -200,14 +149,16 @@ void restoreLoads(Application& app, SharedState& state, const Problem& problem) 
 }
 
 bool redoPress(Application& app, const std::string& key) {
-    const Press* press = pressOf(key);
-    const CalculatorSchema* calculator = calculatorOf(key.substr(0, key.find('.')));
-    Form* form = press && calculator ? app.loaded(calculator->form) : nullptr;
-    if (!form) return false;
-    Control& button = control(*form, press->button);
-    if (!button.enabledInContainers()) return false;
-    if (*press->mode) control(*form, press->mode).click();
-    button.click();
+    const auto dot = key.find('.');
+    if (dot == std::string::npos) return false;
+    const CalculatorBinding* calculator = bindingOf(key.substr(0, dot));
+    Form* form = calculator ? calculator->loaded(app) : nullptr;
+    const auto press = form ? calculator->press(*form, key.substr(dot + 1)) : std::nullopt;
+    if (!press || !press->button.enabledInContainers()) return false;
+    // Through the buttons' Click, as the student's press: its handler, the refusals the toolkit
+    // raises for a decimal comma, and the solution window kept in step.
+    if (press->mode) press->mode->click();
+    press->button.click();
     app.collect();
     return true;
 }
@@ -218,20 +169,20 @@ namespace {
 // loaded without a window, and its loads in the shared state.
 void putInputs(Application& app, SharedState& state, const Problem& problem) {
     for (const OpenWindow& w : problem.windows) {
-        const CalculatorSchema& calculator = *calculatorOf(w.calculator);
+        const CalculatorBinding& calculator = *bindingOf(w.calculator);
         const auto inputs = problem.calculators.find(w.calculator);
-        applyInputs(app.form(calculator.form), calculator,
-                    inputs == problem.calculators.end() ? CalculatorInputs{} : inputs->second);
+        calculator.apply(calculator.form(app),
+                         inputs == problem.calculators.end() ? CalculatorInputs{} : inputs->second);
     }
     // The checks read their calculator: (a check, the calculator it reads).
     static const std::pair<const char*, const char*> kReads[] = {
         {"steppedShaft", "shaft"}, {"sectionCheck", "beam"}, {"deflection", "beam"}};
     for (const auto& [check, read] : kReads) {
         const auto inputs = problem.calculators.find(read);
-        const CalculatorSchema& calculator = *calculatorOf(read);
-        if (inputs != problem.calculators.end() && app.loaded(calculatorOf(check)->form) &&
-            !app.loaded(calculator.form))
-            applyInputs(app.form(calculator.form), calculator, inputs->second);
+        const CalculatorBinding& calculator = *bindingOf(read);
+        if (inputs != problem.calculators.end() && bindingOf(check)->loaded(app) &&
+            !calculator.loaded(app))
+            calculator.apply(calculator.form(app), inputs->second);
     }
     // Then what the handlers derived along the way is replaced by the problem's loads.
     restoreLoads(app, state, problem);
@@ -243,6 +194,8 @@ void redoCalculations(Application& app, const Problem& problem) {
         combined->keepTorsion(problem.combined.torsion);
         for (int plane : {0, 1})
             combined->keepBending(plane, problem.combined.planes[static_cast<std::size_t>(plane)]);
+        // Its diagrams, drawn by calculators that are not running for it now.
+        drawCombinedDiagrams(*combined, problem.combined);
     }
     for (const std::string& press : problem.presses)
         redoPress(app, press);
@@ -281,7 +234,7 @@ void applyProblem(Application& app, SharedState& state, const Problem& problem) 
     clearProblem(app, state);
     putInputs(app, state, problem);
     for (const OpenWindow& w : problem.windows) {
-        Form& form = app.form(calculatorOf(w.calculator)->form);
+        Form& form = bindingOf(w.calculator)->form(app);
         const auto [left, top] = inView(app, form, w.left, w.top);
         form.move(left, top);
         form.show();
@@ -304,7 +257,7 @@ void openFilled(Application& app, SharedState& state, const Problem& exercise) {
         return;
     putInputs(app, state, fill);
     for (const OpenWindow& w : fill.windows)
-        app.form(calculatorOf(w.calculator)->form).show();
+        bindingOf(w.calculator)->form(app).show();
     redoCalculations(app, fill);
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 // Between the forms and a problem: a calculator's inputs are taken from its form by meaning and
-// put back into it, the loads from the shared state, and the calculations made are made again.
+// put back into it through its binding (shell/calculator_bindings.h), the loads from the
+// shared state, and the calculations made are made again.
 
 #include "platform/application.h"
 #include "problem/problem.h"
 #include "state/shared_state.h"
 
+#include <array>
+#include <string>
+
 namespace dremlo {
 
-CalculatorInputs captureInputs(const Form& form, const CalculatorSchema& calculator);
-// As the student would enter them, so that every handler runs: choices first (a list may set
-// a count), then the boxes.
-void applyInputs(Form& form, const CalculatorSchema& calculator, const CalculatorInputs& inputs);
+class wnfrm;
 
 // `kept` with the inputs of every loaded calculator, the windows open now and the shared
 // state's loads: the problem as the student sees it.
@@ -24,19 +25,24 @@ bool holdsInput(const std::string& calculator, const CalculatorInputs& inputs);
 // derived; where a window stands is no part of it.
 Problem enteredProblem(Problem problem);
 
-// A form's pictures as drawn, with the labels inside them, to show again in a new instance.
+// The combined form's pictures as drawn, with the labels inside its torque picture, to show
+// again in a new instance.
 struct KeptLabel {
-    std::string ref, caption;
+    std::string caption;
     float left, top;
     bool visible;
 };
-struct KeptPicture {
-    std::string ref;
-    PictureBox::Drawing drawing;
-    std::vector<KeptLabel> labels;
+struct CombinedPictures {
+    PictureBox::Drawing torque;
+    std::array<KeptLabel, 6> labels; // Label2
+    std::array<PictureBox::Drawing, 2> moments;
 };
-std::vector<KeptPicture> keepPictures(const Form& form);
-void showPictures(Form& form, const std::vector<KeptPicture>& pictures);
+CombinedPictures keepPictures(const wnfrm& form);
+void showPictures(wnfrm& form, const CombinedPictures& pictures);
+
+// Draws the combined form's diagrams again from what they were drawn from, as the linked
+// calculators drew them into its pictures; a diagram not drawn stays as it is.
+void drawCombinedDiagrams(wnfrm& form, const CombinedDrawings& drawings);
 
 // Closes every child window and empties the shared state: a new problem.
 void clearProblem(Application& app, SharedState& state);
@@ -45,14 +51,14 @@ void clearProblem(Application& app, SharedState& state);
 // in the calculators that are loaded.
 void restoreLoads(Application& app, SharedState& state, const Problem& problem);
 
-// Makes a recorded calculation again, as the student pressed it; false when its form is not
-// loaded or its button cannot be pressed.
+// Makes a recorded calculation ("beam.diagrams") again, as the student pressed it; false when
+// its form is not loaded or its button cannot be pressed.
 bool redoPress(Application& app, const std::string& press);
 
 // Clears, then opens the problem's windows with their inputs, loads the calculators that their
-// checks read with theirs but without a window, restores the shared state and
-// makes the recorded calculations again. The problem must have been read and checked
-// completely before.
+// checks read with theirs but without a window, restores the shared state, draws the combined
+// form's diagrams and makes the recorded calculations again. The problem must have been read
+// and checked completely before.
 void applyProblem(Application& app, SharedState& state, const Problem& problem);
 
 // Opens the windows of `exercise` filled with its inputs and loads, beside what is open, and

@@ -3,6 +3,7 @@
 #include "combined/wnfrm.h"
 #include "platform/picture_svg.h"
 #include "problem/problem_file.h"
+#include "shell/calculator_bindings.h"
 #include "shell/diagram_names.h"
 
 #include <algorithm>
@@ -59,46 +60,52 @@ void ProblemSession::formLoading(const std::string&) {
 // A calculator opened again shows what it held when it was closed, over the loads as they
 // are; its calculation buttons record their presses.
 void ProblemSession::formLoaded(Form& form) {
-    const CalculatorSchema* calculator = calculatorOfForm(form.name());
+    const CalculatorBinding* calculator = bindingOf(form);
     if (!calculator) return;
-    for (const Press& press : calculator->presses) {
-        Control* button = nullptr;
-        for (const auto& c : form.controls())
-            if (c->ref() == press.button) button = c.get();
-        Control* mode = nullptr;
-        for (const auto& c : form.controls())
-            if (*press.mode && c->ref() == press.mode) mode = c.get();
-        const std::string key = std::string(calculator->key) + "." + press.key;
-        button->onClick = [this, inner = button->onClick, key, mode] {
+    for (const Press& press : calculator->schema().presses) {
+        const auto controls = calculator->press(form, press.key);
+        CommandButton& button = controls->button;
+        const OptionButton* mode = controls->mode;
+        const std::string key = std::string(calculator->key()) + "." + press.key;
+        button.onClick = [this, inner = button.onClick, key, mode] {
             // A press in another mode (a single section) asks for more than the problem holds.
-            const bool recorded = !mode || static_cast<OptionButton*>(mode)->value();
+            const bool recorded = !mode || mode->value();
             if (inner) inner();
             if (recorded) pressed(key);
         };
     }
-    const auto kept = kept_.calculators.find(calculator->key);
-    if (applying_ || kept == kept_.calculators.end()) return;
+    if (applying_) return;
+    auto* combined = dynamic_cast<wnfrm*>(&form);
+    const auto kept = kept_.calculators.find(calculator->key());
+    if (kept == kept_.calculators.end() && !combined) return;
     applying_ = true;
-    applyInputs(form, *calculator, kept->second);
-    Problem loads = kept_;
-    loads.nznl = loadsBeforeLoad_.nznl;
-    loads.xbl = loadsBeforeLoad_.xbl;
-    loads.cjl = loadsBeforeLoad_.cjl;
-    restoreLoads(app_, state_, loads);
-    if (auto* combined = dynamic_cast<wnfrm*>(&form)) {
+    if (kept != kept_.calculators.end()) {
+        calculator->apply(form, kept->second);
+        Problem loads = kept_;
+        loads.nznl = loadsBeforeLoad_.nznl;
+        loads.xbl = loadsBeforeLoad_.xbl;
+        loads.cjl = loadsBeforeLoad_.cjl;
+        restoreLoads(app_, state_, loads);
+    }
+    if (combined) {
         combined->keepTorsion(kept_.combined.torsion);
         for (int plane : {0, 1})
             combined->keepBending(plane, kept_.combined.planes[static_cast<std::size_t>(plane)]);
-        // Its diagrams are drawn by the calculators it opens: they come back as they were.
-        showPictures(*combined, combinedPictures_);
+        // Its diagrams are drawn by the calculators it opens: they come back as they were shown
+        // when it was closed, or, from a problem opened since, drawn again from what they were
+        // drawn from.
+        if (combinedPictures_)
+            showPictures(*combined, *combinedPictures_);
+        else
+            drawCombinedDiagrams(*combined, kept_.combined);
     }
     applying_ = false;
 }
 
 void ProblemSession::formRetiring(Form& form) {
-    const CalculatorSchema* calculator = calculatorOfForm(form.name());
+    const CalculatorBinding* calculator = bindingOf(form);
     if (applying_ || !calculator) return;
-    kept_.calculators[calculator->key] = captureInputs(form, *calculator);
+    kept_.calculators[calculator->key()] = calculator->capture(form);
     if (const auto* combined = dynamic_cast<const wnfrm*>(&form)) {
         kept_.combined = {combined->drawnTorsion(), combined->drawnPlanes()};
         combinedPictures_ = keepPictures(*combined);
@@ -119,7 +126,7 @@ void ProblemSession::apply(const Problem& problem) {
         applyProblem(app_, state_, problem);
     kept_ = problem;
     kept_.windows.clear();
-    combinedPictures_.clear();
+    combinedPictures_.reset();
     applying_ = false;
 }
 

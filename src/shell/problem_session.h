@@ -10,6 +10,7 @@
 #include "state/shared_state.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,9 @@ class ProblemSession {
     Problem kept_;
     Problem baseline_;
     SharedState loadsBeforeLoad_; // the loads as they were before a calculator opened again
-    std::vector<KeptPicture> combinedPictures_; // the combined form's diagrams as last shown
-    bool applying_ = false;                     // a problem is being put into the forms
+    // The combined form's diagrams as last shown, when it was closed since it last opened.
+    std::optional<CombinedPictures> combinedPictures_;
+    bool applying_ = false; // a problem is being put into the forms
     std::vector<std::string> recent_;
     Outputs* outputs_ = nullptr;
 };

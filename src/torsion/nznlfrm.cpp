@@ -267,9 +267,7 @@ void nznlfrm::singleSection(bool computable) {
 
 std::optional<TorquePicture> nznlfrm::linkedPicture() {
     if (!state_.nznl.nzLinked || !state_.links.torquePicture) return std::nullopt;
-    const LentTorquePicture lent = state_.links.torquePicture();
-    // Its labels are taller in its coordinates, so the largest torque's sits higher.
-    return TorquePicture{*lent.picture, lent.labels, kWideDiagram, 12};
+    return lentPicture(state_.links.torquePicture());
 }
 
 void nznlfrm::allSections(const std::optional<ShaftAnalysis>& shaft) {

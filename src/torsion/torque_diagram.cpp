@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-
+#include <optional>
 #include <vector>
 
 namespace dremlo {
+
+TorquePicture lentPicture(const LentTorquePicture& lent) {
+    return {*lent.picture, lent.labels, kWideDiagram, 12};
+}
 
 DrawnTorsion drawnFrom(const TorqueLoads& loads, double length) {
     return {length,
@@ -72,6 +76,18 @@ DiagramExtremes drawTorqueCurve(std::span<const TorquePicture> targets, const Sh
         }
     }
     return extremes;
+}
+
+void drawTorqueDiagram(const TorquePicture& target, const DrawnTorsion& drawn) {
+    // A shaft without a positive length was never drawn.
+    if (!(drawn.length > 0)) return;
+    drawTorqueFrame(target, drawn.length);
+    const TorqueLoads loads{drawn.couples, drawn.dists};
+    double prmmax = 0;
+    addScaleBound(loads, prmmax);
+    const std::optional<ShaftAnalysis> shaft = analyseShaft(shaftModel(loads, drawn.length));
+    if (prmmax == 0 || !std::isfinite(single(prmmax)) || !shaft) return;
+    drawTorqueCurve(std::span(&target, 1), *shaft, prmmax);
 }
 
 } // namespace dremlo

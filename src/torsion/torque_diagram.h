@@ -24,6 +24,11 @@ struct TorquePicture {
     float maxLabelRise;
 };
 
+// The combined form's torque picture as the calculator draws into it while it runs linked:
+// the wide diagram, whose labels are taller in its coordinates, so the largest torque's sits
+// higher.
+TorquePicture lentPicture(const LentTorquePicture& lent);
+
 // A copy of what the diagram is drawn from, for a form that evaluates it later.
 DrawnTorsion drawnFrom(const TorqueLoads& loads, double length);
 
@@ -36,5 +41,10 @@ void drawTorqueFrame(const TorquePicture& target, double length);
 // labelled extremes.
 DiagramExtremes drawTorqueCurve(std::span<const TorquePicture> targets, const ShaftAnalysis& shaft,
                                 double prmmax);
+
+// Draws the diagram again from the copy of what a draw was drawn from, as that draw drew it:
+// the frame, then the curve and its labels when the loads make one (a draw whose loads made
+// none left its frame alone).
+void drawTorqueDiagram(const TorquePicture& target, const DrawnTorsion& drawn);
 
 } // namespace dremlo

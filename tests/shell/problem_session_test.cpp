@@ -2,6 +2,9 @@
 // the open problem, and unsaved changes are asked about before they are lost.
 
 #include "app_fixture.h"
+#include "bending/beam_dialogs.h"
+#include "bending/xblnlfrm.h"
+#include "combined/wnfrm.h"
 #include "platform/picture_svg.h"
 #include "problem/problem_file.h"
 #include "shell/calc_report.h"
@@ -12,6 +15,7 @@
 #include "torsion/qdnlfrm.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 
@@ -175,6 +179,173 @@ TEST_F(ProblemSessionTest, ACheckOpenedFromAFileReadsItsClosedCalculator) {
     EXPECT_NE(std::find(results.begin(), results.end(), verdict), results.end());
     for (const std::string& r : results)
         EXPECT_EQ(r.find("θ"), std::string::npos) << r;
+}
+
+// The combined form's pictures as they stand: each display list item as the scenario runner
+// prints it, with exact numbers, and the torque picture's labels.
+std::string shortest(float value) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+std::vector<std::string> listing(const PictureBox& picture) {
+    std::vector<std::string> out;
+    if (const auto s = picture.drawing().scale)
+        out.push_back("scale " + shortest(s->x1) + " " + shortest(s->y1) + " " + shortest(s->x2) +
+                      " " + shortest(s->y2));
+    for (const DrawOp& op : picture.displayList()) {
+        std::string item = std::to_string(static_cast<int>(op.kind)) + " " + shortest(op.x1) + " " +
+                           shortest(op.y1) + " " + std::to_string(op.color);
+        if (op.kind == DrawOp::Kind::Line) item += " " + shortest(op.x2) + " " + shortest(op.y2);
+        if (op.kind == DrawOp::Kind::Text) item += " " + picture.textOf(op);
+        out.push_back(item);
+    }
+    return out;
+}
+struct CombinedShown {
+    std::array<std::vector<std::string>, 3> pictures; // the torque, planes 1 and 2
+    std::vector<std::string> labels;
+    bool operator==(const CombinedShown&) const = default;
+};
+CombinedShown shownOf(const wnfrm& form) {
+    CombinedShown shown{
+        {listing(form.nzPicture), listing(form.wjpicture(0)), listing(form.wjpicture(1))}, {}};
+    for (int i = 0; i < 6; ++i) {
+        const Label& l = form.Label2(i);
+        shown.labels.push_back(l.caption() + " " + shortest(l.left()) + " " + shortest(l.top()) +
+                               (l.visible() ? " shown" : " hidden"));
+    }
+    return shown;
+}
+
+// A run of the program of its own, as a fresh start of it.
+struct FreshRun {
+    FreshRun() {
+        registerForms(app, state);
+        startProgram(app, false);
+    }
+    ProblemSession& session() { return app.form<tavomdi>().session(); }
+    ScriptedServices services;
+    SharedState state;
+    Application app{services};
+};
+
+// The combined form's diagrams are drawn by the calculators it opens linked. A problem opened
+// in a fresh run draws them again from what they were drawn from, exactly as those calculators
+// drew them: whether the form's window was open in the file or is opened later, and in the
+// report, where they stand without a check.
+TEST_F(ProblemSessionTest, TheCombinedDiagramsComeBackAsTheCalculatorsDrewThem) {
+    menu("wnmenu");
+    wnfrm& combined = app.form<wnfrm>();
+    // The shaft: 3000 N·m at 0.5 m, -1800 N·m at 2.5 m, -400 N·m/m from 1 m to 3 m.
+    click(combined.Command1(0));
+    nznlfrm& shaft = app.form<nznlfrm>();
+    type(shaft.zcText, "3");
+    type(shaft.jzText, "2");
+    click(shaft.jzcom);
+    type(app.form<jzlofrm>().szText, "3000");
+    type(app.form<jzlofrm>().wzText, "0.5");
+    click(app.form<jzlofrm>().nextCom);
+    type(app.form<jzlofrm>().szText, "-1800");
+    type(app.form<jzlofrm>().wzText, "2.5");
+    click(app.form<jzlofrm>().okCom);
+    type(shaft.jbText, "1");
+    click(shaft.jbcom);
+    type(app.form<jblofrm>().szText, "-400");
+    type(app.form<jblofrm>().qswzText, "1");
+    type(app.form<jblofrm>().cdText, "2");
+    click(app.form<jblofrm>().okCom);
+    click(shaft.jsCom);
+    click(shaft.endcom);
+    // Plane 1: a = 0.5 m, l = 2 m, b = 0.5 m, 1000 N at the left end and 200 N/m over the
+    // rest; the reactions enter what the diagram was drawn from.
+    click(combined.Command1(1));
+    xblnlfrm& beam = app.form<xblnlfrm>();
+    type(beam.jzzhText, "1");
+    click(beam.gdOption(2));
+    type(beam.zwsText, "0.5");
+    type(beam.jzdText, "2");
+    type(beam.ywsText, "0.5");
+    click(beam.jbcom);
+    type(app.form<jzzhfrm>().szText, "1000");
+    type(app.form<jzzhfrm>().wzText, "0");
+    click(app.form<jzzhfrm>().okCom);
+    type(beam.jbzhText, "1");
+    click(beam.glcom);
+    type(app.form<jbzhfrm>().szText, "200");
+    type(app.form<jbzhfrm>().qswzText, "0.5");
+    type(app.form<jbzhfrm>().cdText, "2.5");
+    click(app.form<jbzhfrm>().okCom);
+    click(beam.jsCom);
+    click(beam.endcom);
+    // Plane 2: a right-fixed cantilever of 3 m, 500 N at its free end, 600 N·m at 1.5 m.
+    click(combined.Command1(2));
+    xblnlfrm& cantilever = app.form<xblnlfrm>();
+    type(cantilever.jbzhText, "0");
+    click(cantilever.gdOption(1));
+    type(cantilever.zcText, "3");
+    click(cantilever.jbcom);
+    type(app.form<jzzhfrm>().szText, "500");
+    type(app.form<jzzhfrm>().wzText, "0");
+    click(app.form<jzzhfrm>().okCom);
+    type(cantilever.jzlotext, "1");
+    click(cantilever.jzcom);
+    type(app.form<jzlfrm>().szText, "600");
+    type(app.form<jzlfrm>().wzText, "1.5");
+    click(app.form<jzlfrm>().okCom);
+    click(cantilever.jsCom);
+    click(cantilever.endcom);
+    type(combined.Text1, "60");
+    type(combined.Text3, "100");
+
+    const CombinedShown live = shownOf(combined);
+    for (const auto& picture : live.pictures)
+        ASSERT_GT(picture.size(), 1000u);
+    ASSERT_EQ(live.labels[4], "3000 " + shortest(combined.Label2(4).left()) + " 52 shown");
+    ASSERT_TRUE(session().saveTo(path("open")));
+    click(combined.Command1(5)); // closed, its diagrams kept
+    ASSERT_TRUE(session().saveTo(path("closed")));
+
+    {
+        FreshRun run; // its window open in the file
+        ASSERT_TRUE(run.session().openFile(path("open.dremlo")));
+        const wnfrm* opened = run.app.loaded<wnfrm>();
+        ASSERT_TRUE(opened && opened->visible());
+        EXPECT_TRUE(shownOf(*opened) == live);
+        EXPECT_EQ(shownOf(*opened).labels, live.labels);
+        // Closed and opened again, it shows them still.
+        run.app.unload("wnfrm");
+        run.app.collect();
+        run.app.form<tavomdi>().openCalculator("wnmenu");
+        run.app.collect();
+        EXPECT_TRUE(shownOf(run.app.form<wnfrm>()) == live);
+    }
+    {
+        FreshRun run; // its window closed in the file, opened after
+        ASSERT_TRUE(run.session().openFile(path("closed.dremlo")));
+        ASSERT_FALSE(run.app.loaded<wnfrm>());
+        run.app.form<tavomdi>().openCalculator("wnmenu");
+        run.app.collect();
+        EXPECT_TRUE(shownOf(run.app.form<wnfrm>()) == live);
+        EXPECT_EQ(run.app.form<wnfrm>().Text1.text(), "60");
+    }
+
+    // The report holds the three diagrams as drawn, though no check was made.
+    const ProblemRead read = readProblemFile(path("closed.dremlo"));
+    ASSERT_TRUE(read.problem);
+    ASSERT_TRUE(read.problem->presses.end() ==
+                std::find_if(read.problem->presses.begin(), read.problem->presses.end(),
+                             [](const std::string& p) { return p.rfind("combined.", 0) == 0; }));
+    const CalculationReport report(*read.problem, "closed", "");
+    const auto section =
+        std::find_if(report.sections().begin(), report.sections().end(),
+                     [](const ReportSection& s) { return s.heading == "弯扭计算"; });
+    ASSERT_NE(section, report.sections().end());
+    ASSERT_EQ(section->figures.size(), 3u);
+    const char* names[] = {"扭矩图", "弯矩图 (平面1)", "弯矩图 (平面2)"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(section->figures[i].caption, names[i]);
+        EXPECT_TRUE(listing(*section->figures[i].picture) == live.pictures[i]) << names[i];
+    }
 }
 
 TEST_F(ProblemSessionTest, CancellingTheQuestionKeepsTheMainWindow) {
