@@ -37,8 +37,8 @@ TEST_F(Layout, NoButtonHidesAnotherControl) {
                 // Each pair of buttons once.
                 if (other->kind() == ControlKind::CommandButton && nameOf(*other) < nameOf(*button))
                     continue;
-                const auto pair = std::minmax(nameOf(*button), nameOf(*other));
-                if (!designed.contains({name, pair.first + " " + pair.second}))
+                const std::string a = nameOf(*button), b = nameOf(*other);
+                if (!designed.contains({name, std::min(a, b) + " " + std::max(a, b)}))
                     ADD_FAILURE() << name << ": " << nameOf(*button) << " lies over "
                                   << nameOf(*other);
             }
