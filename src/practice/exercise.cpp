@@ -12,6 +12,20 @@ std::string templateCaption(const Template& t) {
     return std::string(t.chapter) + " · " + t.title;
 }
 
+namespace {
+
+// Whether a textbook would print the draw: no stress beyond 300 MPa, no rate of twist beyond
+// 10 °/m. The material's limits are not the point of the exercise; absurd sizes distract.
+bool textbookSized(const Exercise& exercise) {
+    for (const Asked& a : exercise.asked)
+        if ((a.unit == "MPa" && std::fabs(a.value) > 300) ||
+            (a.unit == "°/m" && std::fabs(a.value) > 10))
+            return false;
+    return true;
+}
+
+} // namespace
+
 Exercise exerciseFor(const Template& t, std::string_view student) {
     VariantRng rng(variantSeed(t.key, student));
     // Every template accepts most of its draws; the bound only keeps a run from going on for
@@ -19,7 +33,7 @@ Exercise exerciseFor(const Template& t, std::string_view student) {
     Exercise exercise;
     for (int attempt = 0; attempt < 1000; ++attempt) {
         exercise = {};
-        if (t.draw(rng, exercise)) break;
+        if (t.draw(rng, exercise) && textbookSized(exercise)) break;
     }
     return exercise;
 }

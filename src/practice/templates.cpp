@@ -388,8 +388,13 @@ bool torquePowers(VariantRng& r, Exercise& e) {
     ask(e, "T1", "N·m", t->torque(a / 2), kHintSegmentTorque);
     ask(e, "T2", "N·m", t->torque(a + b / 2), kHintSegmentTorque);
     ask(e, "Tmax", "N·m", magnitude(t->torqueRange), kHintLargestTorque);
-    e.figure = shaftFigure(shaft, {"MB", "MA", "MC"}, {{0, "B"}, {a, "A"}, {a + b, "C"}}, {});
+    e.figure = shaftFigure(shaft, {}, {{0, "B"}, {a, "A"}, {a + b, "C"}}, {});
     e.figure.pulleys = {0, a, a + b};
+    // The pulleys are marked with their powers: the couples are what the student finds.
+    const std::array<std::pair<const char*, double>, 3> marked{
+        {{"PB", pb}, {"PA", pa}, {"PC", pc}}};
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        e.figure.loads[i].label = std::string(marked[i].first) + "=" + num(marked[i].second) + "kW";
     e.solution = [shaft, powers, n] {
         return torsionSolution(shaft, PowerConversion{9549, n, powers});
     };

@@ -89,6 +89,9 @@ TEST(PracticeVariant, EveryTemplateGivesSoundDistinctExercises) {
             ASSERT_LE(e.asked.size(), static_cast<std::size_t>(lxfrm::kRows)) << t.key;
             for (const Asked& asked : e.asked) {
                 EXPECT_TRUE(std::isfinite(asked.value)) << t.key << ' ' << asked.symbol;
+                // Sizes a textbook prints.
+                const double limit = asked.unit == "MPa" ? 300 : asked.unit == "°/m" ? 10 : INFINITY;
+                EXPECT_LE(std::fabs(asked.value), limit) << t.key << ' ' << asked.symbol;
                 EXPECT_FALSE(asked.hint.empty()) << t.key;
             }
             ASSERT_TRUE(e.solution) << t.key;
