@@ -70,31 +70,12 @@ jzlfrm::jzlfrm(Application& app, SharedState& state)
           state.xbl.xblCoupleTab, state.xbl.xblCoupleSet, kCoupleSign) {}
 
 jbzhfrm::jbzhfrm(Application& app, SharedState& state)
-    : BeamLoadDialog(app, state, kName, "均布载荷", 5565, 3330,
-                     [](xblnlfrm& f) -> TextBox& { return f.jbzhText; }),
-      szText(addField({0, "数值：", 120, 870, "szText", 840, 810, 4, "N/m", 2310, 840})),
-      qswzText(addField({3, "起始位置：", 120, 1470, "qswzText", 1200, 1410, 5, "m", 2670, 1440})),
-      cdText(addField({2, "长度：", 3120, 1470, "cdText", 3840, 1410, 6, "m", 5280, 1440})),
-      nextCom(addButton("nextCom", "下一个", 1080, 2160, 1215)),
-      cancelCom(addButton("cancelCom", "取消", 2400, 2160, 975)),
-      okCom(addButton("okCom", "确定", 3600, 2160, 975)) {
-    addCaption(1, "均布载荷:", 240, 240, 1290);
-    bindEntry({&state.xbl.xblDistTab,
-               &state.xbl.xblDistSet,
-               {&szText, &qswzText, &cdText},
-               &nextCom,
-               &cancelCom,
-               &okCom,
-               kIntensitySign});
-}
+    : StretchLoadDialog(state.xbl.xblDistTab, state.xbl.xblDistSet, app, state, kName, "均布载荷",
+                        kWidth, kHeight, [](xblnlfrm& f) -> TextBox& { return f.jbzhText; }) {}
 
 std::optional<std::string> stretchRefusal(const std::vector<double>& values) {
     if (!(values[2] > 0)) return "均布载荷的长度须大于0，本行没有保存！";
     return std::nullopt;
-}
-
-std::optional<std::string> jbzhfrm::refusal(const std::vector<double>& values) const {
-    return stretchRefusal(values);
 }
 
 } // namespace dremlo

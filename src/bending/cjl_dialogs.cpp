@@ -1,6 +1,5 @@
 #include "bending/cjl_dialogs.h"
 
-#include "bending/beam_dialogs.h"
 #include "bending/cjlfrm.h"
 #include "platform/application.h"
 
@@ -50,26 +49,7 @@ cjofrm::cjofrm(Application& app, SharedState& state)
           state.cjl.cjlCoupleTab, state.cjl.cjlCoupleSet, kCoupleSign) {}
 
 cjbfrm::cjbfrm(Application& app, SharedState& state)
-    : IndeterminateLoadDialog(app, kName, "均布载荷", 5565, 3330,
-                              [](cjlfrm& f) -> TextBox& { return f.jbText; }),
-      szText(addField({0, "数值：", 120, 870, "szText", 840, 810, 4, "N/m", 2310, 840})),
-      qswzText(addField({3, "起始位置：", 120, 1470, "qswzText", 1200, 1410, 5, "m", 2670, 1440})),
-      cdText(addField({2, "长度：", 3120, 1470, "cdText", 3840, 1410, 6, "m", 5280, 1440})),
-      nextCom(addButton("nextCom", "下一个", 1080, 2160, 1215)),
-      cancelCom(addButton("cancelCom", "取消", 2400, 2160, 975)),
-      okCom(addButton("okCom", "确定", 3600, 2160, 975)) {
-    addCaption(1, "均布载荷:", 240, 240, 1290);
-    bindEntry({&state.cjl.cjlDistTab,
-               &state.cjl.cjlDistSet,
-               {&szText, &qswzText, &cdText},
-               &nextCom,
-               &cancelCom,
-               &okCom,
-               kIntensitySign});
-}
-
-std::optional<std::string> cjbfrm::refusal(const std::vector<double>& values) const {
-    return stretchRefusal(values);
-}
+    : StretchLoadDialog(state.cjl.cjlDistTab, state.cjl.cjlDistSet, app, kName, "均布载荷", kWidth,
+                        kHeight, [](cjlfrm& f) -> TextBox& { return f.jbText; }) {}
 
 } // namespace dremlo

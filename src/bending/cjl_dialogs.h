@@ -2,6 +2,7 @@
 // The load-entry dialogs of the indeterminate-beam calculator: concentrated loads, distributed
 // loads and concentrated couples, each filling a table of its own.
 
+#include "bending/beam_dialogs.h"
 #include "entry/row_entry_dialog.h"
 #include "state/shared_state.h"
 
@@ -52,21 +53,10 @@ class cjofrm : public IndeterminatePointDialog {
     cjofrm(Application& app, SharedState& state);
 };
 
-class cjbfrm : public IndeterminateLoadDialog {
+class cjbfrm : public StretchLoadDialog<IndeterminateLoadDialog> {
   public:
     static constexpr const char* kName = "cjbfrm";
     cjbfrm(Application& app, SharedState& state);
-
-    TextBox& szText;
-    TextBox& qswzText;
-    TextBox& cdText;
-    CommandButton& nextCom;
-    CommandButton& cancelCom;
-    CommandButton& okCom;
-
-  protected:
-    // A stretch needs a positive length.
-    std::optional<std::string> refusal(const std::vector<double>& values) const override;
 };
 
 } // namespace dremlo
