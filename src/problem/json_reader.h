@@ -80,10 +80,15 @@ class Reader {
         return s;
     }
 
-    std::vector<double> rows(const json& value, const std::string& path, int columns, int maxRows) {
+    // An array of at most `maxRows` rows.
+    void rowsArray(const json& value, const std::string& path, int maxRows) {
         if (!value.is_array()) wrongType(path, "数组");
         if (value.size() > static_cast<std::size_t>(maxRows))
             throw Refusal{"“" + path + "”超过" + std::to_string(maxRows) + "行。"};
+    }
+
+    std::vector<double> rows(const json& value, const std::string& path, int columns, int maxRows) {
+        rowsArray(value, path, maxRows);
         std::vector<double> cells;
         for (std::size_t r = 0; r < value.size(); ++r) {
             const std::string rowPath = path + "/" + std::to_string(r);
@@ -100,9 +105,7 @@ class Reader {
     // Rows written as objects whose keys name the columns ({"P": 10000, "x": 0}).
     std::vector<double> namedRows(const json& value, const std::string& path,
                                   const std::vector<const char*>& columns, int maxRows) {
-        if (!value.is_array()) wrongType(path, "数组");
-        if (value.size() > static_cast<std::size_t>(maxRows))
-            throw Refusal{"“" + path + "”超过" + std::to_string(maxRows) + "行。"};
+        rowsArray(value, path, maxRows);
         std::vector<double> cells;
         for (std::size_t r = 0; r < value.size(); ++r) {
             const std::string rowPath = path + "/" + std::to_string(r);
