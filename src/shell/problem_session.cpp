@@ -3,6 +3,7 @@
 #include "combined/wnfrm.h"
 #include "platform/picture_svg.h"
 #include "problem/problem_file.h"
+#include "shell/calc_report.h"
 #include "shell/calculator_bindings.h"
 #include "shell/diagram_names.h"
 
@@ -255,7 +256,9 @@ std::string ProblemSession::title() const {
 }
 
 void ProblemSession::exportReport() {
-    if (outputs_) outputs_->exportReport(current(), title(), app_.services().language);
+    const Problem problem = current();
+    if (const auto refused = reportRefusal(problem)) return warn(*refused);
+    if (outputs_) outputs_->exportReport(problem, title(), app_.services().language);
 }
 
 void ProblemSession::exportExercises() {
@@ -278,7 +281,9 @@ void ProblemSession::exportExercises() {
 }
 
 void ProblemSession::printReport(bool preview) {
-    if (outputs_) outputs_->printReport(current(), title(), preview, app_.services().language);
+    const Problem problem = current();
+    if (const auto refused = reportRefusal(problem)) return warn(*refused);
+    if (outputs_) outputs_->printReport(problem, title(), preview, app_.services().language);
 }
 
 } // namespace dremlo
