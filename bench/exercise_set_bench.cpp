@@ -2,7 +2,7 @@
 // which draws the same variants and figures and writes the same HTML but lays out and prints
 // nothing, so that their ratio is what the PDF costs.
 
-#include "platform/qt/report_document.h"
+#include "qt/report_document.h"
 #include "practice/exercise_set.h"
 
 #include <QBuffer>
@@ -18,10 +18,10 @@ namespace {
 
 const std::vector<int> kTemplates{0, 7, 20};
 
-std::vector<std::string> students() {
-    std::vector<std::string> out;
+std::vector<practice::Student> students() {
+    std::vector<practice::Student> out;
     for (int n = 1; n <= 40; ++n)
-        out.push_back("2024" + std::to_string(1000 + n));
+        out.push_back({"2024" + std::to_string(1000 + n), {}});
     return out;
 }
 
