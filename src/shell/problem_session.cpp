@@ -180,7 +180,15 @@ bool ProblemSession::openFile(const std::string& chosen) {
         warn("无法打开题目文件“" + displayName(path) + "”：" + read.error);
         return false;
     }
-    apply(*read.problem);
+    const Problem before = current();
+    try {
+        apply(*read.problem);
+    } catch (const std::exception& error) {
+        // A calculation that fails midway gives back the problem open before, not a mix.
+        apply(before);
+        warn("无法打开题目文件“" + displayName(path) + "”：" + error.what());
+        return false;
+    }
     setPath(path);
     baseline_ = current();
     remember(path);
