@@ -173,14 +173,13 @@ void lxfrm::showVerdict(int row) {
     const PracticeAnswer& state = answers_[static_cast<std::size_t>(row)];
     const practice::Asked& asked = exercise_->asked[static_cast<std::size_t>(row)];
     // A verdict belongs to the text judged: only while the box holds it; "未作答" for a box
-    // closed empty.
-    const std::string& text = daText(row).text();
+    // closed with nothing judged.
     const std::optional<double> value =
-        text == state.checked ? strictNumber(state.checked) : std::nullopt;
+        daText(row).text() == state.checked ? strictNumber(state.checked) : std::nullopt;
     std::string caption = value ? practice::verdictText(practice::diagnose(*value, asked.value,
                                                                           asked.tolerance))
-                          : state.closed && blank(text) ? "未作答"
-                                                        : "";
+                          : state.closed && state.checked.empty() ? "未作答"
+                                                                  : "";
     if (state.closed && !state.right)
         caption += (caption.empty() ? "" : "  ") + std::string("正确答案：") +
                    practice::keyLine(asked);

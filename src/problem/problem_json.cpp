@@ -352,12 +352,12 @@ Problem readProblem(const json& root) {
     const auto version = root.find("version");
     if (version == root.end()) throw Refusal{"文件没有版本号。"};
     const double number = version->is_number() ? version->get<double>() : 0;
+    if (!version->is_number()) throw Refusal{"不支持的文件版本。"};
+    // A larger number is most likely a file of a later version of the program.
     if (!version->is_number_integer() || number < 1 || number > kProblemVersion)
-        // A larger number is most likely a file of a later version of the program.
-        throw Refusal{"不支持的文件版本" +
-                      (version->is_number() ? "（" + version->dump() + "）" : std::string()) +
-                      (number > kProblemVersion ? "：文件比本程序新，请用新版的Dremlo打开。"
-                                                : "。")};
+        throw Refusal{"不支持的文件版本（" + version->dump() +
+                      (number > kProblemVersion ? "）：文件比本程序新，请用新版的Dremlo打开。"
+                                                : "）。")};
     if (version->get<std::int64_t>() > 1) return readVersion2(reader, root);
     // A file of version 1 is read as its version-2 text would be: one problem, one reading.
     return readVersion2(reader, json::parse(problemToJson(readVersion1(reader, root))));
