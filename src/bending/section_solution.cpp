@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace dremlo {
@@ -191,7 +191,8 @@ Document sectionCheckSolution(const SectionCheck& c) {
     d.paragraph("弯矩乘以1000化为N·mm，尺寸以mm计，应力单位为MPa。");
     if (c.judged)
         d.formula("[σt], [σc], [τ]", "",
-              n(c.allowed[0]) + " MPa, " + n(c.allowed[1]) + " MPa, " + n(c.allowed[2]) + " MPa");
+                  n(c.allowed[0]) + " MPa, " + n(c.allowed[1]) + " MPa, " + n(c.allowed[2]) +
+                      " MPa");
     d.heading("二、截面几何性质");
     switch (c.shape) {
     case SectionShape::Box:

@@ -78,10 +78,10 @@ struct Figure {
 // What the drawn member carries anywhere along it, every segment and section, asked or not;
 // 0 where the exercise gives no section or stiffness to find it from.
 struct Demands {
-    double stress = 0;      // MPa: the largest normal, shear or equivalent stress
-    double twistRate = 0;   // °/m
-    double deflection = 0;  // the largest |w| over the span it stands on
-    double slenderness = 0; // λ
+    double stress = 0;         // MPa: the largest normal, shear or equivalent stress
+    double twistRate = 0;      // °/m
+    double deflection = 0;     // the largest |w| over the span it stands on
+    double slenderness = 0;    // λ
     bool failingCheck = false; // the exercise is about a check that fails: deflection is its point
 };
 

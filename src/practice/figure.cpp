@@ -224,7 +224,8 @@ void drawShaft(PictureBox& p, const Figure& f) {
 }
 
 void drawColumn(PictureBox& p, const Figure& f) {
-    constexpr float x = 30, bottom = 6, top = 40;
+    // Room above the top for its support and the load: the picture ends at 50.
+    constexpr float x = 30, bottom = 6, top = 34;
     p.line(x - 1, bottom, x - 1, top, kMember);
     p.line(x + 1, bottom, x + 1, top, kMember);
     p.line(x - 1, top, x + 1, top, kMember);
@@ -243,9 +244,9 @@ void drawColumn(PictureBox& p, const Figure& f) {
             loaded = hinge(p, x, top, true, 1) + kHatch;
         }
     }
-    p.line(x, loaded + 8, x, loaded, kLoad);
+    p.line(x, loaded + 7, x, loaded, kLoad);
     drawArrowhead(p, x, loaded, -90, 1.5, kLoad);
-    printAt(p, x + 1.5f, loaded + 8, "P");
+    printAt(p, x + 1.5f, loaded + 7, "P");
     p.line(x + 12, bottom, x + 12, top, kDimension);
     drawArrowhead(p, x + 12, top, 90, 1, kDimension);
     drawArrowhead(p, x + 12, bottom, -90, 1, kDimension);

@@ -355,7 +355,8 @@ bool torqueCouples(VariantRng& r, Exercise& e) {
              {datum("MA", std::fabs(shaft.couples[0].c) / kKilo, "kN·m"),
               datum("MB", std::fabs(shaft.couples[1].c) / kKilo, "kN·m"),
               datum("MC", std::fabs(shaft.couples[2].c) / kKilo, "kN·m"),
-              datum("MD", std::fabs(shaft.couples[3].c) / kKilo, "kN·m")},
+              datum("MD", std::fabs(shaft.couples[3].c) / kKilo, "kN·m"), datum("AB", a, "m"),
+              datum("BC", b, "m"), datum("CD", c, "m")},
              kTorqueConvention);
     ask(e, "T1", "kN·m", t->torque(a / 2) / kKilo, kHintSegmentTorque);
     ask(e, "T2", "kN·m", t->torque(a + b / 2) / kKilo, kHintSegmentTorque);
@@ -385,7 +386,7 @@ bool torquePowers(VariantRng& r, Exercise& e) {
     if (!t) return false;
     describe(e, "图示传动轴，中间的主动轮输入功率，两端的从动轮输出功率，求外力偶矩和各段扭矩。",
              {datum("PA", pa, "kW"), datum("PB", pb, "kW"), datum("PC", pc, "kW"),
-              datum("n", n, "r/min")},
+              datum("n", n, "r/min"), datum("BA", a, "m"), datum("AC", b, "m")},
              kTorqueConvention);
     ask(e, "MA", "N·m", shaft.couples[1].c, kHintPower);
     ask(e, "T1", "N·m", t->torque(a / 2), kHintSegmentTorque);
@@ -452,7 +453,8 @@ Figure steppedFigure(const SteppedShaft& s) {
 std::vector<std::string> steppedData(const SteppedShaft& s) {
     return {datum("MA", std::fabs(s.shaft.couples[0].c) / kKilo, "kN·m"),
             datum("MB", std::fabs(s.shaft.couples[1].c) / kKilo, "kN·m"),
-            datum("MC", std::fabs(s.shaft.couples[2].c) / kKilo, "kN·m"), datum("D1", s.d1, "mm"),
+            datum("MC", std::fabs(s.shaft.couples[2].c) / kKilo, "kN·m"), datum("AB", s.a, "m"),
+            datum("BC", s.b, "m"), datum("D1", s.d1, "mm"),
             datum("D2", s.d2, "mm"), datum("G", 80, "GPa")};
 }
 
@@ -519,8 +521,9 @@ bool hollowShaft(VariantRng& r, Exercise& e) {
     describe(e, "图示空心圆轴，求最大扭矩、最大切应力和最大单位长度扭转角。",
              {datum("MA", std::fabs(shaft.couples[0].c) / kKilo, "kN·m"),
               datum("MB", std::fabs(shaft.couples[1].c) / kKilo, "kN·m"),
-              datum("MC", std::fabs(shaft.couples[2].c) / kKilo, "kN·m"), datum("D", outer, "mm"),
-              datum("d", inner, "mm"), datum("G", 80, "GPa")},
+              datum("MC", std::fabs(shaft.couples[2].c) / kKilo, "kN·m"), datum("AB", a, "m"),
+              datum("BC", b, "m"), datum("D", outer, "mm"), datum("d", inner, "mm"),
+              datum("G", 80, "GPa")},
              kTorqueConvention);
     ask(e, "Tmax", "kN·m", seg.torque / kKilo, kHintLargestTorque);
     ask(e, "τmax", "MPa", seg.stress, kHintHollowStress);
@@ -936,8 +939,8 @@ bool drawCrankShaft(VariantRng& r, CrankShaft& s, bool hollow) {
 // member stays one a textbook prints.
 bool crankDemands(Exercise& e, const CrankShaft& s, const SectionForces& forces, double w) {
     constexpr double kShearModulus = 80; // GPa
-    const double polar = std::numbers::pi *
-                         (std::pow(s.outer, 4) - std::pow(s.inner, 4)) / 32 * 1e-12; // m⁴
+    const double polar =
+        std::numbers::pi * (std::pow(s.outer, 4) - std::pow(s.inner, 4)) / 32 * 1e-12; // m⁴
     const auto d = beamDeflection(s.beam, rigidity(polar / 2 * 1e8));
     if (!d) return false;
     e.demands.stress = equivalentStress(Theory::Third, forces, w);
@@ -1040,7 +1043,7 @@ bool drawColumn(VariantRng& r, Exercise& e, column::Shape shape) {
         first = r.stepped(20, 5, 8);
         second = first + r.stepped(10, 10, 4);
         // b and h would read as the material's constants: the section as b×h.
-        size = "b×h = " + num(first) + " mm × " + num(second) + " mm";
+        size = "b×h = " + num(first) + "×" + num(second) + " mm";
     }
     const column::Section section =
         column::section(shape, l, ends.factor, first / kKilo, second / kKilo);
@@ -1072,7 +1075,9 @@ bool drawColumn(VariantRng& r, Exercise& e, column::Shape shape) {
     e.figure.freeTop = ends.freeTop;
     e.figure.inset = shape == column::Shape::Circle
                          ? Inset{Inset::Circle, {first}, {"D=" + num(first)}}
-                         : Inset{Inset::Rectangle, {first, second}, {"b=" + num(first), "h=" + num(second)}};
+                         : Inset{Inset::Rectangle,
+                                 {first, second},
+                                 {"b×h=" + num(first) + "×" + num(second)}};
     e.solution = [check = ColumnCheck{ends.name, ends.factor, l, shape, first / kKilo,
                                       second / kKilo, kQ235, kQ235Proportional}] {
         return columnSolution(check);

@@ -68,16 +68,16 @@ Document stressSolution(const StressCheck& c) {
     d.formula("α", "", "x轴逆时针转至截面外法线为正");
 
     if (form) {
-    d.heading("二、斜截面上的应力");
-    d.formula("2α", "", degrees(turn));
-    d.formula("σα = (σx + σy)/2 + (σx - σy)/2·cos2α - τx·sin2α",
-              join("(", sx, " + ", sy, ")/2 + (", sx, " - ", sy, ")/2 × cos", degrees(turn), " - ",
-                   tx, " × sin", degrees(turn)),
-              mpa(at.sigma));
-    d.formula(
-        "τα = (σx - σy)/2·sin2α + τx·cos2α",
-        join("(", sx, " - ", sy, ")/2 × sin", degrees(turn), " + ", tx, " × cos", degrees(turn)),
-        mpa(at.tau));
+        d.heading("二、斜截面上的应力");
+        d.formula("2α", "", degrees(turn));
+        d.formula("σα = (σx + σy)/2 + (σx - σy)/2·cos2α - τx·sin2α",
+                  join("(", sx, " + ", sy, ")/2 + (", sx, " - ", sy, ")/2 × cos", degrees(turn),
+                       " - ", tx, " × sin", degrees(turn)),
+                  mpa(at.sigma));
+        d.formula("τα = (σx - σy)/2·sin2α + τx·cos2α",
+                  join("(", sx, " - ", sy, ")/2 × sin", degrees(turn), " + ", tx, " × cos",
+                       degrees(turn)),
+                  mpa(at.tau));
     }
 
     section("三、应力圆", "二、应力圆");

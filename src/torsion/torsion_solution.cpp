@@ -160,8 +160,8 @@ void verdict(Document& d, const std::string& symbol, double value, std::size_t s
              const std::string& allowedSymbol, double allowed, const std::string& unit) {
     worst(d, symbol + "max", value, segment, unit);
     d.formula("[" + allowedSymbol + "]", "", quantity(allowed, unit));
-    d.paragraph(symbol + "max" + (allowed >= value ? " ≤ [" : " > [") + allowedSymbol + "]: " +
-                (allowed >= value ? "安全!" : "不安全!"));
+    d.paragraph(symbol + "max" + (allowed >= value ? " ≤ [" : " > [") + allowedSymbol +
+                "]: " + (allowed >= value ? "安全!" : "不安全!"));
 }
 
 // The outer diameter a failing segment needs by one check, or its own where it passes.

@@ -82,7 +82,8 @@ Loads loadsOf(const Exercise& e) {
         l.couples = rowsOf(p.xbl.xblCoupleTab);
     } else if (p.calculators.count("indeterminate")) {
         const auto& in = p.calculators.at("indeterminate");
-        l.length = number("indeterminate", "l1") + (in.count("l2") ? number("indeterminate", "l2") : 0);
+        l.length =
+            number("indeterminate", "l1") + (in.count("l2") ? number("indeterminate", "l2") : 0);
         l.forces = rowsOf(p.cjl.cjlLoadTab);
         l.stretches = rowsOf(p.cjl.cjlDistTab);
         l.couples = rowsOf(p.cjl.cjlCoupleTab);
@@ -110,7 +111,9 @@ void checkMember(const Exercise& e, const DisplayList& list) {
     const Loads loads = loadsOf(e);
     ASSERT_GT(loads.length, 0);
     const auto [left, right] = memberEnds(list);
-    const auto at = [&](double x) { return left + static_cast<float>(x / loads.length) * (right - left); };
+    const auto at = [&](double x) {
+        return left + static_cast<float>(x / loads.length) * (right - left);
+    };
     const std::vector<Head> heads = headsOf(list, kRed);
     const auto vertical = [&](float x, bool down) {
         for (const Head& h : heads)
@@ -127,7 +130,8 @@ void checkMember(const Exercise& e, const DisplayList& list) {
         // The head ends the arc left of the point: going down there turns counterclockwise.
         bool found = false;
         for (const Head& h : heads)
-            if (h.x < at(c[1]) && h.x > at(c[1]) - 3 && std::fabs(h.dy) > 0.3f && std::fabs(h.dx) > 0.5f)
+            if (h.x < at(c[1]) && h.x > at(c[1]) - 3 && std::fabs(h.dy) > 0.3f &&
+                std::fabs(h.dx) > 0.5f)
                 found = found || (h.dy < 0) == (c[0] > 0);
         EXPECT_TRUE(found) << "couple at " << c[1];
     }
@@ -137,7 +141,8 @@ void checkMember(const Exercise& e, const DisplayList& list) {
         const bool leftward = t[0] > 0;
         int found = 0;
         for (const Head& h : heads)
-            if (near(h.dx, leftward ? -1 : 1, 0.01f) && near(h.x, at(t[1]) + (leftward ? -6.4f : 6.4f), 0.7f))
+            if (near(h.dx, leftward ? -1 : 1, 0.01f) &&
+                near(h.x, at(t[1]) + (leftward ? -6.4f : 6.4f), 0.7f))
                 ++found;
         EXPECT_EQ(found, 2) << "twist at " << t[1];
     }
@@ -170,7 +175,8 @@ void checkElement(const Exercise& e, const DisplayList& list) {
     float cx = 0, cy = 0;
     int corners = 0;
     for (const DrawOp& op : list)
-        if (op.kind == DrawOp::Kind::Line && op.color == kBlack) cx += op.x1, cy += op.y1, ++corners;
+        if (op.kind == DrawOp::Kind::Line && op.color == kBlack)
+            cx += op.x1, cy += op.y1, ++corners;
     ASSERT_EQ(corners, 4);
     cx /= 4, cy /= 4;
     double xFaces = 0, yFaces = 0;
@@ -193,8 +199,33 @@ void checkElement(const Exercise& e, const DisplayList& list) {
     EXPECT_EQ(sigmaY, sy == 0 ? 0 : 2);
     EXPECT_EQ(shears, 4);
     // Counterclockwise moments are positive on the picture, whose y runs up.
-    EXPECT_EQ(xFaces < 0, tx > 0) << "τx=" << tx;
+    EXPECT_EQ(xFaces<0, tx> 0) << "τx=" << tx;
     EXPECT_EQ(yFaces > 0, tx > 0) << "τx=" << tx;
+}
+
+// Every "name=value" the figure writes is a datum of the statement ("b3=80" is "b3 = 80 mm").
+void checkLabels(const Exercise& e, const PictureBox& picture) {
+    std::string statement;
+    for (const std::string& line : e.statement)
+        for (char c : line)
+            if (c != ' ') statement += c;
+    for (const DrawOp& op : picture.displayList()) {
+        if (op.kind != DrawOp::Kind::Text) continue;
+        std::string text = picture.textOf(op);
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find(", ", start), text.size());
+            const std::string label = text.substr(start, end - start);
+            if (label.find('=') != std::string::npos) {
+                // The statement gives a section's sizes in mm once, after the values.
+                const std::string datum = e.figure.inset.kind != Inset::None &&
+                                                  label.find_first_not_of("0123456789.", label.find('=') + 1) == std::string::npos
+                                              ? label + "mm"
+                                              : label;
+                EXPECT_NE(statement.find(datum), std::string::npos) << datum;
+            }
+            start = end + 2;
+        }
+    }
 }
 
 class PracticeFigure : public AppFixture {};
@@ -207,12 +238,19 @@ TEST_F(PracticeFigure, DrawsTheLoadsAndStressesTheKeyAssumes) {
             SCOPED_TRACE(std::string(t.key) + " " + student);
             const Exercise e = exerciseFor(t, student);
             drawFigure(picture, e.figure);
+            checkLabels(e, picture);
             const DisplayList& list = picture.displayList();
             switch (e.figure.kind) {
             case Figure::Beam:
-            case Figure::Shaft: checkMember(e, list); break;
-            case Figure::Column: checkColumn(list); break;
-            case Figure::Element: checkElement(e, list); break;
+            case Figure::Shaft:
+                checkMember(e, list);
+                break;
+            case Figure::Column:
+                checkColumn(list);
+                break;
+            case Figure::Element:
+                checkElement(e, list);
+                break;
             }
         }
 }

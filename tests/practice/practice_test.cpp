@@ -159,14 +159,17 @@ TEST(PracticeVariant, EveryMemberIsRealistic) {
             if (p.calculators.count("deflection")) {
                 const bool cantilever = p.calculators.at("beam").at("support") == "leftFixed";
                 const double length = number(p, "beam", "length");
-                BeamModel beam{cantilever ? BeamKind::LeftFixed : BeamKind::Overhanging, length,
-                               number(p, "beam", "a"), number(p, "beam", "l"), {}};
+                BeamModel beam{cantilever ? BeamKind::LeftFixed : BeamKind::Overhanging,
+                               length,
+                               number(p, "beam", "a"),
+                               number(p, "beam", "l"),
+                               {}};
                 for (const auto& f : rows(p.xbl.xblLoadTab))
                     beam.loads.forces.push_back({f[0], f[1]});
                 for (const auto& s : rows(p.xbl.xblDistTab))
                     beam.loads.stretches.push_back({s[0], s[1], s[2]});
-                const double rigidity = number(p, "deflection", "E") * 1e9 *
-                                        number(p, "deflection", "I") * 1e-8;
+                const double rigidity =
+                    number(p, "deflection", "E") * 1e9 * number(p, "deflection", "I") * 1e-8;
                 const auto w = beamDeflection(beam, rigidity);
                 ASSERT_TRUE(w);
                 EXPECT_LE(std::fabs(w->largest.value), length / 100);
@@ -197,10 +200,11 @@ TEST(PracticeVariant, ModelAnswersUseOnlyTheGivenData) {
                         << f->result;
                 }
                 if (const auto* table = std::get_if<Table>(&block))
-                    for (const std::string& cell : table->header) text += cell + "\n";
+                    for (const std::string& cell : table->header)
+                        text += cell + "\n";
             }
-            for (const char* invented : {"许用", "安全", "[σ", "[τ", "[θ", "[w]", "σr1", "σr2",
-                                         "校核。", "没有输入"})
+            for (const char* invented :
+                 {"许用", "安全", "[σ", "[τ", "[θ", "[w]", "σr1", "σr2", "校核。", "没有输入"})
                 EXPECT_EQ(text.find(invented), std::string::npos) << invented << "\n" << text;
             EXPECT_TRUE(theoriesAsked || text.find("σr") == std::string::npos) << text;
         }
