@@ -155,7 +155,7 @@ void lxfrm::jcCom_Click() {
             continue;
         }
         const practice::Asked& asked = exercise_->asked[i];
-        const practice::Diagnosis d = practice::diagnose(*value, asked.value, asked.tolerance);
+        const practice::Diagnosis d = practice::diagnose(*value, practice::judging(asked));
         state.checked = text;
         state.right = d.verdict == practice::Verdict::Right;
         if (!state.right) {
@@ -176,10 +176,10 @@ void lxfrm::showVerdict(int row) {
     // closed with nothing judged.
     const std::optional<double> value =
         daText(row).text() == state.checked ? strictNumber(state.checked) : std::nullopt;
-    std::string caption = value ? practice::verdictText(practice::diagnose(*value, asked.value,
-                                                                          asked.tolerance))
-                          : state.closed && state.checked.empty() ? "未作答"
-                                                                  : "";
+    std::string caption =
+        value ? practice::verdictText(practice::diagnose(*value, practice::judging(asked)))
+        : state.closed && state.checked.empty() ? "未作答"
+                                                : "";
     if (state.closed && !state.right)
         caption += (caption.empty() ? "" : "  ") + std::string("正确答案：") +
                    practice::keyLine(asked);
@@ -252,7 +252,7 @@ PracticeAnswer lxfrm::judgedAgain(const practice::Asked& asked, const PracticeAn
     const std::optional<double> value = strictNumber(saved.checked);
     if (!value) return a; // never judged: no verdict, no tries
     a.checked = saved.checked;
-    a.right = practice::diagnose(*value, asked.value, asked.tolerance).verdict ==
+    a.right = practice::diagnose(*value, practice::judging(asked)).verdict ==
               practice::Verdict::Right;
     // A right answer came after at most two wrong ones, a wrong one is at least the first.
     a.wrongTries = a.right ? std::clamp(saved.wrongTries, 0, 2) : std::clamp(saved.wrongTries, 1, 3);
