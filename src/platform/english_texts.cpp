@@ -1055,6 +1055,7 @@ constexpr CatalogueEntry kEntries[] = {
     {"型钢表中没有满足强度条件的工字钢（最大为", " tables hold no I-beam strong enough (the largest is "},
     {"，由", ", from the "},
     {"型钢表查得：", " tables:"},
+    {"型钢表查得面积和最小惯性半径：", " tables, its area and least radius of gyration:"},
 };
 // clang-format on
 

@@ -990,7 +990,7 @@ bool drawColumn(VariantRng& r, Exercise& e, column::Shape shape) {
                          ? Inset{Inset::Circle, {first}, {"D=" + num(first)}}
                          : Inset{Inset::Rectangle, {first, second}, {"b=" + num(first), "h=" + num(second)}};
     e.solution = [check = ColumnCheck{ends.name, ends.factor, l, shape, first / kKilo,
-                                      second / kKilo, kQ235, kQ235Proportional}] {
+                                      second / kKilo, kQ235, kQ235Proportional, {}}] {
         return columnSolution(check);
     };
     CalculatorInputs& in = e.calculator.calculators["column"];
