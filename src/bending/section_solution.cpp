@@ -1,6 +1,7 @@
 #include "bending/section_solution.h"
 
 #include "bending/section_stress.h"
+#include "mechanics/profiles.h"
 #include "report/solution_text.h"
 
 #include <algorithm>
@@ -173,6 +174,23 @@ void threeRectangles(Document& d, const SectionCheck& c) {
                      "Σbi·hi′·(yi′ - yc)（中性轴以上各部分）", "中性轴所穿过的矩形的宽度");
 }
 
+
+void rolled(Document& d, const SectionCheck& c) {
+    const Profile& p = *c.profile;
+    d.paragraph("工字钢" + p.designation.substr(1) + "，由GB/T 706型钢表查得：");
+    d.formula("Wx", "", quantity(p.Wx, "mm³"));
+    d.formula("d", "", quantity(p.d, "mm"));
+    d.formula("Ix:Sx", "", quantity(p.IxSx, "mm"));
+    d.heading(c.judged ? "三、应力与校核" : "三、应力");
+    const double sigma = *section::profileBending(c.moment, p.Wx);
+    d.formula("σmax = |M|max·1000/Wx", n(c.moment) + " × 1000 / " + n(p.Wx), quantity(sigma, "MPa"));
+    symmetricVerdict(d, sigma, c);
+    const double tau = *section::profileShear(c.shear, p.d, p.IxSx);
+    d.formula("τmax = |Q|max/(d·(Ix:Sx))", n(c.shear) + " / (" + n(p.d) + " × " + n(p.IxSx) + ")",
+              quantity(tau, "MPa"));
+    verdict(d, c, "τmax", tau, 2);
+}
+
 } // namespace
 
 Document sectionCheckSolution(const SectionCheck& c) {
@@ -203,6 +221,9 @@ Document sectionCheckSolution(const SectionCheck& c) {
         break;
     case SectionShape::ThreeRectangles:
         threeRectangles(d, c);
+        break;
+    case SectionShape::Profile:
+        rolled(d, c);
         break;
     }
     return d;

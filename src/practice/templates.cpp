@@ -1079,7 +1079,7 @@ bool drawColumn(VariantRng& r, Exercise& e, column::Shape shape) {
                                  {first, second},
                                  {"b×h=" + num(first) + "×" + num(second)}};
     e.solution = [check = ColumnCheck{ends.name, ends.factor, l, shape, first / kKilo,
-                                      second / kKilo, kQ235, kQ235Proportional}] {
+                                      second / kKilo, kQ235, kQ235Proportional, {}}] {
         return columnSolution(check);
     };
     CalculatorInputs& in = e.calculator.calculators["column"];
