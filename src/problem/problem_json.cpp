@@ -24,6 +24,7 @@ template <class P, class Visit> void forEachLoadTable(P& problem, Visit visit) {
     auto& t = problem.nznl;
     auto& x = problem.xbl;
     auto& c = problem.cjl;
+    auto& a = problem.ly;
     const std::vector<const char*> force{"P", "x"}, couple{"M", "x"},
         stretch{"q", "start", "length"};
     visit("shaft", "couples", std::vector<const char*>{"T", "x"}, t.nzCoupleTab, &t.nzCoupleSet);
@@ -38,6 +39,11 @@ template <class P, class Visit> void forEachLoadTable(P& problem, Visit visit) {
     visit("indeterminate", "pointLoads", force, c.cjlLoadTab, &c.cjlLoadSet);
     visit("indeterminate", "distributedLoads", stretch, c.cjlDistTab, &c.cjlDistSet);
     visit("indeterminate", "couples", couple, c.cjlCoupleTab, &c.cjlCoupleSet);
+    visit("axial", "segments", std::vector<const char*>{"length", "A", "E"}, a.lySegTab,
+          &a.lySegSet);
+    visit("axial", "pointLoads", std::vector<const char*>{"F", "x"}, a.lyLoadTab, &a.lyLoadSet);
+    visit("axial", "distributedLoads", std::vector<const char*>{"p", "start", "length"},
+          a.lyDistTab, &a.lyDistSet);
 }
 
 // A value, whole numbers without a fraction.

@@ -20,13 +20,15 @@ struct Route {
     const char* shows;
 };
 
-constexpr std::array<Route, 7> kRoutes{{
+constexpr std::array<Route, 9> kRoutes{{
     {"nznlmenu", "扭转计算", {"wnfrm", "xblnlfrm", "wdfrm", "cjlfrm"}, "nznlfrm"},
     {"xblmenu", "弯曲计算", {"wnfrm", "wdfrm", "nznlfrm", "cjlfrm"}, "xblnlfrm"},
     {"wnmenu", "弯扭计算", {"nznlfrm", "xblnlfrm", "wdfrm", "cjlfrm"}, "wnfrm"},
     {"wdmenu", "稳定计算", {"nznlfrm", "xblnlfrm", "wnfrm", "cjlfrm"}, "wdfrm"},
     {"cjlmenu", "超静定梁(&S)", {"nznlfrm", "xblnlfrm", "wnfrm", "wdfrm"}, "cjlfrm"},
     {"ylmenu", "应力状态(&Y)", {}, "ylfrm"},
+    {"lymenu", "轴向拉压", {}, "lyfrm"},
+    {"jqmenu", "剪切与挤压", {}, "jqfrm"},
     {"lxmenu", "练习(&P)", {}, "lxfrm"},
 }};
 
