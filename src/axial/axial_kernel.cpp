@@ -220,8 +220,9 @@ std::optional<AxialSolution> solveBar(const AxialBar& bar) {
         s.segments.push_back({start, end, largest / seg.area, stretched});
     }
     s.elongation = negligible(u(s.length) - u(0), lengthScale);
+    // A closed gap holds the right end at the wall: Δ as typed.
     if (s.gapClosed && std::fabs(s.elongation - bar.gap) <= kNegligible * lengthScale)
-        s.elongation = bar.gap;
+        s.elongation = s.sections.back().u = bar.gap;
 
     const double leftForce = -s.loadTotal - rightForce;
     if (bar.support != AxialSupport::FreeFixed)

@@ -118,10 +118,10 @@ void compatibility(Document& d, const AxialBar& bar, const AxialSolution& s, dou
         }
         d.paragraph("自由伸长超过间隙Δ = " + n(bar.gap) +
                     " mm，间隙闭合，墙对杆右端产生约束力。变形协调：杆的总伸长等于间隙。");
-        d.formula("Δl_F + Δl_T + X·Σl/(EA) = Δ",
-                  join(n(s.loadElongation), " + ", n(s.thermalElongation), " + X × ",
+        d.formula("Δl_F + Δl_T + X·Σl/(EA) = Δ", "", "");
+        d.formula(join(n(s.loadElongation), " + ", n(s.thermalElongation), " + X × ",
                        n(s.flexibility), " = ", n(bar.gap)),
-                  "");
+                  "", "");
         d.formula("X = (Δ - Δl_F - Δl_T) / Σl/(EA)",
                   join("(", n(bar.gap), " - ", n(s.loadElongation), " - ",
                        n(s.thermalElongation), ") / ", n(s.flexibility)),
@@ -129,10 +129,10 @@ void compatibility(Document& d, const AxialBar& bar, const AxialSolution& s, dou
     } else {
         d.paragraph(bar.deltaT != 0 ? "变形协调：两端固定，杆的总伸长为零（含温度伸长αΔT·l）。"
                                     : "变形协调：两端固定，杆的总伸长为零。");
-        d.formula("Δl_F + Δl_T + X·Σl/(EA) = 0",
-                  join(n(s.loadElongation), " + ", n(s.thermalElongation), " + X × ",
+        d.formula("Δl_F + Δl_T + X·Σl/(EA) = 0", "", "");
+        d.formula(join(n(s.loadElongation), " + ", n(s.thermalElongation), " + X × ",
                        n(s.flexibility), " = 0"),
-                  "");
+                  "", "");
         d.formula("X = -(Δl_F + Δl_T) / Σl/(EA)",
                   join("-(", n(s.loadElongation), " + ", n(s.thermalElongation), ") / ",
                        n(s.flexibility)),
@@ -222,9 +222,8 @@ void check(Document& d, const AxialBar& bar, const AxialSolution& s, double allo
     if (s.largestTension > 0) {
         if (allowedTension > 0) {
             const bool ok = s.largestTension <= allowedTension;
-            d.formula("σt,max ≤ [σt]",
-                      n(s.largestTension) + (ok ? " ≤ " : " > ") + n(allowedTension) + " MPa",
-                      ok ? "满足" : "不满足");
+            d.paragraph(join("σt,max = ", n(s.largestTension), ok ? " MPa ≤ " : " MPa > ",
+                             "[σt] = ", n(allowedTension), " MPa", ok ? "，满足" : "，不满足"));
             judged = true;
             safe = safe && ok;
         } else {
@@ -234,10 +233,8 @@ void check(Document& d, const AxialBar& bar, const AxialSolution& s, double allo
     if (s.largestCompression < 0) {
         if (allowedCompression > 0) {
             const bool ok = -s.largestCompression <= allowedCompression;
-            d.formula("|σc|max ≤ [σc]",
-                      n(-s.largestCompression) + (ok ? " ≤ " : " > ") + n(allowedCompression) +
-                          " MPa",
-                      ok ? "满足" : "不满足");
+            d.paragraph(join("|σc|max = ", n(-s.largestCompression), ok ? " MPa ≤ " : " MPa > ",
+                             "[σc] = ", n(allowedCompression), " MPa", ok ? "，满足" : "，不满足"));
             judged = true;
             safe = safe && ok;
         } else {

@@ -11,11 +11,12 @@ std::string n(double v) {
     return solutionNumber(v);
 }
 
-void verdict(Document& d, const std::string& symbols, double stress, double allowed) {
+// "|τ| = 39.7887 MPa ≤ [τ] = 60 MPa，满足"
+void verdict(Document& d, const std::string& symbol, double stress, double allowed) {
     if (!(allowed > 0)) return d.paragraph("未输入许用应力，没有校核。"), void();
     const bool ok = std::fabs(stress) <= allowed;
-    d.formula(symbols, n(std::fabs(stress)) + (ok ? " ≤ " : " > ") + n(allowed) + " MPa",
-              ok ? "满足" : "不满足");
+    d.paragraph(join("|", symbol, "| = ", n(std::fabs(stress)), ok ? " MPa ≤ [" : " MPa > [",
+                     symbol, "] = ", n(allowed), " MPa", ok ? "，满足" : "，不满足"));
 }
 
 } // namespace
@@ -37,13 +38,13 @@ Document jointSolution(const Joint& j, const JointAllowables& a) {
               join(n(j.force), " / (", n(j.bolts), " × ", n(j.planes), " × π × ", n(j.diameter),
                    "² / 4)"),
               n(s->shear) + " MPa");
-    verdict(d, "τ ≤ [τ]", s->shear, a.shear);
+    verdict(d, "τ", s->shear, a.shear);
 
     d.heading("三、挤压强度");
     d.formula("σbs = F/(n·d·t)",
               join(n(j.force), " / (", n(j.bolts), " × ", n(j.diameter), " × ", n(j.bearing), ")"),
               n(s->bearing) + " MPa");
-    verdict(d, "σbs ≤ [σbs]", s->bearing, a.bearing);
+    verdict(d, "σbs", s->bearing, a.bearing);
 
     d.heading("四、板的拉伸强度");
     d.paragraph("危险截面被k个螺栓孔削弱，净面积为(b − k·d)·板厚。");
@@ -51,7 +52,7 @@ Document jointSolution(const Joint& j, const JointAllowables& a) {
               join(n(j.force), " / ((", n(j.width), " − ", n(j.rowBolts), " × ", n(j.diameter),
                    ") × ", n(j.plate), ")"),
               n(s->net) + " MPa");
-    verdict(d, "σ ≤ [σ]", s->net, a.tension);
+    verdict(d, "σ", s->net, a.tension);
 
     if (!(a.shear > 0 && a.bearing > 0 && a.tension > 0)) return d;
     const bool safe = std::fabs(s->shear) <= a.shear && std::fabs(s->bearing) <= a.bearing &&
