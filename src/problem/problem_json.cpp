@@ -242,15 +242,19 @@ void readCalculator(Reader& reader, const json& group, const CalculatorSchema& c
         Reader::fill(table, cells, &table == &problem.xbl.xblLoadTab && !cells.empty() ? after : 0);
         if (set) *set = true;
     });
-    if (group.contains("speed")) {
+    // "speed", "shaft" and "planes" are the shaft's and the combined form's own: another
+    // calculator's box may share the name.
+    const bool shaft = calculator.key == std::string("shaft");
+    const bool combined = calculator.key == std::string("combined");
+    if (shaft && group.contains("speed")) {
         problem.nznl.nzSpeed = reader.cell(group.at("speed"), path + "/speed");
         problem.nznl.nzPowerFactor = inputs.count("input") && inputs.at("input") == "powerHP"
                                          ? kPowerFactorHP
                                          : kPowerFactorKW;
     }
-    if (group.contains("shaft"))
+    if (combined && group.contains("shaft"))
         problem.combined.torsion = readShaftDrawn(reader, group.at("shaft"), path + "/shaft");
-    if (group.contains("planes")) {
+    if (combined && group.contains("planes")) {
         const json& planes = group.at("planes");
         if (!planes.is_array() || planes.size() != 2)
             throw Refusal{"“" + path + "/planes”应为两个平面的数组。"};
