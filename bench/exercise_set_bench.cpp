@@ -2,7 +2,7 @@
 // which draws the same variants and figures and writes the same HTML but lays out and prints
 // nothing, so that their ratio is what the PDF costs.
 
-#include "platform/qt/report_document.h"
+#include "qt/report_document.h"
 #include "practice/exercise_set.h"
 
 #include <QBuffer>
