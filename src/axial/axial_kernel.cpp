@@ -1,6 +1,7 @@
 #include "axial/axial_kernel.h"
 
 #include "mechanics/member_sections.h"
+#include "mechanics/positions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,46 +19,34 @@ double near(const AxialBar& bar) {
     return kSameSection * barLength(bar);
 }
 
-// The control sections: both ends, the joints and the loads' positions, ascending. Positions
-// closer than kSameSection of the length are one, the typed one where there is one, so that a
-// joint reached by adding typed lengths (0.1 + 0.2) and a load typed at 0.3 stand together.
-std::vector<double> controlSections(const AxialBar& bar, const std::vector<double>& joints) {
-    struct Point {
-        double x;
-        bool typed;
-    };
-    std::vector<Point> points;
-    for (double x : joints)
-        points.push_back({x, x == 0});
+// The loads' positions as typed, a stretch's end taken as typed against them.
+std::vector<double> loadPositions(const AxialBar& bar) {
+    std::vector<double> typed, reached;
     for (const AxialForce& f : bar.forces)
-        points.push_back({f.x, true});
+        typed.push_back(f.x);
     for (const AxialStretch& s : bar.stretches) {
-        points.push_back({s.start, true});
-        points.push_back({s.start + s.length, s.start == 0});
+        typed.push_back(s.start);
+        reached.push_back(s.start + s.length);
     }
-    std::sort(points.begin(), points.end(),
-              [](const Point& a, const Point& b) { return a.x < b.x; });
-    const double tolerance = near(bar), length = joints.back();
-    std::vector<double> breaks;
-    std::vector<bool> typed;
-    for (const Point& p : points) {
-        const double x = std::clamp(p.x, 0.0, length);
-        if (!breaks.empty() && x - breaks.back() <= tolerance) {
-            if (p.typed && !typed.back()) breaks.back() = x, typed.back() = true;
-            continue;
-        }
-        breaks.push_back(x);
-        typed.push_back(p.typed);
-    }
-    return breaks;
+    return typedPositions(std::move(typed), reached, barLength(bar));
 }
 
-// The control section that stands for `x`.
-double sectionOf(const std::vector<double>& breaks, double x) {
-    const auto it = std::lower_bound(breaks.begin(), breaks.end(), x);
-    if (it == breaks.end()) return breaks.back();
-    if (it == breaks.begin()) return *it;
-    return x - *(it - 1) < *it - x ? *(it - 1) : *it;
+// The control sections: the segment ends and the loads' positions, ascending, each once; two
+// closer than kSameSection of the length (typed so) are the first of them.
+std::vector<double> controlSections(const AxialBar& bar, const std::vector<double>& ends,
+                                    std::vector<double> points) {
+    const double tolerance = near(bar), length = ends.back();
+    points.insert(points.end(), ends.begin(), ends.end());
+    for (double& x : points)
+        x = std::clamp(x, 0.0, length);
+    std::sort(points.begin(), points.end());
+    std::vector<double> breaks;
+    for (double x : points)
+        if (breaks.empty() || x - breaks.back() > tolerance) breaks.push_back(x);
+    // The ends of the bar stay its ends.
+    if (breaks.size() > 1 && length - breaks[breaks.size() - 2] <= tolerance) breaks.pop_back();
+    breaks.back() = length;
+    return breaks;
 }
 
 // N on a stretch of the bar released at its right end: the loads right of the stretch's
@@ -126,12 +115,12 @@ std::optional<AxialSolution> solveBar(const AxialBar& bar) {
     if (bar.segments.empty() || firstBadBarSegment(bar) != 0 || loadOffBar(bar) ||
         !(bar.gap >= 0) || !std::isfinite(barLength(bar)))
         return std::nullopt;
-    std::vector<double> joints{0};
-    for (const BarSegment& s : bar.segments)
-        joints.push_back(joints.back() + s.length);
-    const std::vector<double> breaks = controlSections(bar, joints);
-    for (double& joint : joints)
-        joint = sectionOf(breaks, joint);
+    std::vector<double> lengths;
+    for (const BarSegment& segment : bar.segments)
+        lengths.push_back(segment.length);
+    const std::vector<double> typed = loadPositions(bar);
+    const std::vector<double> joints = segmentEnds(lengths, typed);
+    const std::vector<double> breaks = controlSections(bar, joints, typed);
 
     AxialSolution s;
     s.length = breaks.back();

@@ -1,13 +1,12 @@
 #include "axial/jqfrm.h"
 
+#include "axial/axial_figures.h"
 #include "axial/joint_solution.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/diagram.h"
 #include "solution/jtfrm.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace dremlo {
@@ -143,7 +142,7 @@ void jqfrm::jsCom_Click() {
     const auto s = jointStresses(*current.joint);
     if (!s) return app().services().msgBox("计算结果超出数值范围！", kMsgOk, "警告");
     stresses_ = s;
-    drawJoint(*current.joint);
+    drawJointFigure(jtPicture, *current.joint);
     const JointAllowables& a = current.allowed;
     jgLabel(0).setCaption(checked("τ", s->shear, "[τ]", a.shear));
     jgLabel(1).setCaption(checked("σbs", s->bearing, "[σbs]", a.bearing));
@@ -161,38 +160,6 @@ void jqfrm::jsCom_Click() {
                               : "任何直径都不能使三项同时满足。");
     sjLabel(1).setCaption(design.bolts ? "所需最少螺栓数n=" + std::to_string(*design.bolts)
                                        : "净截面强度不足，增加螺栓数无济于事。");
-}
-
-void jqfrm::drawJoint(const Joint& j) {
-    // The plate seen from above, its bolts in rows of k across the width, pulled by F at both
-    // ends; the bolts are drawn to the plate's scale, never smaller than a dot.
-    jtPicture.scale(0, 0, 100, 60);
-    const double k = j.rowBolts, columns = std::ceil(j.bolts / k);
-    const float top = 12, bottom = 48, left = 22, right = 78;
-    for (auto [x1, y1, x2, y2] : {std::array<float, 4>{left, top, right, top},
-                                  {right, top, right, bottom},
-                                  {right, bottom, left, bottom},
-                                  {left, bottom, left, top}})
-        jtPicture.line(x1, y1, x2, y2, kBlack);
-    const double radius = std::max(0.8, std::min(36 / k, 56 / columns) * 0.5 *
-                                            std::min(1.0, j.diameter * k / j.width));
-    const int drawnColumns = static_cast<int>(std::min(columns, 8.0));
-    const int drawnRows = static_cast<int>(std::min(k, 8.0));
-    for (int c = 0; c < drawnColumns; ++c)
-        for (int r = 0; r < drawnRows; ++r) {
-            const double cx = left + (right - left) * (c + 0.5) / drawnColumns;
-            const double cy = top + (bottom - top) * (r + 0.5) / drawnRows;
-            drawArc(jtPicture, cx, cy, radius, 0, 360, kBlue);
-        }
-    for (auto [from, to] : {std::array<float, 2>{left, 4}, {right, 96}}) {
-        jtPicture.line(from, 30, to, 30, kRed);
-        drawArrowhead(jtPicture, to, 30, to < from ? 180 : 0, 3, kRed);
-    }
-    printAt(jtPicture, 4, 26, "F");
-    printAt(jtPicture, 92, 26, "F");
-    printAt(jtPicture, 22, 50, "b=" + resultText(j.width) + "mm，d=" + resultText(j.diameter) +
-                                   "mm，n=" + resultText(j.bolts) +
-                                   (j.planes == 2 ? "，双剪" : "，单剪"));
 }
 
 } // namespace dremlo

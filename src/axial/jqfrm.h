@@ -53,7 +53,6 @@ class jqfrm : public Form {
 
   private:
     void clearResults();
-    void drawJoint(const Joint& joint);
 
     std::optional<JointStresses> stresses_;
 };

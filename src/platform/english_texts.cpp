@@ -1155,6 +1155,32 @@ constexpr CatalogueEntry kEntries[] = {
     {"保持", "Keeping "},
     {"不变，由剪切和挤压条件求得所需最少螺栓数",
      " as it is, shear and bearing need at least "},
+
+    // Practice: axial bars and joints.
+    {"阶梯杆的轴力、应力和变形", "Axial force, stress and elongation of a stepped bar"},
+    {"两端固定阶梯杆的温度应力", "Thermal stresses of a stepped bar fixed at both ends"},
+    {"螺栓连接的剪切与挤压", "Shear and bearing of a bolted joint"},
+    {"力和支座反力以沿杆轴向右为正，轴力和应力以拉为正。",
+     "Forces and reactions are positive to the right along the bar; axial force and stress are positive in tension."},
+    {"图示阶梯杆左端固定，在截面B受向右的轴向力F1，在自由端C受向左的轴向力F2，求AB段的轴力、杆的最大正应力和杆的总伸长。",
+     "The stepped bar shown is fixed at its left end, pulled to the right by F1 at section B and to the left by F2 at its free end C. Find the axial force of AB, the largest normal stress and the bar's elongation."},
+    {"图示阶梯杆两端固定，在截面C受向右的轴向力F，同时温度升高ΔT，求左端支座反力RA和两段的正应力。",
+     "The stepped bar shown is fixed at both ends, loaded to the right by F at section C and heated by ΔT. Find the left reaction RA and the normal stresses of both segments."},
+    {"图示拉板用n个螺栓与两块盖板连接（双剪），危险截面上有k个螺栓孔，求螺栓的切应力、挤压应力和板的净截面拉应力。",
+     "The plate shown is joined to two cover plates by n bolts (double shear), with k bolt holes in its critical section. Find the bolts' shear stress, the bearing stress and the plate's net-section stress."},
+    {"图示两块拉板用n个螺栓搭接（单剪），危险截面上有k个螺栓孔，求螺栓的切应力、挤压应力和板的净截面拉应力。",
+     "The two plates shown are lapped and joined by n bolts (single shear), with k bolt holes in the critical section. Find the bolts' shear stress, the bearing stress and the plate's net-section stress."},
+    {"提示：截面法，轴力等于截面一侧外力的代数和，以拉为正：",
+     "Hint: method of sections, the axial force is the sum of the forces on one side, tension positive: "},
+    {"提示：各段正应力，取绝对值最大者：", "Hint: each segment's normal stress, the largest in size: "},
+    {"提示：胡克定律，各段伸长之和：", "Hint: Hooke's law, the sum of the segments' elongations: "},
+    {"提示：解除右端约束，由变形协调求多余未知力：",
+     "Hint: release the right end; compatibility gives the redundant: "},
+    {"提示：由平衡方程求左端反力，再由截面法求轴力：",
+     "Hint: equilibrium gives the left reaction, the method of sections the axial force: "},
+    {"提示：剪切面上的切应力：", "Hint: shear stress on the shear planes: "},
+    {"提示：挤压应力：", "Hint: bearing stress: "},
+    {"提示：板的净截面拉应力：", "Hint: tensile stress on the plate's net section: "},
 };
 // clang-format on
 
