@@ -47,7 +47,7 @@ std::string checked(const std::string& symbol, double stress, const std::string&
 } // namespace
 
 jqfrm::jqfrm(Application& app)
-    : Form(app, kName, "剪切与挤压", 9720, 6480),
+    : Form(app, kName, "剪切与挤压", 9720, 6300),
       FText(add<TextBox>("FText", kBoxLeft, rowTop(0) - 60, 1095, 360)),
       nText(add<TextBox>("nText", kBoxLeft, rowTop(1) - 60, 1095, 360)),
       jqmText(add<TextBox>("jqmText", kBoxLeft, rowTop(2) - 60, 1095, 360)),

@@ -26,26 +26,26 @@ double countOf(const TextBox& box) {
 } // namespace
 
 lyfrm::lyfrm(Application& app, SharedState& state)
-    : Form(app, kName, "轴向拉压", 11400, 8880),
+    : Form(app, kName, "轴向拉压", 10560, 8760),
       zcFrame(add<Frame>("zcFrame", 120, 120, 3600, 1560)),
       jxText(add<TextBox>("jxText", 5520, 180, 855, 360)),
       wdText(add<TextBox>("wdText", 5520, 600, 855, 360)),
       xsText(add<TextBox>("xsText", 5520, 1020, 855, 360)),
-      xlText(add<TextBox>("xlText", 9120, 180, 855, 360)),
-      xyText(add<TextBox>("xyText", 9120, 600, 855, 360)),
-      lgsFrame(add<Frame>("lgsFrame", 120, 1800, 11040, 780)),
-      fdText(add<TextBox>("fdText", 1140, 300, 450, 360, &lgsFrame)),
-      jzText(add<TextBox>("jzText", 4740, 300, 450, 360, &lgsFrame)),
-      jbText(add<TextBox>("jbText", 8340, 300, 450, 360, &lgsFrame)),
-      fdCom(add<CommandButton>("fdCom", 1650, 240, 1500, 480, &lgsFrame)),
-      jzCom(add<CommandButton>("jzCom", 5250, 240, 1500, 480, &lgsFrame)),
-      jbCom(add<CommandButton>("jbCom", 8850, 240, 1620, 480, &lgsFrame)),
-      zlPicture(add<PictureBox>("zlPicture", 480, 2700, 6800, 2500)),
-      wyPicture(add<PictureBox>("wyPicture", 480, 5280, 6800, 2500)),
-      jhLabel(add<Label>("jhLabel", 7440, 5760, 3800, 285)),
-      jsCom(add<CommandButton>("jsCom", 7560, 6240, 1455, 615)),
-      jtCom(add<CommandButton>("jtCom", 7560, 6960, 1455, 615)),
-      endcom(add<CommandButton>("endcom", 7560, 7680, 1455, 615)), state_(state) {
+      xlText(add<TextBox>("xlText", 8760, 180, 855, 360)),
+      xyText(add<TextBox>("xyText", 8760, 600, 855, 360)),
+      lgsFrame(add<Frame>("lgsFrame", 120, 1800, 10200, 780)),
+      fdText(add<TextBox>("fdText", 1020, 300, 450, 360, &lgsFrame)),
+      jzText(add<TextBox>("jzText", 4380, 300, 450, 360, &lgsFrame)),
+      jbText(add<TextBox>("jbText", 7920, 300, 450, 360, &lgsFrame)),
+      fdCom(add<CommandButton>("fdCom", 1530, 240, 1500, 480, &lgsFrame)),
+      jzCom(add<CommandButton>("jzCom", 4890, 240, 1500, 480, &lgsFrame)),
+      jbCom(add<CommandButton>("jbCom", 8430, 240, 1620, 480, &lgsFrame)),
+      zlPicture(add<PictureBox>("zlPicture", 240, 2700, 6000, 2500)),
+      wyPicture(add<PictureBox>("wyPicture", 240, 5280, 6000, 2500)),
+      jhLabel(add<Label>("jhLabel", 6420, 5760, 3960, 285)),
+      jsCom(add<CommandButton>("jsCom", 8760, 6240, 1455, 615)),
+      jtCom(add<CommandButton>("jtCom", 8760, 6960, 1455, 615)),
+      endcom(add<CommandButton>("endcom", 8760, 7680, 1455, 615)), state_(state) {
     icon = "icons/dremlo.png";
     zcFrame.setCaption("支承方式");
     for (int i = 0; i < 4; ++i) {
@@ -66,10 +66,10 @@ lyfrm::lyfrm(Application& app, SharedState& state)
         {"间隙Δ：", 3840, 240, 1620, nullptr},          {"mm", 6420, 240, 600, nullptr},
         {"温度变化ΔT：", 3840, 660, 1620, nullptr},     {"°C", 6420, 660, 600, nullptr},
         {"线膨胀系数α：", 3840, 1080, 1620, nullptr},   {"1/°C", 6420, 1080, 600, nullptr},
-        {"许用拉应力[σt]：", 7200, 240, 1860, nullptr}, {"MPa", 10020, 240, 600, nullptr},
-        {"许用压应力[σc]：", 7200, 660, 1860, nullptr}, {"MPa", 10020, 660, 600, nullptr},
-        {"杆段数：", 120, 360, 1020, &lgsFrame},         {"集中力数：", 3600, 360, 1140, &lgsFrame},
-        {"均布载荷数：", 7080, 360, 1260, &lgsFrame}};
+        {"许用拉应力[σt]：", 6960, 240, 1800, nullptr}, {"MPa", 9660, 240, 600, nullptr},
+        {"许用压应力[σc]：", 6960, 660, 1800, nullptr}, {"MPa", 9660, 660, 600, nullptr},
+        {"杆段数：", 120, 360, 900, &lgsFrame},          {"集中力数：", 3240, 360, 1140, &lgsFrame},
+        {"均布载荷数：", 6600, 360, 1320, &lgsFrame}};
     for (int i = 0; i < static_cast<int>(std::size(captions)); ++i) {
         const Caption& c = captions[i];
         auto& label = add<Label>("Label1", i, c.left, c.top, c.width, 285, c.container);
@@ -96,12 +96,12 @@ lyfrm::lyfrm(Application& app, SharedState& state)
     for (PictureBox* picture : {&zlPicture, &wyPicture})
         picture->setBackColor(kInactiveBorder);
     for (int i = 0; i < kListedSegments; ++i) {
-        auto& label = add<Label>("dLabel", i, 7440, 2760 + 300.0f * i, 3800, 285);
+        auto& label = add<Label>("dLabel", i, 6420, 2760 + 300.0f * i, 3960, 285);
         label.autoSize = true;
         dLabel.add(label);
     }
     for (int i = 0; i < 3; ++i) {
-        auto& label = add<Label>("fcLabel", i, 7440, 4680 + 330.0f * i, 3800, 285);
+        auto& label = add<Label>("fcLabel", i, 6420, 4680 + 330.0f * i, 3960, 285);
         label.autoSize = true;
         label.setForeColor(kDarkBlue);
         fcLabel.add(label);
