@@ -11,6 +11,8 @@
 #include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
 #include "practice/lxfrm.h"
+#include "sections/bjfrm.h"
+#include "sections/jmfrm.h"
 #include "shell/descriptions.h"
 #include "shell/screens.h"
 #include "shell/tavomdi.h"
@@ -79,6 +81,8 @@ void registerForms(Application& app, SharedState& state, Outputs* outputs) {
     withState<lyzfrm>(app, state);
     withState<lybfrm>(app, state);
     plain<jqfrm>(app);
+    withState<jmfrm>(app, state);
+    withState<bjfrm>(app, state);
     plain<jtfrm>(app);
 }
 

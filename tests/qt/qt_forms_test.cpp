@@ -39,7 +39,8 @@ class QtFormsTest : public ::testing::TestWithParam<Language> {
                                         {"cjlfrm", "jlText"},
                                         {"lyfrm", "fdText"},
                                         {"lyfrm", "jzText"},
-                                        {"lyfrm", "jbText"}})
+                                        {"lyfrm", "jbText"},
+                                        {"jmfrm", "bjText"}})
             static_cast<TextBox*>(app.form(form).find(box))->setText("2");
     }
     // Opens each form in turn as the student would meet it, and hands over its window.
