@@ -56,8 +56,9 @@ void drawJointFigure(PictureBox& p, const Joint& j) {
     printAt(p, 4, 17, "F");
     printAt(p, 93, 17, "F");
     printAt(p, 20, 41,
-            "b=" + resultText(j.width) + "mm，d=" + resultText(j.diameter) +
-                "mm，n=" + resultText(j.bolts) + (j.planes == 2 ? "，双剪" : "，单剪"));
+            "b=" + resultText(j.width) + "mm, d=" + resultText(j.diameter) +
+                "mm, n=" + resultText(j.bolts));
+    printAt(p, 72, 41, j.planes == 2 ? "双剪" : "单剪");
 }
 
 void drawBarFigure(PictureBox& p, const AxialBar& bar, const std::vector<std::string>& forceLabels,
