@@ -149,12 +149,13 @@ void compatibility(Document& d, const AxialBar& bar, const AxialSolution& s, dou
 // The headings after the reactions, numbered on from them: the indeterminate bars have the
 // compatibility step before.
 struct Titles {
-    const char *forces, *stresses, *elongations, *strength, *check;
+    // The check follows the strength check, or takes its number without allowables.
+    const char *forces, *stresses, *elongations, *strength, *check, *checkAlone;
 };
 constexpr Titles kDeterminate{"三、截面法求轴力", "四、各段的应力", "五、各段的变形", "六、强度校核",
-                              "七、校核"};
+                              "七、校核", "六、校核"};
 constexpr Titles kIndeterminate{"四、截面法求轴力", "五、各段的应力", "六、各段的变形",
-                                "七、强度校核", "八、校核"};
+                                "七、强度校核", "八、校核", "七、校核"};
 
 void forces(Document& d, const AxialSolution& s, double scale, const Titles& titles) {
     d.heading(titles.forces);
@@ -217,9 +218,11 @@ void elongations(Document& d, const AxialBar& bar, const AxialSolution& s, doubl
 
 void check(Document& d, const AxialBar& bar, const AxialSolution& s, double allowedTension,
            double allowedCompression, double scale, const Titles& titles) {
-    d.heading(titles.strength);
+    // A practice's model answer gives no allowables: no strength check then.
+    const bool allowables = allowedTension > 0 || allowedCompression > 0;
+    if (allowables) d.heading(titles.strength);
     bool judged = false, safe = true;
-    if (s.largestTension > 0) {
+    if (allowables && s.largestTension > 0) {
         if (allowedTension > 0) {
             const bool ok = s.largestTension <= allowedTension;
             d.paragraph(join("σt,max = ", n(s.largestTension), ok ? " MPa ≤ " : " MPa > ",
@@ -230,7 +233,7 @@ void check(Document& d, const AxialBar& bar, const AxialSolution& s, double allo
             d.paragraph("未输入许用拉应力[σt]，没有校核拉应力。");
         }
     }
-    if (s.largestCompression < 0) {
+    if (allowables && s.largestCompression < 0) {
         if (allowedCompression > 0) {
             const bool ok = -s.largestCompression <= allowedCompression;
             d.paragraph(join("|σc|max = ", n(-s.largestCompression), ok ? " MPa ≤ " : " MPa > ",
@@ -243,7 +246,7 @@ void check(Document& d, const AxialBar& bar, const AxialSolution& s, double allo
     }
     if (judged) d.paragraph(safe ? "安全!" : "不安全!");
 
-    d.heading(titles.check);
+    d.heading(allowables ? titles.check : titles.checkAlone);
     SumText sum(scale);
     for (const BarReaction& r : s.reactions)
         sum.add(r.force);

@@ -13,7 +13,8 @@ std::string n(double v) {
 
 // "|τ| = 39.7887 MPa ≤ [τ] = 60 MPa，满足"
 void verdict(Document& d, const std::string& symbol, double stress, double allowed) {
-    if (!(allowed > 0)) return d.paragraph("未输入许用应力，没有校核。"), void();
+    // Without an allowable (a practice's model answer) there is nothing to judge.
+    if (!(allowed > 0)) return;
     const bool ok = std::fabs(stress) <= allowed;
     d.paragraph(join("|", symbol, "| = ", n(std::fabs(stress)), ok ? " MPa ≤ [" : " MPa > [",
                      symbol, "] = ", n(allowed), " MPa", ok ? "，满足" : "，不满足"));

@@ -1119,6 +1119,7 @@ constexpr CatalogueEntry kEntries[] = {
     {"，没有校核拉应力。", " given: tension not checked."},
     {"未输入许用压应力", "No allowed compression "},
     {"，没有校核压应力。", " given: compression not checked."},
+    {"六、校核", "6. Check"},
     {"七、校核", "7. Check"},
     {"八、校核", "8. Check"},
     {"（满足变形协调）", " (compatibility holds)"},

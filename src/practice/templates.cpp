@@ -1315,6 +1315,7 @@ bool axialStepped(VariantRng& r, Exercise& e) {
              kAxialConvention);
     ask(e, "N1", "kN", s->sections[0].nRight / kKilo, kHintAxialForce);
     ask(e, "|σ|max", "MPa", largest, kHintAxialStress);
+    e.demands.stress = largest;
     ask(e, "Δl", "mm", s->elongation, kHintElongation);
     barFigure(e, bar, {"F1", "F2"});
     return true;
@@ -1346,6 +1347,7 @@ bool axialHeated(VariantRng& r, Exercise& e) {
     ask(e, "RA", "kN", s->reactions[0].force / kKilo, kHintAxialCompatibility);
     ask(e, "σ1", "MPa", s1, kHintAxialAfterRedundant);
     ask(e, "σ2", "MPa", s2, kHintAxialAfterRedundant);
+    e.demands.stress = std::max(std::fabs(s1), std::fabs(s2));
     barFigure(e, bar, {"F"});
     return true;
 }
@@ -1367,6 +1369,7 @@ bool boltedJoint(VariantRng& r, Exercise& e) {
     ask(e, "τ", "MPa", s->shear, kHintBoltShear);
     ask(e, "σbs", "MPa", s->bearing, kHintBearing);
     ask(e, "σ", "MPa", s->net, kHintNetSection);
+    e.demands.stress = std::max({s->shear, s->bearing, s->net});
     e.figure.kind = Figure::Sketch;
     e.figure.sketch = [joint](PictureBox& p) { drawJointFigure(p, joint); };
     e.solution = [joint] { return jointSolution(joint, {0, 0, 0}); };
