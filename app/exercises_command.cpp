@@ -1,7 +1,7 @@
 #include "exercises_command.h"
 
-#include "platform/qt/qt_support.h"
-#include "platform/qt/report_document.h"
+#include "qt/qt_support.h"
+#include "qt/report_document.h"
 #include "practice/exercise_set.h"
 
 #include <QGuiApplication>

@@ -2,10 +2,10 @@
 // renders them and the Qt services give them dialogs, the screen and the end of the run.
 
 #include "platform/application.h"
-#include "platform/qt/qt_outputs.h"
-#include "platform/qt/qt_services.h"
-#include "platform/qt/qt_support.h"
-#include "platform/qt/qt_view.h"
+#include "qt/qt_outputs.h"
+#include "qt/qt_services.h"
+#include "qt/qt_support.h"
+#include "qt/qt_view.h"
 #include "exercises_command.h"
 #include "report_command.h"
 #include "shell/program.h"

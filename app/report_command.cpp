@@ -1,8 +1,8 @@
 #include "report_command.h"
 
-#include "platform/qt/qt_outputs.h"
-#include "platform/qt/qt_support.h"
-#include "platform/qt/report_document.h"
+#include "qt/qt_outputs.h"
+#include "qt/qt_support.h"
+#include "qt/report_document.h"
 #include "problem/problem_file.h"
 #include "shell/calc_report.h"
 

@@ -3,7 +3,7 @@
 // practice logic: the set should grow with the class as its floor does.
 
 #include "floors.h"
-#include "platform/qt/report_document.h"
+#include "qt/report_document.h"
 #include "practice/exercise_set.h"
 
 #include <QBuffer>

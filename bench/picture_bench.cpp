@@ -1,8 +1,8 @@
 // Painting: the Qt picture widget repainting a 100,000-point torque diagram into an image of
 // its size, beside its floor, one QPainter::drawPoints of the same points into the same image.
 
-#include "platform/qt/picture_widget.h"
-#include "platform/qt/qt_support.h"
+#include "qt/picture_widget.h"
+#include "qt/qt_support.h"
 #include "sessions.h"
 
 #include <QImage>

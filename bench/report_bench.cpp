@@ -2,7 +2,7 @@
 // size), written as a PDF into memory: its cost should grow with its pages, 900 loads at most
 // about ten times 90.
 
-#include "platform/qt/report_document.h"
+#include "qt/report_document.h"
 #include "shell/calc_report.h"
 
 #include <QBuffer>

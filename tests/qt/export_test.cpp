@@ -1,8 +1,8 @@
 // What leaves the program through Qt: a picture in each format, and the report's document
 // with its diagrams as drawn objects rather than images.
 
-#include "platform/qt/qt_outputs.h"
-#include "platform/qt/report_document.h"
+#include "qt/qt_outputs.h"
+#include "qt/report_document.h"
 #include "platform/scripted_services.h"
 #include "shell/calc_report.h"
 #include "shell/problem_forms.h"

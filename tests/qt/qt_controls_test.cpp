@@ -2,8 +2,8 @@
 // borderless screen with a timer, pictures, a picture button and a label in a picture box.
 
 #include "platform/application.h"
-#include "platform/qt/picture_widget.h"
-#include "platform/qt/qt_view.h"
+#include "qt/picture_widget.h"
+#include "qt/qt_view.h"
 #include "platform/scripted_services.h"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 // user can reach named for assistive technology, in both languages.
 
 #include "platform/application.h"
-#include "platform/qt/picture_widget.h"
-#include "platform/qt/qt_support.h"
-#include "platform/qt/qt_view.h"
+#include "qt/picture_widget.h"
+#include "qt/qt_support.h"
+#include "qt/qt_view.h"
 #include "platform/scripted_services.h"
 #include "shell/program.h"
 #include "state/shared_state.h"

@@ -1,7 +1,7 @@
 // The real dialogs of the Qt services, answered by a timer as a user would.
 
-#include "platform/qt/qt_services.h"
-#include "platform/qt/qt_support.h"
+#include "qt/qt_services.h"
+#include "qt/qt_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // and copyable rich text that fills the window as the user resizes it.
 
 #include "platform/application.h"
-#include "platform/qt/qt_view.h"
+#include "qt/qt_view.h"
 #include "platform/scripted_services.h"
 #include "shell/program.h"
 #include "solution/jtfrm.h"

@@ -1,7 +1,7 @@
 // The calculation report on paper: a beam with many loads, whose tables and worked solution run
 // over many pages, laid out on the PDF's pages as it is printed.
 
-#include "platform/qt/report_document.h"
+#include "qt/report_document.h"
 #include "shell/calc_report.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,7 +1,7 @@
-#include "platform/qt/qt_view.h"
+#include "qt/qt_view.h"
 
-#include "platform/qt/picture_widget.h"
-#include "platform/qt/qt_support.h"
+#include "qt/picture_widget.h"
+#include "qt/qt_support.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "platform/qt/qt_services.h"
+#include "qt/qt_services.h"
 
-#include "platform/qt/qt_support.h"
+#include "qt/qt_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "platform/language.h"
 #include "platform/picture_box.h"
-#include "platform/qt/qt_support.h"
+#include "qt/qt_support.h"
 #include "platform/text_places.h"
 
 #include <QFrame>

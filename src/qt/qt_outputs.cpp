@@ -1,8 +1,8 @@
-#include "platform/qt/qt_outputs.h"
+#include "qt/qt_outputs.h"
 
 #include "platform/form.h"
-#include "platform/qt/qt_support.h"
-#include "platform/qt/report_document.h"
+#include "qt/qt_support.h"
+#include "qt/report_document.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "platform/qt/picture_widget.h"
+#include "qt/picture_widget.h"
 
-#include "platform/qt/qt_outputs.h"
+#include "qt/qt_outputs.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>

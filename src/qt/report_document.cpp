@@ -1,7 +1,7 @@
-#include "platform/qt/report_document.h"
+#include "qt/report_document.h"
 
 #include "platform/picture_svg.h"
-#include "platform/qt/qt_support.h"
+#include "qt/qt_support.h"
 #include "problem/problem_file.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_support.h"
+#include "qt/qt_support.h"
 
 #include <QApplication>
 #include <QFile>
