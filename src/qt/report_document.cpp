@@ -153,50 +153,7 @@ bool keepWithNext(QTextDocument& document) {
     return false;
 }
 
-// Marks the part of a paragraph that pagination split off at a page's head.
-constexpr int kContinued = QTextFormat::UserProperty + 3;
-
-// Splits each paragraph of the main flow where a page begins, so that no paragraph runs from
-// one page onto the next: the layout draws a paragraph's lines one beyond each edge of what it
-// is asked to draw, and the last line of a page would be written again, unseen but in the
-// text, above the next page's head. Whether it split.
-bool splitAtPages(QTextDocument& document) {
-    std::vector<int> starts;
-    for (const FlowItem& item : mainFlow(document)) {
-        if (item.table) continue;
-        const QTextLayout* layout = item.block.layout();
-        const QRectF box = document.documentLayout()->blockBoundingRect(item.block);
-        int page = -1;
-        for (int k = 0; k < layout->lineCount(); ++k) {
-            const QTextLine line = layout->lineAt(k);
-            const int at = pageOf(document, QRectF(box.left(), box.top() + line.y(), 1, line.height()));
-            if (k > 0 && at != page) starts.push_back(item.block.position() + line.textStart());
-            page = at;
-        }
-    }
-    for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
-        QTextCursor cursor(&document);
-        cursor.setPosition(*start);
-        QTextBlockFormat format = cursor.blockFormat();
-        format.setTopMargin(0);
-        format.setProperty(kContinued, true);
-        format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-        format.clearProperty(kKeptWithNext);
-        cursor.insertBlock(format, cursor.charFormat());
-    }
-    return !starts.empty();
-}
-
 void clearKeptBreaks(QTextDocument& document) {
-    for (QTextBlock block = document.begin(); block.isValid();) {
-        if (block.blockFormat().hasProperty(kContinued)) {
-            const QTextBlock before = block.previous();
-            QTextCursor(block).deletePreviousChar(); // joins it to the part it was split from
-            block = before.next();
-            continue;
-        }
-        block = block.next();
-    }
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         if (!format.hasProperty(kKeptWithNext)) continue;
@@ -328,7 +285,6 @@ void paginate(QTextDocument& document, QPagedPaintDevice& device) {
     do
         document.setPageSize(QSizeF(device.width(), device.height()));
     while (keepWithNext(document));
-    if (splitAtPages(document)) document.setPageSize(QSizeF(device.width(), device.height()));
     // Qt finishes a layout lazily, from its event loop or as positions are asked for: finish
     // it here, so that every block has its lines.
     document.documentLayout()->documentSize();
