@@ -3,6 +3,7 @@
 // quantities with their exact keys, and the worked solution, every value from the
 // calculators' own kernels.
 
+#include "practice/checking.h"
 #include "problem/problem.h"
 #include "report/document.h"
 
@@ -15,13 +16,20 @@ namespace dremlo::practice {
 
 // One asked quantity: its symbol and unit as the answer box's label shows them, the exact
 // value in that unit, the step of the worked solution that gives it, and how close an answer
-// must be to be right (relative).
+// must be to be right (relative), the exercise's largest value of the unit, and whether it is a
+// direction, right modulo 180°.
 struct Asked {
     std::string symbol, unit;
     double value = 0;
     std::string hint;
     double tolerance = 0.005;
+    double scale = 0;
+    bool direction = false;
 };
+
+inline Judged judging(const Asked& asked) {
+    return {asked.value, asked.tolerance, asked.scale, asked.direction};
+}
 
 // What the figure shows, in the member's own terms; the drawing decides where on the picture.
 struct Support {
@@ -67,9 +75,26 @@ struct Figure {
     double sx = 0, sy = 0, tx = 0;
 };
 
+// What the drawn member carries anywhere along it, every segment and section, asked or not;
+// 0 where the exercise gives no section or stiffness to find it from.
+struct Demands {
+    double stress = 0;         // MPa: the largest normal, shear or equivalent stress
+    double twistRate = 0;      // °/m
+    double deflection = 0;     // the largest |w| over the span it stands on
+    double slenderness = 0;    // λ
+    bool failingCheck = false; // the exercise is about a check that fails: deflection is its point
+};
+
+// The sizes a textbook prints: no stress beyond 300 MPa, no rate of twist beyond 10 °/m, no
+// deflection beyond l/100 unless a failing check is the point, no slenderness beyond 250.
+struct RealismBounds {
+    static constexpr double stress = 300, twistRate = 10, deflection = 0.01, slenderness = 250;
+};
+
 struct Exercise {
     std::vector<std::string> statement; // lines
     std::vector<Asked> asked;
+    Demands demands;
     Figure figure;
     std::function<Document()> solution;
     // The calculator that verifies the exercise, filled as a student would fill it: the
@@ -92,8 +117,12 @@ const std::vector<Template>& templates();
 // "扭转 · 外力偶作用下的扭矩", as the list shows it.
 std::string templateCaption(const Template& t);
 
+// Whether the exercise keeps within the bounds, its demands and its asked values alike.
+bool realistic(const Exercise& exercise);
+
 // The exercise of a template for a student: the first draw from the seed of the pair that is
-// not degenerate.
+// neither degenerate nor beyond the bounds; each asked value's scale is the largest magnitude of
+// its unit among them.
 Exercise exerciseFor(const Template& t, std::string_view student);
 
 // A key value as the key lists it: plain decimal to 6 significant digits, trailing zeros

@@ -83,7 +83,8 @@ struct Choice {
     const char* v1Name;
     std::vector<const char*> names;
 };
-// A calculation: its key and version 1's name of the button that makes it.
+// A calculation: its key and version 1's name of the button that makes it (nullptr for one
+// version 1 did not have).
 struct Press {
     const char* key;
     const char* v1Button;

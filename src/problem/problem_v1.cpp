@@ -180,6 +180,7 @@ Problem readVersion1(Reader& reader, const json& root) {
         problem.windows.push_back({f.calculator->key, f.left, f.top});
         // The calculations its window offered: version 1 did not say which were made.
         for (const Press& press : f.calculator->presses) {
+            if (!press.v1Button) continue; // a calculation version 1 did not have
             const auto it = f.enabled.find(press.v1Button);
             if (it == f.enabled.end() || it->second)
                 problem.presses.push_back(std::string(f.calculator->key) + "." + press.key);

@@ -212,7 +212,8 @@ const std::vector<const CalculatorBinding*>& calculatorBindings() {
     static const Bound<qdxblfrm> kSectionCheck{
         "sectionCheck",
         {{.key = "shape",
-          .options = [](const auto& f) -> const ControlArray<OptionButton>& { return f.Option1; }}},
+          .options = [](const auto& f) -> const ControlArray<OptionButton>& { return f.Option1; }},
+         {.key = "profile", .list = [](const auto& f) -> ComboBox& { return f.xhCombo; }}},
         {{"B", [](const auto& f) -> TextBox& { return f.jtext(0); }},
          {"b", [](const auto& f) -> TextBox& { return f.jtext(1); }},
          {"H", [](const auto& f) -> TextBox& { return f.jtext(2); }},
@@ -228,7 +229,8 @@ const std::vector<const CalculatorBinding*>& calculatorBindings() {
          {"allowedTension", [](const auto& f) -> TextBox& { return f.cltext(0); }},
          {"allowedCompression", [](const auto& f) -> TextBox& { return f.cltext(1); }},
          {"allowedShear", [](const auto& f) -> TextBox& { return f.cltext(2); }}},
-        {{"check", [](const auto& f) -> CommandButton& { return f.jhCom; }}}};
+        {{"check", [](const auto& f) -> CommandButton& { return f.jhCom; }},
+         {"select", [](const auto& f) -> CommandButton& { return f.xxCom; }}}};
 
     static const Bound<wnfrm> kCombined{
         "combined",
@@ -250,7 +252,8 @@ const std::vector<const CalculatorBinding*>& calculatorBindings() {
          {"proportionalLimit", [](const auto& f) -> TextBox& { return f.clblText; }},
          {"yieldLimit", [](const auto& f) -> TextBox& { return f.clqfText; }},
          {"size1", [](const auto& f) -> TextBox& { return f.zmText1; }},
-         {"size2", [](const auto& f) -> TextBox& { return f.zmText2; }}},
+         {"size2", [](const auto& f) -> TextBox& { return f.zmText2; }},
+         {"profile", [](const auto& f) -> TextBox& { return f.xhText; }}},
         {{"compute", [](const auto& f) -> CommandButton& { return f.Command1; }},
          {"chart", [](const auto& f) -> CommandButton& { return f.ljtCom; }}}};
 

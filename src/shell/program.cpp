@@ -8,6 +8,8 @@
 #include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
 #include "practice/lxfrm.h"
+#include "sections/bjfrm.h"
+#include "sections/jmfrm.h"
 #include "shell/descriptions.h"
 #include "shell/screens.h"
 #include "shell/tavomdi.h"
@@ -71,6 +73,8 @@ void registerForms(Application& app, SharedState& state, Outputs* outputs) {
     withState<cjzfrm>(app, state);
     withState<cjbfrm>(app, state);
     withState<cjofrm>(app, state);
+    withState<jmfrm>(app, state);
+    withState<bjfrm>(app, state);
     plain<jtfrm>(app);
 }
 

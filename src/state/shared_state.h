@@ -61,10 +61,20 @@ struct cjlModule {
     bool operator==(const cjlModule&) const = default;
 };
 
+// The parts of the section-properties calculator, one row each: shape (1 rectangle, 2 circle,
+// 3 rolled profile), b, h, D in mm, the profile (its place in the tables from 1, 0 none), the
+// centroid's y and z in mm, the rotation in degrees, mirrored (0/1), a hole (0/1).
+struct jmModule {
+    LoadTable jmPartTab{10};
+    bool jmPartSet = false;
+    bool operator==(const jmModule&) const = default;
+};
+
 struct SharedState {
     nznlModule nznl;
     xblModule xbl;
     cjlModule cjl;
+    jmModule jm;
     CombinedLinks links; // meaningful while nzLinked or xblLinked is set
 };
 
