@@ -6,6 +6,7 @@
 #include "shell/calc_report.h"
 
 #include <QBuffer>
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
