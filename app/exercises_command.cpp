@@ -40,9 +40,8 @@ std::optional<int> exercisesCommand(int argc, char* argv[], Language language) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication qapp(argc, argv);
     installFontSubstitutes();
-    const practice::ExerciseSet set(numbers.numbers, read.students, language);
-    if (const auto error = writePdf(set.html(), set.figures(), toQString(set.title()),
-                                    QString::fromStdString(out))) {
+    practice::ExerciseSet set(numbers.numbers, read.students, language);
+    if (const auto error = writeExerciseSet(set, QString::fromStdString(out))) {
         std::cerr << "dremlo: " << out << ": " << translate(error->toStdString(), language) << '\n';
         return 1;
     }

@@ -1,19 +1,25 @@
 // Cost of the exact beam mechanics: the control sections alone and the whole worked solution,
-// for a beam with overhangs carrying 100 loads of each kind, beside the floor of evaluating
-// every load at every control section once.
+// for a beam with overhangs carrying 1 to 900 loads, a third of each kind, beside the floor of
+// evaluating every load at every control section once. The solution should grow with its
+// loads: 900 loads cost at most 15 times 90.
 
 #include "bending/beam_solution.h"
+#include "floors.h"
 #include "mechanics/member_sections.h"
 #include "report/writers.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace dremlo;
 
-BeamModel loadedBeam(int loads) {
+BeamModel loadedBeam(int total) {
     BeamModel beam{BeamKind::Overhanging, 12, 2, 8, {}};
+    const int loads = std::max(1, total / 3);
     for (int i = 0; i < loads; ++i) {
         const double x = 12.0 * (i + 0.5) / loads;
         beam.loads.forces.push_back({100.0 + i, x});
@@ -28,7 +34,7 @@ void BM_BeamControlSections(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(analyseBeam(beam));
 }
-BENCHMARK(BM_BeamControlSections)->Arg(100);
+
 
 void BM_BeamSolution(benchmark::State& state) {
     const BeamModel beam = loadedBeam(static_cast<int>(state.range(0)));
@@ -38,27 +44,46 @@ void BM_BeamSolution(benchmark::State& state) {
         benchmark::DoNotOptimize(richText(d));
     }
 }
-BENCHMARK(BM_BeamSolution)->Arg(100);
+BENCHMARK(BM_BeamSolution)->Arg(3)->Arg(30)->Arg(90)->Arg(300)->Arg(900)->Unit(benchmark::kMillisecond);
 
-// The floor: Q and M from every load at each of the beam's control sections, in a bare loop.
+// The floor: Q and M at each of the beam's control sections from one sweep along the loads,
+// sorted by where each begins or stops changing: Q and M as polynomials whose coefficients
+// each load adds to as the sweep passes it.
 void BM_BeamSectionsFloor(benchmark::State& state) {
     const BeamModel beam = loadedBeam(static_cast<int>(state.range(0)));
     const auto sections = analyseBeam(beam)->sections;
+    struct Event {
+        double x;
+        double q0, q1, m0, m1, m2; // what passing it adds to the coefficients
+    };
+    std::vector<Event> events;
     for (auto _ : state) {
-        double sum = 0;
+        events.clear();
+        for (const Force& f : beam.loads.forces)
+            events.push_back({f.x, -f.p, 0, f.p * f.x, -f.p, 0});
+        for (const Stretch& d : beam.loads.stretches) {
+            const double s = d.start, e = d.start + d.length;
+            events.push_back({s, d.w * s, -d.w, -d.w * s * s / 2, d.w * s, -d.w / 2});
+            events.push_back({e, -d.w * e, d.w, d.w * e * e / 2, -d.w * e, d.w / 2});
+        }
+        for (const Couple& c : beam.loads.couples)
+            events.push_back({c.x, 0, 0, -c.c, 0, 0});
+        std::sort(events.begin(), events.end(),
+                  [](const Event& a, const Event& b) { return a.x < b.x; });
+        double q0 = 0, q1 = 0, m0 = 0, m1 = 0, m2 = 0, sum = 0;
+        std::size_t next = 0;
         for (const BeamSection& s : sections) {
-            double q = 0, m = 0;
-            for (const Force& f : beam.loads.forces)
-                if (s.x > f.x) q -= f.p, m += f.p * (f.x - s.x);
-            for (const Stretch& d : beam.loads.stretches)
-                if (s.x > d.start) q -= d.w * (s.x - d.start), m -= d.w * (s.x - d.start) / 2;
-            for (const Couple& c : beam.loads.couples)
-                if (s.x > c.x) m -= c.c;
-            sum += q + m;
+            for (; next < events.size() && events[next].x < s.x; ++next) {
+                const Event& e = events[next];
+                q0 += e.q0, q1 += e.q1, m0 += e.m0, m1 += e.m1, m2 += e.m2;
+            }
+            sum += q0 + q1 * s.x + m0 + (m1 + m2 * s.x) * s.x;
         }
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_BeamSectionsFloor)->Arg(100);
+const bool sectionCases = bench::registerWithFloor("BM_BeamControlSections", BM_BeamControlSections,
+                                            BM_BeamSectionsFloor, {"loads"},
+                                            {{3}, {30}, {300}, {999}});
 
 } // namespace

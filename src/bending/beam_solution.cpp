@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace dremlo {
 namespace {
@@ -69,6 +71,61 @@ Terms terms(const MemberLoads& loads, bool fromRight, double mid, double scale) 
     for (const Couple& c : loads.couples)
         if (fromRight ? mid < c.x : mid > c.x) t.m.add(fromRight ? c.c : -c.c);
     return t;
+}
+
+// The loads acting on the beam, reactions included, ordered once by where each starts to
+// act on a section of the side the equations take.
+struct ActingLoads {
+    MemberLoads loads;
+    bool fromRight;
+    LoadSides forces, stretches, couples;
+
+    ActingLoads(MemberLoads acting, bool right)
+        : loads(std::move(acting)), fromRight(right), forces(positions(loads.forces)),
+          stretches(reach(loads.stretches, right)), couples(positions(loads.couples)) {}
+
+    template <class Load> static std::vector<double> positions(const std::vector<Load>& loads) {
+        std::vector<double> out;
+        for (const Load& l : loads)
+            out.push_back(l.x);
+        return out;
+    }
+    // A stretch acts on a section left of its far end (taken from the right), or right of its
+    // nearer end (taken from the left).
+    static std::vector<double> reach(const std::vector<Stretch>& loads, bool right) {
+        std::vector<double> out;
+        for (const Stretch& s : loads)
+            out.push_back(right ? s.start + s.length : std::min(s.start, s.start + s.length));
+        return out;
+    }
+};
+
+// Q(x) and M(x) on the stretch around `mid`: the terms of the loads on its side, or, when more
+// than kListedLoads act there, the line that says the polynomials sum them.
+std::pair<std::string, std::string> stretchTerms(const ActingLoads& a, double mid, double scale) {
+    const bool right = a.fromRight;
+    const std::size_t forces =
+        right ? a.forces.countAbove(mid, false) : a.forces.countBelow(mid, false);
+    const std::size_t stretches =
+        right ? a.stretches.countAbove(mid, true) : a.stretches.countBelow(mid, true);
+    const std::size_t couples =
+        right ? a.couples.countAbove(mid, false) : a.couples.countBelow(mid, false);
+    if (const std::size_t count = forces + stretches + couples; count > kListedLoads) {
+        const std::string line = loadsSummed(count, !right);
+        return {line, line};
+    }
+    const auto side = [right](const LoadSides& sides, std::size_t count) {
+        return right ? sides.highest(count) : sides.lowest(count);
+    };
+    MemberLoads near;
+    for (std::size_t i : side(a.forces, forces))
+        near.forces.push_back(a.loads.forces[i]);
+    for (std::size_t i : side(a.stretches, stretches))
+        near.stretches.push_back(a.loads.stretches[i]);
+    for (std::size_t i : side(a.couples, couples))
+        near.couples.push_back(a.loads.couples[i]);
+    const Terms t = terms(near, right, mid, scale);
+    return {t.q.text(), t.m.text()};
 }
 
 void givenLoads(Document& d, const BeamModel& beam) {
@@ -336,6 +393,7 @@ Document beamSolution(const BeamModel& beam) {
         acting.forces.push_back({-a->reactions->rb, beam.a + beam.l});
     }
     const bool fromRight = beam.kind == BeamKind::LeftFixed;
+    const ActingLoads ordered(std::move(acting), fromRight);
     d.paragraph(fromRight ? "取截面右侧部分为研究对象：" : "取截面左侧部分为研究对象：");
     const auto& breaks = a->shear.breaks();
     const auto& q = a->shear.pieces();
@@ -346,9 +404,9 @@ Document beamSolution(const BeamModel& beam) {
         while (next < q.size() && q[next] == q[k] && m[next] == m[k])
             ++next;
         const double from = breaks[k], to = breaks[next];
-        const Terms t = terms(acting, fromRight, from + (to - from) / 2, scale);
-        addPiece(d, "Q(x)", t.q.text(), q[k], "N", from, to, scale);
-        addPiece(d, "M(x)", t.m.text(), m[k], "N·m", from, to, scale);
+        const auto [shear, moment] = stretchTerms(ordered, from + (to - from) / 2, scale);
+        addPiece(d, "Q(x)", shear, q[k], "N", from, to, scale);
+        addPiece(d, "M(x)", moment, m[k], "N·m", from, to, scale);
         k = next;
     }
 

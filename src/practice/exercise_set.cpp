@@ -193,78 +193,72 @@ struct ExerciseSet::Sheet : Form {
 
 ExerciseSet::ExerciseSet(const std::vector<int>& templateNumbers,
                          const std::vector<Student>& students, Language language)
-    : language_(language), sheet_(std::make_unique<Sheet>(app_)) {
-    int drawn = 0;
-    for (const Student& student : students) {
-        Page page{student, {}};
-        for (int number : templateNumbers) {
-            Exercise exercise =
-                exerciseFor(templates()[static_cast<std::size_t>(number)], student.number);
-            PictureBox& picture = sheet_->picture(drawn++);
-            drawFigure(picture, exercise.figure);
-            page.items.push_back({number, std::move(exercise), &picture});
-        }
-        pages_.push_back(std::move(page));
-    }
+    : numbers_(templateNumbers), students_(students), language_(language),
+      sheet_(std::make_unique<Sheet>(app_)) {
+    for (std::size_t i = 0; i < numbers_.size(); ++i)
+        pictures_.push_back(&sheet_->picture(static_cast<int>(i)));
 }
 
 ExerciseSet::~ExerciseSet() = default;
 
-std::vector<const PictureBox*> ExerciseSet::figures() const {
-    std::vector<const PictureBox*> out;
-    for (const Page& page : pages_)
-        for (const Item& item : page.items)
-            out.push_back(item.figure);
-    return out;
+std::vector<const PictureBox*> ExerciseSet::studentFigures() const {
+    return {pictures_.begin(), pictures_.end()};
 }
 
-std::string ExerciseSet::html() const {
-    // One page a student: the heading, then each exercise as its title, its statement, its
-    // figure, narrower than on the form, and the answer lines two a row, so that three
-    // exercises fit an A4 page. The key starts a page of its own.
+std::string ExerciseSet::document(const std::string& body) const {
+    return documentIn("<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
+                      "<title>练习题</title>\n</head>\n<body>\n" +
+                          body + "</body>\n</html>\n",
+                      language_);
+}
+
+std::string ExerciseSet::studentHtml(std::size_t student) {
+    // The heading, then each exercise as its title, its statement, its figure, narrower than
+    // on the form, and the answer lines two a row.
     const std::string tight = " style=\"margin-top: 0; margin-bottom: 0\"";
     const std::string pageBreak = " style=\"page-break-before: always; margin-top: 0\"";
-    std::string out = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
-                      "<title>练习题</title>\n</head>\n<body>\n";
-    int figure = 0;
-    for (std::size_t p = 0; p < pages_.size(); ++p) {
-        const Page& page = pages_[p];
-        out += "<h2" + (p == 0 ? tight : pageBreak) + ">学号：" +
-               markupEscaped(page.student.number) +
-               (page.student.name.empty() ? "" : " " + markupEscaped(page.student.name)) +
-               "</h2>\n";
-        for (std::size_t i = 0; i < page.items.size(); ++i) {
-            const Item& item = page.items[i];
-            const Template& t = templates()[static_cast<std::size_t>(item.number)];
-            out += "<h3" + tight + ">" + std::to_string(i + 1) + ". " +
-                   markupEscaped(templateCaption(t)) + "</h3>\n";
-            for (const std::string& line : item.exercise.statement)
-                out += "<p" + tight + ">" + markupEscaped(line) + "</p>\n";
-            out += "<p" + tight + "><img src=\"diagram:" + std::to_string(figure++) +
-                   "\" width=\"" + std::to_string(kFigureWidth) + "\"></p>\n";
-            // The answer lines two a row.
-            out += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">";
-            const auto& asked = item.exercise.asked;
-            for (std::size_t k = 0; k < asked.size(); ++k)
-                out += std::string(k % 2 ? "" : "<tr>") + "<td width=\"50%\">" +
-                       markupEscaped(answerLabel(asked[k])) + " ________________</td>" +
-                       (k % 2 || k + 1 == asked.size() ? "</tr>" : "");
-            out += "</table>\n";
-        }
+    const Student& who = students_.at(student);
+    const std::string& name = who.number;
+    std::string out = "<h2" + tight + ">学号：" + markupEscaped(name) +
+                      (who.name.empty() ? "" : " " + markupEscaped(who.name)) + "</h2>\n";
+    for (std::size_t i = 0; i < numbers_.size(); ++i) {
+        const Template& t = templates()[static_cast<std::size_t>(numbers_[i])];
+        const Exercise exercise = exerciseFor(t, name);
+        drawFigure(*pictures_[i], exercise.figure);
+        out += "<h3" + (i > 0 && i % kExercisesPerPage == 0 ? pageBreak : tight) + ">" +
+               std::to_string(i + 1) + ". " + markupEscaped(templateCaption(t)) + "</h3>\n";
+        for (const std::string& line : exercise.statement)
+            out += "<p" + tight + ">" + markupEscaped(line) + "</p>\n";
+        out += "<p" + tight + "><img src=\"diagram:" + std::to_string(i) + "\" width=\"" +
+               std::to_string(kFigureWidth) + "\"></p>\n";
+        out += "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">";
+        const auto& asked = exercise.asked;
+        for (std::size_t k = 0; k < asked.size(); ++k)
+            out += std::string(k % 2 ? "" : "<tr>") + "<td width=\"50%\">" +
+                   markupEscaped(answerLabel(asked[k])) + " ________________</td>" +
+                   (k % 2 || k + 1 == asked.size() ? "</tr>" : "");
+        out += "</table>\n";
     }
-    out += "<h2" + (pages_.empty() ? std::string() : pageBreak) +
-           ">答案</h2>\n<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+    return document(out);
+}
+
+std::string ExerciseSet::keyHtml(std::size_t first, std::size_t count, bool heading) const {
+    std::string out = heading ? "<h2 style=\"margin-top: 0\">答案</h2>\n" : "";
+    out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
            "<thead><tr><th>学号</th><th>题目</th><th>答案</th></tr></thead>\n";
-    for (const Page& page : pages_)
-        for (const Item& item : page.items) {
-            out += "<tr><td>" + markupEscaped(page.student.number) + "</td><td>" +
-                   markupEscaped(templateCaption(templates()[static_cast<std::size_t>(item.number)])) +
-                   "</td><td>";
-            for (std::size_t k = 0; k < item.exercise.asked.size(); ++k)
-                out += (k ? "<br>" : "") + markupEscaped(keyLine(item.exercise.asked[k]));
-            out += "</td></tr>\n";
-        }
-    return documentIn(out + "</table>\n</body>\n</html>\n", language_);
+    const std::size_t end = std::min(first + count, keyRows());
+    for (std::size_t row = first; row < end; ++row) {
+        const std::string& name = students_[row / numbers_.size()].number;
+        const Template& t =
+            templates()[static_cast<std::size_t>(numbers_[row % numbers_.size()])];
+        const Exercise exercise = exerciseFor(t, name);
+        out += "<tr><td>" + markupEscaped(name) + "</td><td>" +
+               markupEscaped(templateCaption(t)) + "</td><td>";
+        for (std::size_t k = 0; k < exercise.asked.size(); ++k)
+            out += (k ? "<br>" : "") + markupEscaped(keyLine(exercise.asked[k]));
+        out += "</td></tr>\n";
+    }
+    return document(out + "</table>\n");
 }
 
 std::string ExerciseSet::title() const {

@@ -44,10 +44,16 @@ StudentList readStudentList(const std::string& path);
 // The same, of the list's text.
 StudentList studentListOf(std::string text);
 
+// The set is written a student at a time, and its key a run of rows at a time, each as a
+// small HTML document of its own: a writer lays out and prints one piece before it asks for
+// the next, so that time grows with the class and memory does not.
 class ExerciseSet {
   public:
-    // The figures' width on the page, pixels at 96 dpi; the form shows them 440 wide.
-    static constexpr int kFigureWidth = 210;
+    // The figures' width on the page, pixels at 96 dpi: the form shows them 440 wide, so that
+    // labels of 10.5 pt print at 9 pt, on more than half the text's width.
+    static constexpr int kFigureWidth = 380;
+    // Exercises on one page; a student with more templates has more pages.
+    static constexpr std::size_t kExercisesPerPage = 3;
 
     // Written in `language`: headings, statements and the key.
     ExerciseSet(const std::vector<int>& templateNumbers, const std::vector<Student>& students,
@@ -56,28 +62,33 @@ class ExerciseSet {
     ExerciseSet& operator=(const ExerciseSet&) = delete;
     ~ExerciseSet();
 
-    // The figures as <img src="diagram:N">, numbered in reading order (see figures()).
-    std::string html() const;
-    std::vector<const PictureBox*> figures() const;
+    std::size_t studentCount() const { return students_.size(); }
+    // A student's pages: the heading, then the exercises, kExercisesPerPage a page, each with
+    // its figure as <img src="diagram:N">. Draws the student's figures (studentFigures()), which
+    // stay until the next call.
+    std::string studentHtml(std::size_t student);
+    std::vector<const PictureBox*> studentFigures() const;
+
+    // The key has a row for each student's exercise, in the order of the pages.
+    std::size_t keyRows() const { return students_.size() * numbers_.size(); }
+    // The key's rows [first, first + count) as a table with its head, under the heading "答案"
+    // when `heading`.
+    std::string keyHtml(std::size_t first, std::size_t count, bool heading) const;
+
     // The document's title: "练习题" in its language.
     std::string title() const;
 
   private:
     struct Sheet;
-    struct Item {
-        int number; // in the template list
-        Exercise exercise;
-        const PictureBox* figure;
-    };
-    struct Page {
-        Student student;
-        std::vector<Item> items;
-    };
+    std::string document(const std::string& body) const;
+
+    std::vector<int> numbers_; // in the template list
+    std::vector<Student> students_;
     Language language_;
     ScriptedServices services_;
     Application app_{services_};
     std::unique_ptr<Sheet> sheet_;
-    std::vector<Page> pages_;
+    std::vector<PictureBox*> pictures_; // the last student's figures, one a template
 };
 
 } // namespace dremlo::practice

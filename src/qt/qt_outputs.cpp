@@ -152,9 +152,9 @@ void QtOutputs::exportReport(const Problem& problem, const std::string& title, L
              language_);
 }
 
-void QtOutputs::exportExercises(const practice::ExerciseSet& set, const std::string& path) {
+void QtOutputs::exportExercises(practice::ExerciseSet& set, const std::string& path) {
     const QString file = toQString(path);
-    if (auto error = writePdf(set.html(), set.figures(), toQString(set.title()), file))
+    if (auto error = writeExerciseSet(set, file))
         warn("无法导出练习题“" + file.section('/', -1).toStdString() + "”：" + error->toStdString(),
              language_);
 }

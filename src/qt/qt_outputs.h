@@ -28,7 +28,7 @@ class QtOutputs : public Outputs {
     void exportReport(const Problem& problem, const std::string& title, Language language) override;
     void printReport(const Problem& problem, const std::string& title, bool preview,
                      Language language) override;
-    void exportExercises(const practice::ExerciseSet& set, const std::string& path) override;
+    void exportExercises(practice::ExerciseSet& set, const std::string& path) override;
 
   private:
     const Language& language_;

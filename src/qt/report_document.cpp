@@ -101,6 +101,31 @@ bool startsPage(const QTextDocument& document, const QTextBlock& block) {
                                     pageOf(document, lineRect(document, block, false));
 }
 
+// The page a table row ends on: where the last line of its longest cell stands.
+int rowEndPage(const QTextDocument& document, QTextTable& table, int row) {
+    int page = 0;
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        if (cell.isValid())
+            page = std::max(page, pageOf(document, lineRect(document,
+                                                            cell.lastCursorPosition().block(),
+                                                            true)));
+    }
+    return page;
+}
+
+// A table this short stays on one page with its heading.
+constexpr int kShortTableRows = 15;
+
+// The page on which what a heading introduces must have begun (a paragraph, a figure, the
+// first row of a long table) or ended (a short table) for the heading to share its page.
+int introducedPage(const QTextDocument& document, const FlowItem& item) {
+    QTextTable* table = item.table;
+    if (table && table->rows() - table->format().headerRowCount() <= kShortTableRows)
+        return rowEndPage(document, *table, table->rows() - 1);
+    return pageOf(document, lineRect(document, leadingBlock(item), false));
+}
+
 // Breaks before the first run of headings and captions that would end a page apart from what
 // it introduces; whether it broke. A run that starts a page keeps its place: it is taller than
 // a page, and a break would only leave a page empty.
@@ -114,7 +139,7 @@ bool keepWithNext(QTextDocument& document) {
         if (next == items.size()) break;
         const QTextBlock first = items[i].block;
         if (pageOf(document, lineRect(document, first, false)) !=
-                pageOf(document, lineRect(document, leadingBlock(items[next]), false)) &&
+                introducedPage(document, items[next]) &&
             !startsPage(document, first)) {
             QTextBlockFormat format;
             format.setPageBreakPolicy(first.blockFormat().pageBreakPolicy() |
@@ -138,19 +163,20 @@ void clearKeptBreaks(QTextDocument& document) {
     }
 }
 
-// Paints the paginated document page after page, each numbered halfway down its bottom margin,
-// flush with the text's right edge.
-void paintPages(QTextDocument& document, QPagedPaintDevice& device) {
-    QPainter painter(&device);
+// Paints the paginated document page after page with `painter`, each page numbered halfway
+// down its bottom margin, flush with the text's right edge; `printed` counts the pages the
+// painter has printed, this document's included.
+void paintPages(QTextDocument& document, QPagedPaintDevice& device, QPainter& painter,
+                int& printed) {
     const QSizeF page = document.pageSize();
-    if (!painter.isActive() || page.isEmpty()) return;
+    if (page.isEmpty()) return;
     const qreal bottomMargin =
         device.pageLayout().margins(QPageLayout::Point).bottom() * device.logicalDpiY() / 72.0;
     painter.setFont(document.defaultFont());
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     for (int i = 0; i < document.pageCount(); ++i) {
-        if (i > 0) device.newPage();
+        if (printed > 0) device.newPage();
         const QRectF view(0, i * page.height(), page.width(), page.height());
         painter.save();
         painter.translate(0, -view.top());
@@ -160,11 +186,31 @@ void paintPages(QTextDocument& document, QPagedPaintDevice& device) {
         context.clip = view.adjusted(0, 0, 0, -1);
         document.documentLayout()->draw(&painter, context);
         painter.restore();
-        const QString number = QString::number(i + 1);
+        const QString number = QString::number(++printed);
         painter.drawText(QPointF(page.width() - painter.fontMetrics().horizontalAdvance(number),
                                  page.height() + bottomMargin / 2),
                          number);
     }
+}
+
+// How many of the table's rows from `first` on fit one page below its head (and its heading,
+// on the first page): at least one, so that a row taller than a page still prints.
+std::size_t rowsOnAPage(const PagedParts& parts, std::size_t first, QPagedPaintDevice& device) {
+    constexpr std::size_t kMostRowsOnAPage = 100;
+    const std::size_t offered = std::min(kMostRowsOnAPage, parts.rows() - first);
+    const auto document = htmlDocument(parts.rowsHtml(first, offered, first == 0), {});
+    paginate(*document, device);
+    std::size_t fit = 0;
+    for (const FlowItem& item : mainFlow(*document)) {
+        if (!item.table) continue;
+        for (int row = item.table->format().headerRowCount(); row < item.table->rows(); ++row) {
+            if (rowEndPage(*document, *item.table, row) > 0) break;
+            ++fit;
+        }
+        break;
+    }
+    document->documentLayout()->setPaintDevice(nullptr);
+    return std::clamp<std::size_t>(fit, 1, offered);
 }
 
 QString errorText(const std::string& reason) {
@@ -239,13 +285,40 @@ void paginate(QTextDocument& document, QPagedPaintDevice& device) {
     do
         document.setPageSize(QSizeF(device.width(), device.height()));
     while (keepWithNext(document));
+    // Qt finishes a layout lazily, from its event loop or as positions are asked for: finish
+    // it here, so that every block has its lines.
+    document.documentLayout()->documentSize();
 }
 
 void printDocument(QTextDocument& document, QPagedPaintDevice& device) {
     paginate(document, device);
-    paintPages(document, device);
+    QPainter painter(&device);
+    int printed = 0;
+    if (painter.isActive()) paintPages(document, device, painter, printed);
     // The device may go before the document.
     document.documentLayout()->setPaintDevice(nullptr);
+}
+
+void printParts(PagedParts& parts, QPagedPaintDevice& device) {
+    if (device.width() <= 0 || device.height() <= 0) return; // no paper to lay out on
+    QPainter painter(&device);
+    if (!painter.isActive()) return;
+    int printed = 0;
+    const auto print = [&](const std::string& html, const std::vector<const PictureBox*>& figures) {
+        const auto document = htmlDocument(html, figures);
+        paginate(*document, device);
+        paintPages(*document, device, painter, printed);
+        document->documentLayout()->setPaintDevice(nullptr);
+    };
+    for (std::size_t i = 0; i < parts.pieces(); ++i) {
+        const std::string html = parts.piece(i);
+        print(html, parts.figures());
+    }
+    for (std::size_t first = 0; first < parts.rows();) {
+        const std::size_t count = rowsOnAPage(parts, first, device);
+        print(parts.rowsHtml(first, count, first == 0), {});
+        first += count;
+    }
 }
 
 void printPdf(QTextDocument& document, const QString& title, QIODevice& device) {
@@ -254,6 +327,50 @@ void printPdf(QTextDocument& document, const QString& title, QIODevice& device) 
     pdf.setCreator(QStringLiteral("Dremlo"));
     pdf.setPageLayout(reportPageLayout());
     printDocument(document, pdf);
+}
+
+std::optional<QString> writePartsPdf(PagedParts& parts, const QString& title,
+                                     const QString& path) {
+    if (namesFolder(path.toStdString())) return QStringLiteral("这是一个文件夹。");
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        printPartsPdf(parts, title, buffer);
+    }
+    return writeBytes(path, bytes);
+}
+
+void printPartsPdf(PagedParts& parts, const QString& title, QIODevice& device) {
+    QPdfWriter pdf(&device);
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("Dremlo"));
+    pdf.setPageLayout(reportPageLayout());
+    printParts(parts, pdf);
+}
+
+namespace {
+
+class ExerciseSetParts : public PagedParts {
+  public:
+    explicit ExerciseSetParts(practice::ExerciseSet& set) : set_(set) {}
+    std::size_t pieces() const override { return set_.studentCount(); }
+    std::string piece(std::size_t i) override { return set_.studentHtml(i); }
+    std::vector<const PictureBox*> figures() const override { return set_.studentFigures(); }
+    std::size_t rows() const override { return set_.keyRows(); }
+    std::string rowsHtml(std::size_t first, std::size_t count, bool opening) const override {
+        return set_.keyHtml(first, count, opening);
+    }
+
+  private:
+    practice::ExerciseSet& set_;
+};
+
+} // namespace
+
+std::optional<QString> writeExerciseSet(practice::ExerciseSet& set, const QString& path) {
+    ExerciseSetParts parts(set);
+    return writePartsPdf(parts, toQString(set.title()), path);
 }
 
 std::optional<QString> writePdf(const std::string& html,

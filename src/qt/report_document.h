@@ -4,6 +4,7 @@
 // picture as PNG at the screen's or twice its resolution, SVG or PDF.
 
 #include "platform/picture_box.h"
+#include "practice/exercise_set.h"
 #include "shell/calc_report.h"
 
 #include <QImage>
@@ -47,6 +48,29 @@ void printPdf(QTextDocument& document, const QString& title, QIODevice& device);
 std::optional<QString> writePdf(const std::string& html,
                                 const std::vector<const PictureBox*>& figures,
                                 const QString& title, const QString& path);
+
+// A document printed piece after piece onto the same pages, each piece laid out alone, so that
+// time grows with the pieces and memory with the largest of them: pieces that each begin a
+// page, then a table that runs on over pages, laid out a page of rows at a time, so that no
+// row splits and every page repeats the table's head.
+class PagedParts {
+  public:
+    virtual ~PagedParts() = default;
+    virtual std::size_t pieces() const = 0;
+    // Piece i as HTML whose <img src="diagram:N"> are figures()[N], valid until the next piece.
+    virtual std::string piece(std::size_t i) = 0;
+    virtual std::vector<const PictureBox*> figures() const = 0;
+    virtual std::size_t rows() const = 0;
+    // The rows [first, first + count) under the table's head, and its heading when `opening`.
+    virtual std::string rowsHtml(std::size_t first, std::size_t count, bool opening) const = 0;
+};
+void printParts(PagedParts& parts, QPagedPaintDevice& device);
+void printPartsPdf(PagedParts& parts, const QString& title, QIODevice& device);
+std::optional<QString> writePartsPdf(PagedParts& parts, const QString& title,
+                                     const QString& path);
+
+// The teacher's set as an A4 PDF: each student's sheet, then the key.
+std::optional<QString> writeExerciseSet(practice::ExerciseSet& set, const QString& path);
 
 // Writes the report as PDF or HTML by the path's extension; the reason on failure.
 std::optional<QString> writeReport(const CalculationReport& report, const QString& path);

@@ -2,7 +2,9 @@
 
 #include "report/document.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace dremlo {
 
@@ -51,6 +53,38 @@ std::string polynomialText(const Polynomial& p, double scale) {
         text += power;
     }
     return text.empty() ? "0" : text;
+}
+
+std::string loadsSummed(std::size_t count, bool left) {
+    return join(left ? "截面左侧" : "截面右侧", std::to_string(count), "个载荷之和");
+}
+
+LoadSides::LoadSides(const std::vector<double>& positions) : order_(positions.size()) {
+    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](std::size_t a, std::size_t b) { return positions[a] < positions[b]; });
+    sorted_.reserve(order_.size());
+    for (std::size_t i : order_)
+        sorted_.push_back(positions[i]);
+}
+
+std::size_t LoadSides::countBelow(double at, bool inclusive) const {
+    const auto end = inclusive ? std::upper_bound(sorted_.begin(), sorted_.end(), at)
+                               : std::lower_bound(sorted_.begin(), sorted_.end(), at);
+    return static_cast<std::size_t>(end - sorted_.begin());
+}
+
+std::vector<std::size_t> LoadSides::lowest(std::size_t count) const {
+    std::vector<std::size_t> out(order_.begin(),
+                                 order_.begin() + static_cast<std::ptrdiff_t>(count));
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::size_t> LoadSides::highest(std::size_t count) const {
+    std::vector<std::size_t> out(order_.end() - static_cast<std::ptrdiff_t>(count), order_.end());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 void addPiece(Document& d, const std::string& symbol, const std::string& terms,

@@ -4,7 +4,9 @@
 
 #include "mechanics/piecewise.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace dremlo {
 
@@ -42,6 +44,34 @@ class SumText {
 // "700 + 100x - 50x²", ascending powers; "0" for the zero polynomial. Coefficients within
 // 1e-9 of `scale` are left out.
 std::string polynomialText(const Polynomial& p, double scale = 0);
+
+// A stretch's equation lists the loads on its side as a textbook does up to this many; beyond
+// it, a line says that it sums them and the polynomial follows, so that a solution grows
+// with its loads, not with their square.
+inline constexpr std::size_t kListedLoads = 8;
+
+// "截面左侧12个载荷之和" (or 右侧): the line that stands for the terms it does not list.
+std::string loadsSummed(std::size_t count, bool left);
+
+// Loads ordered once by the position that decides on which side of a section each acts, so
+// that the loads on one side are counted, and listed when few, without going through all.
+class LoadSides {
+  public:
+    explicit LoadSides(const std::vector<double>& positions);
+    // How many positions lie below `at` (or at it too, when `inclusive`).
+    std::size_t countBelow(double at, bool inclusive) const;
+    // The others: how many lie above `at` (or at it too, when `inclusive`).
+    std::size_t countAbove(double at, bool inclusive) const {
+        return order_.size() - countBelow(at, !inclusive);
+    }
+    // The indices of the `count` lowest (or highest) positions, in input order.
+    std::vector<std::size_t> lowest(std::size_t count) const;
+    std::vector<std::size_t> highest(std::size_t count) const;
+
+  private:
+    std::vector<std::size_t> order_;
+    std::vector<double> sorted_;
+};
 
 struct Document;
 

@@ -2,8 +2,9 @@
 #include "platform/markup.h"
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 #include <cstddef>
+#include <string_view>
 
 namespace dremlo {
 namespace {
@@ -62,49 +63,170 @@ void tableLines(const Table& table, std::vector<std::string>& lines) {
         line(row);
 }
 
-// Numbers in exponent form as a textbook writes them: "2.45437e-5" becomes "2.45437×10⁻⁵".
-std::string powersOfTen(const std::string& text) {
-    static const std::regex number(R"((^|[^A-Za-z0-9_.])(\d+(?:\.\d+)?)e([+-]?)0*(\d+)(?![A-Za-z0-9]))");
-    static const char* const digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string out;
-    auto from = text.cbegin();
-    for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        out.append(from, m[0].first);
-        out += m[1].str() + m[2].str() + "×10" + (m[3].str() == "-" ? "⁻" : "");
-        for (char c : m[4].str())
-            out += digits[c - '0'];
-        from = m[0].second;
+bool isWordOrDot(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The end of "2.45437e-5" at `at` when a number in exponent form stands there whole, else npos;
+// `mantissa` and `exponent` receive its parts.
+std::size_t exponentNumber(std::string_view text, std::size_t at, std::string_view& mantissa,
+                           std::string_view& exponent, bool& negative) {
+    std::size_t i = at;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    if (i == at) return std::string_view::npos;
+    if (i + 1 < text.size() && text[i] == '.' && isDigit(text[i + 1])) {
+        ++i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
     }
-    out.append(from, text.cend());
+    mantissa = text.substr(at, i - at);
+    if (i >= text.size() || text[i] != 'e') return std::string_view::npos;
+    ++i;
+    negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const std::size_t digits = i;
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    if (i == digits) return std::string_view::npos;
+    if (i < text.size() && std::isalnum(static_cast<unsigned char>(text[i])))
+        return std::string_view::npos;
+    std::size_t first = digits;
+    while (first + 1 < i && text[first] == '0')
+        ++first;
+    exponent = text.substr(first, i - first);
+    return i;
+}
+
+// Units: atoms joined by "·" or "/", each a prefixed base, "rad", "r/min", "hp" or "°", with
+// a power. Tried in a fixed order of preference, the longest join first, the way a
+// backtracking matcher would, so that "N/mx" binds "N" alone.
+class UnitMatcher {
+  public:
+    explicit UnitMatcher(std::string_view text) : text_(text) {}
+
+    // The end of the unit that starts at `at` and ends before no letter, digit or "_".
+    std::size_t unitFrom(std::size_t at) const {
+        std::size_t ends[kMaxAtomEnds];
+        const std::size_t count = atomEnds(at, ends);
+        for (std::size_t k = 0; k < count; ++k)
+            if (const std::size_t end = joined(ends[k]); end != npos) return end;
+        return npos;
+    }
+
+    static constexpr std::size_t npos = std::string_view::npos;
+
+  private:
+    static constexpr std::size_t kMaxAtomEnds = 32;
+
+    bool startsWith(std::size_t at, std::string_view piece) const {
+        return text_.substr(std::min(at, text_.size())).starts_with(piece);
+    }
+
+    std::size_t joined(std::size_t end) const {
+        for (std::string_view joint : {std::string_view("·"), std::string_view("/")})
+            if (startsWith(end, joint)) {
+                std::size_t ends[kMaxAtomEnds];
+                const std::size_t count = atomEnds(end + joint.size(), ends);
+                for (std::size_t k = 0; k < count; ++k)
+                    if (const std::size_t more = joined(ends[k]); more != npos) return more;
+            }
+        if (end < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[end])) ||
+                                   text_[end] == '_'))
+            return npos;
+        return end;
+    }
+
+    // Where a power after `end` may end, preferred first: with a power, then without.
+    void powers(std::size_t end, std::size_t* ends, std::size_t& count) const {
+        static constexpr std::string_view digits[] = {"¹", "²", "³", "⁴"};
+        const auto digitAt = [&](std::size_t at) -> std::size_t {
+            for (std::string_view d : digits)
+                if (startsWith(at, d)) return d.size();
+            return 0;
+        };
+        if (startsWith(end, "⁻"))
+            if (const std::size_t d = digitAt(end + 3)) ends[count++] = end + 3 + d;
+        if (const std::size_t d = digitAt(end)) ends[count++] = end + d;
+        ends[count++] = end;
+    }
+
+    std::size_t atomEnds(std::size_t at, std::size_t* ends) const {
+        static constexpr std::string_view bases[] = {"Nm", "N", "Pa", "m", "W"};
+        static constexpr std::string_view others[] = {"rad", "r/min", "hp", "°"};
+        std::size_t count = 0;
+        const bool prefixed = at < text_.size() && std::string_view("kMGcm").find(text_[at]) !=
+                                                       std::string_view::npos;
+        for (std::size_t from : {prefixed ? at + 1 : npos, at}) {
+            if (from == npos) continue;
+            for (std::string_view base : bases)
+                if (startsWith(from, base)) powers(from + base.size(), ends, count);
+        }
+        for (std::string_view other : others)
+            if (startsWith(at, other)) powers(at + other.size(), ends, count);
+        return count;
+    }
+
+    std::string_view text_;
+};
+
+// Markup-escaped text in one pass: numbers in exponent form written as a textbook writes them
+// ("2.45437e-5" becomes "2.45437×10⁻⁵") when `powers`, and each unit bound to its value.
+std::string formatted(const std::string& text, bool powers) {
+    static const char* const superscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    const std::string_view t = text;
+    const UnitMatcher units(t);
+    std::string out;
+    out.reserve(t.size() + t.size() / 4);
+    for (std::size_t i = 0; i < t.size();) {
+        if (powers && (i == 0 || !isWordOrDot(t[i - 1]))) {
+            std::string_view mantissa, exponent;
+            bool negative = false;
+            if (const std::size_t end = exponentNumber(t, i, mantissa, exponent, negative);
+                end != std::string_view::npos) {
+                out += mantissa;
+                out += "×10";
+                if (negative) out += "⁻";
+                for (char c : exponent)
+                    out += superscripts[c - '0'];
+                i = end;
+                continue;
+            }
+        }
+        // A unit at the text's start, or after the blank, "(" or digit it is held to.
+        constexpr std::size_t none = UnitMatcher::npos;
+        const bool prefix = t[i] == ' ' || t[i] == '(' || isDigit(t[i]);
+        std::size_t start = i, end = i == 0 ? units.unitFrom(0) : none;
+        if (end == none && prefix) {
+            start = i + 1;
+            end = units.unitFrom(start);
+            if (end != none) out += t[i] == ' ' ? std::string_view("&nbsp;") : t.substr(i, 1);
+        }
+        if (end != none) {
+            for (std::size_t k = start; k < end; ++k) // a word joiner after each "/"
+                out += t[k] == '/' ? std::string_view("/&#8288;") : t.substr(k, 1);
+            i = end;
+            continue;
+        }
+        out += t[i];
+        ++i;
+    }
     return out;
 }
 
 // Markup-escaped text with its powers of ten written out and its units bound.
 std::string rich(const std::string& text) {
-    return unitsBound(powersOfTen(markupEscaped(text)));
+    return formatted(markupEscaped(text), true);
 }
 
 } // namespace
 
 std::string unitsBound(const std::string& text) {
-    // A unit is one or more atoms joined by "·" or "/", each with a prefix and a power.
-    static const std::string atom =
-        "(?:(?:[kMGcm]?(?:Nm|N|Pa|m|W)|rad|r/min|hp|°)(?:⁻?(?:¹|²|³|⁴))?)";
-    static const std::regex unit("(^|[ (0-9])(" + atom + "(?:(?:·|/)" + atom +
-                                 ")*)(?![A-Za-z0-9_])");
-    std::string out;
-    auto from = text.cbegin();
-    for (std::sregex_iterator it(text.begin(), text.end(), unit), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        out.append(from, m[0].first);
-        out += m[1].str() == " " ? "&nbsp;" : m[1].str();
-        for (char c : m[2].str())
-            out += c == '/' ? std::string("/&#8288;") : std::string(1, c); // a word joiner
-        from = m[0].second;
-    }
-    out.append(from, text.cend());
-    return out;
+    return formatted(text, false);
 }
 
 std::vector<std::string> plainLines(const Document& document) {
@@ -124,11 +246,11 @@ std::vector<std::string> plainLines(const Document& document) {
     return lines;
 }
 
-std::string richText(const Document& document) {
+std::string richText(const Document& document, int titleLevel) {
     std::string html = "<html><body>";
     for (const Block& block : document.blocks) {
         if (const auto* h = std::get_if<Heading>(&block)) {
-            const std::string level = std::to_string(std::clamp(h->level, 1, 3) + 1);
+            const std::string level = std::to_string(std::clamp(h->level, 1, 3) + titleLevel - 1);
             html += "<h";
             html += level;
             html += '>';

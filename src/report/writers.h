@@ -13,7 +13,9 @@ namespace dremlo {
 // columns are padded to line up (a CJK character counts two), no line ends in a blank.
 std::vector<std::string> plainLines(const Document& document);
 
-std::string richText(const Document& document);
+// Headings of level 1 (the title) become <hN> for N = `titleLevel`, the levels below them the
+// next ones: a solution inside a page that has headings of its own starts below them.
+std::string richText(const Document& document, int titleLevel = 2);
 
 // Markup in which each unit is held to the value before it and kept whole: the blank between
 // "43.5" and "MPa" becomes a no-break space, and a word joiner follows each "/" of a unit

@@ -311,9 +311,10 @@ void resultsOf(S& s, ylfrm& f, A&, St&) {
         addShown(s.results, f.llLabel(i));
 }
 
-// A worked solution as its solution window shows it, without the page around it.
+// A worked solution as its solution window shows it, without the page around it, its title
+// one level below the report's "解题过程".
 std::string solutionText(const Document& solution) {
-    std::string html = richText(solution);
+    std::string html = richText(solution, 4);
     const std::string open = "<html><body>", close = "</body></html>";
     if (html.rfind(open, 0) == 0) html.erase(0, open.size());
     if (html.size() >= close.size() &&
@@ -451,6 +452,9 @@ std::string CalculationReport::html(Figures figures) const {
                       "<title>计算书 — " +
                       markupEscaped(title_) +
                       "</title>\n<style>\nbody { font-family: serif; }\n"
+                      // Headings by level, the smallest still above the text's 10.5 pt.
+                      "h1 { font-size: 20pt; }\nh2 { font-size: 16pt; }\nh3 { font-size: 14pt; }\n"
+                      "h4 { font-size: 13pt; }\nh5 { font-size: 12pt; }\nh6 { font-size: 11pt; }\n"
                       "table { border-collapse: collapse; margin: 6px 0; }\n"
                       "td, th { border: 1px solid #888; padding: 2px 8px; }\n"
                       "</style>\n</head>\n<body>\n";

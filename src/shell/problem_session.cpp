@@ -286,7 +286,7 @@ void ProblemSession::exportExercises() {
     std::filesystem::path out = services.fileName(FileDialog::Save, "导出练习题", "PDF 文档 (*.pdf)");
     if (out.empty()) return;
     if (!out.has_extension()) out += ".pdf";
-    const practice::ExerciseSet set(numbers.numbers, read.students, services.language);
+    practice::ExerciseSet set(numbers.numbers, read.students, services.language);
     if (outputs_) outputs_->exportExercises(set, out.string());
 }
 

@@ -30,7 +30,7 @@ class Outputs {
     virtual void printReport(const Problem& problem, const std::string& title, bool preview,
                              Language language) = 0;
     // Writes the teacher's set as PDF to `path`.
-    virtual void exportExercises(const practice::ExerciseSet& set, const std::string& path) = 0;
+    virtual void exportExercises(practice::ExerciseSet& set, const std::string& path) = 0;
 };
 
 class ProblemSession {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace dremlo {
 namespace {
@@ -29,20 +30,50 @@ double loadScale(const ShaftModel& shaft, const ShaftAnalysis& a) {
 }
 
 // T(x) on the stretch around `mid`: each couple left of it, each distributed couple over the
-// part left of it, with the student's numbers.
-std::string torqueTerms(const ShaftModel& shaft, double mid, double scale) {
-    SumText sum(scale);
-    for (const Couple& c : shaft.couples)
-        if (mid > c.x) sum.add(c.c);
-    for (const Stretch& s : shaft.stretches) {
-        if (s.start + s.length > mid) {
-            if (mid >= s.start) sum.add(s.w, shiftedX(s.start, scale));
-        } else {
-            sum.add(s.w, solutionNumber(s.length));
+// part left of it, with the student's numbers; or, when more than kListedLoads act there, the
+// line that says the polynomial sums them. The loads are ordered once by where they start to
+// act.
+class TorqueTerms {
+  public:
+    TorqueTerms(const ShaftModel& shaft, double scale)
+        : shaft_(shaft), scale_(scale), couples_(couplePositions(shaft)),
+          stretches_(stretchStarts(shaft)) {}
+
+    std::string at(double mid) const {
+        const std::size_t couples = couples_.countBelow(mid, false);
+        const std::size_t stretches = stretches_.countBelow(mid, true);
+        if (couples + stretches > kListedLoads) return loadsSummed(couples + stretches, true);
+        SumText sum(scale_);
+        for (std::size_t i : couples_.lowest(couples))
+            sum.add(shaft_.couples[i].c);
+        for (std::size_t i : stretches_.lowest(stretches)) {
+            const Stretch& s = shaft_.stretches[i];
+            if (s.start + s.length > mid)
+                sum.add(s.w, shiftedX(s.start, scale_));
+            else
+                sum.add(s.w, solutionNumber(s.length));
         }
+        return sum.text();
     }
-    return sum.text();
-}
+
+  private:
+    static std::vector<double> couplePositions(const ShaftModel& shaft) {
+        std::vector<double> out;
+        for (const Couple& c : shaft.couples)
+            out.push_back(c.x);
+        return out;
+    }
+    static std::vector<double> stretchStarts(const ShaftModel& shaft) {
+        std::vector<double> out;
+        for (const Stretch& s : shaft.stretches)
+            out.push_back(std::min(s.start, s.start + s.length));
+        return out;
+    }
+
+    const ShaftModel& shaft_;
+    double scale_;
+    LoadSides couples_, stretches_;
+};
 
 void givenLoads(Document& d, const ShaftModel& shaft, const std::optional<PowerConversion>& p) {
     if (!shaft.couples.empty()) {
@@ -97,9 +128,10 @@ Document torsionSolution(const ShaftModel& shaft, const std::optional<PowerConve
 
     d.heading("三、各段的扭矩方程");
     const auto& breaks = a->torque.breaks();
+    const TorqueTerms terms(shaft, scale);
     for (std::size_t k = 0; k < a->torque.pieces().size(); ++k) {
         const double from = breaks[k], to = breaks[k + 1];
-        addPiece(d, "T(x)", torqueTerms(shaft, from + (to - from) / 2, scale),
+        addPiece(d, "T(x)", terms.at(from + (to - from) / 2),
                  a->torque.pieces()[k], "N·m", from, to, scale);
     }
 

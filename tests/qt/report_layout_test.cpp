@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 namespace dremlo {
@@ -136,6 +137,35 @@ TEST_F(ReportLayoutTest, NoHeadingOrCaptionEndsAPage) {
     EXPECT_GT(document->pageCount(), 10);
 }
 
+TEST_F(ReportLayoutTest, ShortTablesStayOnOnePageWithTheirHeading) {
+    int checked = 0;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        QTextTable* table = items[i].table;
+        if (!table || table->rows() - table->format().headerRowCount() > 15) continue;
+        const int page = pageOf(items[i - 1].block);
+        EXPECT_EQ(rowPage(table, 0), page) << items[i - 1].block.text().toStdString();
+        EXPECT_EQ(rowPage(table, table->rows() - 1), page) << items[i - 1].block.text().toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
+}
+
+TEST_F(ReportLayoutTest, HeadingsAreSizedByLevel) {
+    // The solution's own headings stand below the report's "解题过程", each level no larger
+    // than the one above it and none smaller than the text.
+    std::map<int, qreal> sizes;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (const int level = block.blockFormat().headingLevel(); level > 0)
+            sizes[level] = block.begin().fragment().charFormat().fontPointSize();
+    ASSERT_GE(sizes.size(), 5u);
+    qreal above = 1000;
+    for (const auto& [level, size] : sizes) {
+        EXPECT_LE(size, above) << level;
+        EXPECT_GT(size, 10.5) << level;
+        above = size;
+    }
+}
+
 TEST_F(ReportLayoutTest, NoLineBreaksBetweenAValueAndItsUnit) {
     // A line that ends in a value or inside a unit, and the next that begins with a unit.
     const QRegularExpression value(QStringLiteral("[0-9²³⁴)x]\\s*$"));
@@ -152,7 +182,7 @@ TEST_F(ReportLayoutTest, NoLineBreaksBetweenAValueAndItsUnit) {
             ++lines;
         }
     }
-    EXPECT_GT(lines, 500); // the worked solution's long formulas wrap many times
+    EXPECT_GT(lines, 30); // the reactions' sums over every load wrap many times
 }
 
 } // namespace
