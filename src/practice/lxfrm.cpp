@@ -76,6 +76,7 @@ lxfrm::lxfrm(Application& app)
         label.alignment = Align::Right;
         daLabel.add(label);
         auto& box = add<TextBox>("daText", i, 2280, top, 1800, 360);
+        box.onChange = [this, i] { daText_Change(i); };
         daText.add(box);
         auto& verdict = add<Label>("pjLabel", i, 4200, top + 60, 6720, 300);
         pjLabel.add(verdict);
@@ -93,6 +94,7 @@ lxfrm::lxfrm(Application& app)
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
     defaultButtons = {&jcCom};
+    enterButtons[&xhText] = &ctCom; // a student number typed, Enter sets the exercise
     cancelButton = &endcom;
     updateButtons();
 }
@@ -166,6 +168,15 @@ void lxfrm::jcCom_Click() {
     }
     if (hintRow) tsLabel.setCaption(exercise_->asked[static_cast<std::size_t>(*hintRow)].hint);
     updateButtons();
+}
+
+// An answer taken back: its verdict goes with it, and the next one is judged afresh (what it
+// earned, the calculator's check, stays).
+void lxfrm::daText_Change(int index) {
+    const auto row = static_cast<std::size_t>(index);
+    if (row >= answers_.size() || answers_[row].closed || !blank(daText(index).text())) return;
+    answers_[row].checked.clear();
+    pjLabel(index).setCaption("");
 }
 
 void lxfrm::showVerdict(int row) {
