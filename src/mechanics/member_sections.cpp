@@ -36,19 +36,6 @@ double largestMagnitude(const Range& r) {
     return std::max(std::fabs(r.largest.value), std::fabs(r.smallest.value));
 }
 
-std::vector<double> loadPoints(const MemberLoads& loads) {
-    std::vector<double> points;
-    for (const Force& f : loads.forces)
-        points.push_back(f.x);
-    for (const Couple& c : loads.couples)
-        points.push_back(c.x);
-    for (const Stretch& s : loads.stretches) {
-        points.push_back(s.start);
-        points.push_back(s.start + s.length);
-    }
-    return points;
-}
-
 // A load's effect from one position on: what it adds to Q (or T) and to M on every stretch
 // past that position, as coefficients from x^0 up. A load enters the sums by one or two such
 // steps (a distributed load: its part as the section cuts it, then its whole), so a sweep
@@ -142,6 +129,27 @@ bool usableLength(double length) {
 
 } // namespace
 
+std::vector<double> loadPositions(const MemberLoads& loads, double length) {
+    std::vector<double> typed, reached;
+    for (const Force& f : loads.forces)
+        typed.push_back(f.x);
+    for (const Couple& c : loads.couples)
+        typed.push_back(c.x);
+    for (const Stretch& s : loads.stretches) {
+        typed.push_back(s.start);
+        reached.push_back(s.start + s.length);
+    }
+    return typedPositions(std::move(typed), reached, length);
+}
+
+std::vector<double> loadPositions(const ShaftModel& shaft) {
+    MemberLoads loads;
+    for (const Couple& c : shaft.couples)
+        loads.couples.push_back(c);
+    loads.stretches = shaft.stretches;
+    return loadPositions(loads, shaft.length);
+}
+
 double negligibleAsZero(double value, double scale) {
     return std::fabs(value) < kNegligible * scale ? 0.0 : value;
 }
@@ -178,15 +186,17 @@ std::optional<BeamAnalysis> analyseBeam(const BeamModel& beam) {
     if (!usableLength(beam.length)) return std::nullopt;
     BeamAnalysis result;
     MemberLoads acting = beam.loads;
-    std::vector<double> points = loadPoints(beam.loads);
+    std::vector<double> points = loadPositions(beam.loads, beam.length);
     if (beam.kind == BeamKind::Overhanging) {
         result.reactions = exactReactions(beam);
         if (!result.reactions) return std::nullopt;
-        // A reaction acts as an upward force.
+        // A reaction acts as an upward force; support B, at a + l, stands where a load typed
+        // there stands.
+        const double b = positionAsTyped(beam.a + beam.l, points, beam.length);
         acting.forces.push_back({-result.reactions->ra, beam.a});
-        acting.forces.push_back({-result.reactions->rb, beam.a + beam.l});
+        acting.forces.push_back({-result.reactions->rb, b});
         points.push_back(beam.a);
-        points.push_back(beam.a + beam.l);
+        points.push_back(b);
     }
     const std::vector<double> breaks = sectionsOn(beam.length, points);
     // The left-fixed cantilever from the loads right of each section, the others from the
@@ -247,7 +257,7 @@ std::optional<ShaftAnalysis> analyseShaft(const ShaftModel& shaft) {
         loads.forces.push_back({-c.c, c.x});
     for (const Stretch& d : shaft.stretches)
         loads.stretches.push_back({-d.w, d.start, d.length});
-    const std::vector<double> breaks = sectionsOn(shaft.length, loadPoints(loads));
+    const std::vector<double> breaks = sectionsOn(shaft.length, loadPositions(loads, shaft.length));
     std::vector<Polynomial> q, unused;
     sweep(breaks, stepsFromLeft(loads), false, q, unused);
     ShaftAnalysis result;

@@ -11,14 +11,13 @@
 // Shaft: the torque at a section is the sum of the couples applied left of it, as entered.
 
 #include "mechanics/piecewise.h"
+#include "mechanics/positions.h"
 
 #include <optional>
 #include <vector>
 
 namespace dremlo {
 
-// Two control sections closer than this fraction of the member's length are one section.
-inline constexpr double kSameSection = 1e-9;
 // A value below this fraction of the largest magnitude of the same quantity along the member
 // is 0: what is left of sums that cancel.
 inline constexpr double kNegligible = 1e-9;
@@ -81,6 +80,10 @@ std::optional<BeamAnalysis> analyseBeam(const BeamModel& beam);
 // beam. A position within kSameSection of the length of a control section is that section.
 BeamSection sectionAt(const BeamAnalysis& beam, double x);
 
+// The positions the loads stand at, as typed (typedPositions): forces, couples and the starts
+// of distributed loads, then the ends of distributed loads.
+std::vector<double> loadPositions(const MemberLoads& loads, double length);
+
 struct ShaftModel {
     double length = 0;
     std::vector<Couple> couples;
@@ -96,6 +99,9 @@ struct ShaftAnalysis {
     std::vector<TorqueSection> sections;
     Range torqueRange;
 };
+
+// The positions the shaft's couples and distributed couples stand at, as typed.
+std::vector<double> loadPositions(const ShaftModel& shaft);
 
 // Control sections: both ends, every couple, both ends of every distributed couple, each if
 // it lies on the shaft. Nothing when the length is not positive or a value is out of range.

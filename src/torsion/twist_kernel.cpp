@@ -23,9 +23,15 @@ std::optional<ShaftTwist> shaftTwist(const TorqueLoads& loads, std::span<const d
                                      double modulus) {
     if (!(modulus > 0) || segments.size() < 3 || firstBadSegment(segments) != 0)
         return std::nullopt;
-    std::vector<double> joints{0};
-    for (std::size_t i = 0; i + 2 < segments.size(); i += 3)
-        joints.push_back(joints.back() + segments[i]);
+    std::vector<double> lengths;
+    double total = 0;
+    for (std::size_t i = 0; i + 2 < segments.size(); i += 3) {
+        lengths.push_back(segments[i]);
+        total += segments[i];
+    }
+    // The joints stand where a load typed there stands.
+    const std::vector<double> joints =
+        segmentEnds(lengths, loadPositions(shaftModel(loads, total)));
     const double length = joints.back();
     const auto torque = analyseShaft(shaftModel(loads, length));
     if (!torque) return std::nullopt;
@@ -44,7 +50,7 @@ std::optional<ShaftTwist> shaftTwist(const TorqueLoads& loads, std::span<const d
         rates.push_back(t.pieces()[i] * (1 / stiffness));
     }
 
-    ShaftTwist twist{length, PiecewisePolynomial(t.breaks(), std::move(rates)).integral(0), {}};
+    ShaftTwist twist{length, joints, PiecewisePolynomial(t.breaks(), std::move(rates)).integral(0), {}};
     const Range r = range(twist.phi);
     if (!std::isfinite(r.largest.value) || !std::isfinite(r.smallest.value)) return std::nullopt;
     twist.largest = largerMagnitude(r);
@@ -61,18 +67,26 @@ bool coversShaft(double length, std::span<const ShaftSegment> segments) {
 std::optional<std::vector<SegmentResult>> checkSegments(const ShaftModel& loads,
                                                         std::span<const ShaftSegment> segments,
                                                         double modulus) {
+    // The steps stand where a load typed there stands, or at the shaft's typed length.
     ShaftModel shaft = loads;
     shaft.length = 0;
-    for (const ShaftSegment& s : segments)
-        shaft.length += std::max(0.0, s.length);
+    std::vector<double> lengths;
+    for (const ShaftSegment& s : segments) {
+        lengths.push_back(std::max(0.0, s.length));
+        shaft.length += lengths.back();
+    }
+    std::vector<double> typed = loadPositions(shaft);
+    typed.push_back(loads.length);
+    const std::vector<double> ends = segmentEnds(lengths, typed);
+    shaft.length = ends.back();
     const auto torque = analyseShaft(shaft);
     if (!torque) return std::nullopt;
     const double scale = std::max(std::fabs(torque->torqueRange.largest.value),
                                   std::fabs(torque->torqueRange.smallest.value));
     std::vector<SegmentResult> results;
-    double start = 0;
-    for (const ShaftSegment& s : segments) {
-        const double end = start + std::max(0.0, s.length);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const ShaftSegment& s = segments[i];
+        const double start = ends[i], end = ends[i + 1];
         const double ip = polarMoment(s.outer, s.inner);
         const double wp = ip * 2 / s.outer;
         const Range r = range(torque->torque, start, end);
@@ -81,7 +95,6 @@ std::optional<std::vector<SegmentResult>> checkSegments(const ShaftModel& loads,
         const double twist = modulus > 0 ? t / (modulus * 1e9 * ip) * 180 / std::numbers::pi : 0;
         results.push_back({start, end, ip, wp, t, t / wp / 1e6, twist});
         if (!std::isfinite(results.back().stress) || !std::isfinite(twist)) return std::nullopt;
-        start = end;
     }
     return results;
 }

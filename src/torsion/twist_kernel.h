@@ -13,7 +13,8 @@
 namespace dremlo {
 
 struct ShaftTwist {
-    double length = 0;       // sum of the segment lengths, m
+    double length = 0;          // sum of the segment lengths, m (the last joint)
+    std::vector<double> joints; // 0, the ends of the segments, as typed (segmentEnds)
     PiecewisePolynomial phi; // rad on [0, length]; a break at both ends, every joint, couple
                              // and end of a distributed couple on the shaft
     Extremum largest;        // largest |φ| with its position, the leftmost of equal ones

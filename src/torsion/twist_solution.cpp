@@ -23,9 +23,7 @@ double degrees(double radians) {
 Document twistSolution(const TorqueLoads& loads, std::span<const double> segments, double modulus) {
     const auto twist = shaftTwist(loads, segments, modulus);
     if (!twist) return notice(kTwistSolutionTitle, "计算结果超出数值范围，请检查载荷及截面尺寸！");
-    std::vector<double> joints{0};
-    for (std::size_t i = 0; i + 2 < segments.size(); i += 3)
-        joints.push_back(joints.back() + segments[i]);
+    const std::vector<double>& joints = twist->joints;
     const auto torque = analyseShaft(shaftModel(loads, twist->length));
     const PiecewisePolynomial t = torque->torque.refined(joints);
     const double g = modulus * 1e9;

@@ -128,6 +128,28 @@ TEST(TorqueKernel, SteppedShaftJudgesEachSegmentOnItsOwnSideOfAStep) {
     EXPECT_NEAR(redesignedDiameter(0.05, tau(1000, 0.05), 40, 1.0 / 3), 0.0503, 1e-4);
 }
 
+TEST(TorqueKernel, StepsAtSummedDecimalsStandWhereTheCoupleIsTyped) {
+    // Segments of 0.1, 0.2 and 0.3 m; the second step, 0.1 + 0.2 in binary, is the couple at
+    // 0.3: segment 2 carries nothing, segment 3 the 1000 N·m (79.58 MPa at D = 40 mm).
+    const ShaftModel loads{0.6, {{-1000, 0.3}, {1000, 0.6}}, {}};
+    const std::vector<ShaftSegment> segments{{0.1, 0.05, 0}, {0.2, 0.025, 0}, {0.3, 0.04, 0}};
+    const auto r = checkSegments(loads, segments, 80);
+    ASSERT_TRUE(r);
+    EXPECT_EQ((*r)[1].end, 0.3);
+    EXPECT_EQ((*r)[2].start, 0.3);
+    EXPECT_EQ((*r)[2].end, 0.6);
+    EXPECT_EQ((*r)[1].torque, 0);
+    EXPECT_EQ((*r)[2].torque, 1000);
+    EXPECT_EQ(criticalSegment(*r, &SegmentResult::stress), 2u);
+    EXPECT_NEAR((*r)[2].stress, 79.577, 0.001);
+    // The same with a distributed couple ending at the step and no couple there.
+    const ShaftModel spread{0.6, {{-1000, 0}, {1000, 0.6}}, {{1000 / 0.3, 0, 0.3}}};
+    const auto s = checkSegments(spread, segments, 80);
+    ASSERT_TRUE(s);
+    EXPECT_EQ((*s)[2].start, 0.3);
+    EXPECT_EQ((*s)[2].torque, 0);
+}
+
 TEST(TorqueKernel, SegmentsCoverTheShaftWithinTheSameSectionTolerance) {
     const std::vector<ShaftSegment> typed{{1.1, 0.05, 0}, {2.2, 0.05, 0}};
     EXPECT_TRUE(coversShaft(3.3, typed)); // 1.1 + 2.2 is not 3.3 in binary

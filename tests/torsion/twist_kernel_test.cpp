@@ -37,6 +37,18 @@ TEST(TwistKernel, CouplesTwistEachSegmentByItsOwnStiffness) {
     EXPECT_EQ(t->largest.x, 2);
 }
 
+TEST(TwistKernel, StretchesEndAtTypedPositionsNotAtTheirBinarySums) {
+    // Segments of 0.1, 0.2 and 0.3 m with couples at 0.3 and 0.6: no stretch of no length.
+    const std::vector<double> segments{0.1, 0.05, 0, 0.2, 0.025, 0, 0.3, 0.04, 0};
+    const std::vector<double> couples{-1000, 0.3, 1000, 0.6};
+    const auto t = shaftTwist({couples, {}}, segments, kG);
+    ASSERT_TRUE(t);
+    const std::vector<double> at{0, 0.1, 0.3, 0.6};
+    EXPECT_EQ(t->joints, at);
+    EXPECT_EQ(t->phi.breaks(), at);
+    EXPECT_EQ(t->length, 0.6);
+}
+
 TEST(TwistKernel, ADistributedCoupleTwistsQuadratically) {
     // 200 N·m/m from 0.5 m over 2 m on a solid shaft 3 m long: T = 200 (x - 0.5) inside.
     const std::vector<double> solid{3, 0.05, 0};

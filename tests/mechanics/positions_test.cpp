@@ -1,0 +1,57 @@
+#include "mechanics/positions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace dremlo {
+namespace {
+
+TEST(Positions, SumsOfTypedLengthsEndWhereATypedPositionStands) {
+    struct Case {
+        const char* name;
+        std::vector<double> lengths, typed, ends;
+    };
+    const Case cases[] = {
+        // 0.1 + 0.2 is 0.30000000000000004; the sum goes on from 0.3, so 0.6 is exact too.
+        {"decimal steps at typed couples", {0.1, 0.2, 0.3}, {0.3, 0.6}, {0, 0.1, 0.3, 0.6}},
+        {"no typed position near: the sum", {0.1, 0.2}, {0.5}, {0, 0.1, 0.1 + 0.2}},
+        {"a typed position beyond the tolerance is another", {1, 1}, {2 + 1e-6}, {0, 1, 2}},
+        {"the first typed one within reach wins", {1.1, 2.2}, {3.3, 3.3 + 1e-12}, {0, 1.1, 3.3}},
+        {"a segment of no length", {0.1, 0, 0.2}, {0.3}, {0, 0.1, 0.1, 0.3}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(segmentEnds(c.lengths, c.typed), c.ends) << c.name;
+}
+
+TEST(Positions, ReachedPositionsTakeTheTypedOnesBeforeThem) {
+    // A distributed load from 0.1 of length 0.2 ends at the force typed at 0.3; one ending
+    // nowhere near a typed position keeps its sum; nan and inf are no positions.
+    const std::vector<double> p =
+        typedPositions({0.3, 0.1, NAN}, std::vector<double>{0.1 + 0.2, 0.7 + 0.1, INFINITY}, 1);
+    EXPECT_EQ(p, (std::vector<double>{0.3, 0.1, 0.3, 0.7 + 0.1}));
+    EXPECT_EQ(positionAsTyped(0.1 + 0.2, p, 0), 0.1 + 0.2); // no length: nothing is near
+}
+
+TEST(Positions, APositionFallsInTheSegmentItStartsOrLiesIn) {
+    const std::vector<double> ends = segmentEnds(std::vector<double>{0.1, 0.2, 0, 0.3},
+                                                 std::vector<double>{0.3, 0.6});
+    struct Case {
+        double x;
+        std::optional<std::size_t> segment;
+    };
+    const Case cases[] = {
+        {0, 0},       {0.05, 0},         {0.1, 1},   {0.1 - 1e-12, 1}, {0.2, 1},
+        {0.3, 3},     {0.1 + 0.2, 3},    {0.45, 3},  {0.6, 3},         {0.6 + 1e-12, 3},
+        {-0.01, {}},  {0.61, {}},        {NAN, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(segmentOf(ends, c.x), c.segment) << c.x;
+    EXPECT_EQ(segmentOf(std::vector<double>{0, 0}, 0), std::nullopt);
+    EXPECT_EQ(segmentOf(std::vector<double>{0}, 0), std::nullopt);
+}
+
+} // namespace
+} // namespace dremlo
