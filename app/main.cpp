@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QSettings>
+#include <QWidget>
 
 #include <clocale>
 #include <cstdio>
@@ -89,6 +91,22 @@ void saveLanguage(dremlo::Language language) {
     QSettings().setValue(kLanguageKey, language == dremlo::Language::Chinese ? "zh" : "en");
 }
 
+// The main window: at first nine tenths of the screen, then as the student left it.
+constexpr const char* kWindowKey = "mainWindow";
+
+void placeMainWindow(QWidget& window) {
+    if (window.restoreGeometry(QSettings().value(kWindowKey).toByteArray())) return;
+    if (const QScreen* screen = window.screen()) {
+        const QRect area = screen->availableGeometry();
+        window.resize(area.size() * 0.9);
+        window.move(area.center() - window.rect().center());
+    }
+}
+
+void keepMainWindow(QWidget& window) {
+    if (dremlo::settingsWritable()) QSettings().setValue(kWindowKey, window.saveGeometry());
+}
+
 int run(int argc, char* argv[]) {
     // Answered before Qt looks for a display, so that they work anywhere.
     const CommandLine line = parseCommandLine(argc, argv);
@@ -124,6 +142,8 @@ int run(int argc, char* argv[]) {
     dremlo::Application app(services);
     dremlo::QtView view(app);
     view.languageChosen = saveLanguage;
+    view.mainWindowShown = placeMainWindow;
+    view.mainWindowClosing = keepMainWindow;
     dremlo::QtOutputs outputs(services.language);
     QApplication::setWindowIcon(dremlo::resourceIcon("icons/dremlo.png"));
     dremlo::registerForms(app, state, &outputs);

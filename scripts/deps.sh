@@ -11,6 +11,7 @@ packages=(
   fonts-arphic-uming      # stands in for "宋体"
   fonts-arphic-ukai       # stands in for "隶书"
   fonts-wqy-microhei      # the sans face of menus, title bars, message boxes and input boxes
+  fonts-dejavu-core       # Latin letters and digits in forms, pictures and reports: l, 1 and I differ
   libgtest-dev            # unit and form tests
   libbenchmark-dev        # benchmarks
   nlohmann-json3-dev      # problem files (JSON)

@@ -305,6 +305,13 @@ class Runner {
         throw ScriptError{"unknown property or variable: " + form.name() + "." + property};
     }
 
+    // A text of several lines: "N lines", then its lines.
+    static std::string linesOf(const std::string& text) {
+        if (text.empty()) return "0 lines";
+        const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+        return std::to_string(lines) + " lines\n" + text;
+    }
+
     std::string controlProperty(const Control& c, const std::string& property) {
         if (property == "Caption") return c.caption();
         if (property == "Enabled") return boolText(c.enabled());
@@ -315,6 +322,7 @@ class Runner {
         if (property == "Height") return shortest(c.height());
         if (property == "Tag") return c.tag();
         if (property == "ForeColor") return colorText(c.foreColor());
+        if (property == "ToolTip") return linesOf(c.toolTip ? c.toolTip() : "");
         if (property == "Text") {
             if (c.kind() == ControlKind::TextBox) return static_cast<const TextBox&>(c).text();
             if (c.kind() == ControlKind::ComboBox) return static_cast<const ComboBox&>(c).text();

@@ -72,7 +72,7 @@ void drawShearFrame(PictureBox& picture) {
     drawDiagramFrame(picture, kWideDiagram, "N", 2);
 }
 void drawMomentFrame(PictureBox& picture) {
-    drawDiagramFrame(picture, kWideDiagram, "Nm", 0.5f);
+    drawDiagramFrame(picture, kWideDiagram, "N·m", 0.5f);
 }
 
 DrawnBending drawnFrom(const BeamDrawing& beam) {

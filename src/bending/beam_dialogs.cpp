@@ -29,6 +29,10 @@ void BeamLoadDialog::Form_Load() {
     markReactionsStale();
 }
 
+CommandButton* BeamLoadDialog::calculationButton() {
+    return &calculator().jsCom;
+}
+
 void BeamLoadDialog::confirmed() {
     markReactionsStale();
     calculator().jsCom.setEnabled(true);

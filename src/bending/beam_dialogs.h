@@ -28,6 +28,7 @@ class BeamLoadDialog : public RowEntryDialog {
     xblnlfrm& calculator();
     std::string countText() override;
     void confirmed() override;
+    CommandButton* calculationButton() override;
     void afterNext() override;
     void discarded() override;
 

@@ -20,6 +20,10 @@ std::string IndeterminateLoadDialog::countText() {
     return countBox_(calculator()).text();
 }
 
+CommandButton* IndeterminateLoadDialog::calculationButton() {
+    return &calculator().jsCom;
+}
+
 void IndeterminateLoadDialog::confirmed() {
     calculator().jsCom.setEnabled(true);
 }

@@ -20,6 +20,7 @@ class IndeterminateLoadDialog : public RowEntryDialog {
 
     std::string countText() override;
     void confirmed() override;
+    CommandButton* calculationButton() override;
 
   private:
     cjlfrm& calculator();

@@ -1,5 +1,6 @@
 #include "bending/cjlfrm.h"
 
+#include "entry/load_list.h"
 #include "bending/exact_diagram.h"
 #include "bending/indeterminate_solution.h"
 #include "entry/count_box.h"
@@ -124,6 +125,17 @@ cjlfrm::cjlfrm(Application& app, SharedState& state)
         button->setEnabled(false);
         button->onClick = [this, form = dialog] { this->app().form(form).show(); };
     }
+    // What the dialogs hold, on their buttons.
+    const auto& s = state_.cjl;
+    jzCom.toolTip = [this, &s] {
+        return pointLoadList(s.cjlLoadTab, s.cjlLoadSet, leadingValue(jzText.text()), "N");
+    };
+    jbCom.toolTip = [this, &s] {
+        return stretchLoadList(s.cjlDistTab, s.cjlDistSet, leadingValue(jbText.text()), "N/m");
+    };
+    jlCom.toolTip = [this, &s] {
+        return pointLoadList(s.cjlCoupleTab, s.cjlCoupleSet, leadingValue(jlText.text()), "N·m");
+    };
 
     for (PictureBox* picture : {&jlPicture, &wjPicture, &ndPicture})
         picture->setBackColor(kInactiveBorder);
@@ -246,7 +258,7 @@ void cjlfrm::jsCom_Click() {
     showReactions(*solved);
     const double length = beamLength(*current.beam);
     drawExactCurve(jlPicture, "N", {a.shear, a.shearRange, length, 1, true});
-    drawExactCurve(wjPicture, "Nm", {a.moment, a.momentRange, length, 1, true});
+    drawExactCurve(wjPicture, "N·m", {a.moment, a.momentRange, length, 1, true});
     if (const auto ei = rigidity())
         showDeflection(*solved, *ei);
     else

@@ -1,5 +1,6 @@
 #include "bending/xblnlfrm.h"
 
+#include "entry/load_list.h"
 #include "bending/beam_solution.h"
 #include "entry/count_box.h"
 #include "platform/application.h"
@@ -158,6 +159,17 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
         button->setEnabled(false);
         button->onClick = opens(form);
     }
+    // What the dialogs hold, on their buttons.
+    const auto& s = state_.xbl;
+    jbcom.toolTip = [this, &s] {
+        return pointLoadList(s.xblLoadTab, s.xblLoadSet, countOf(jzzhText), "N");
+    };
+    glcom.toolTip = [this, &s] {
+        return stretchLoadList(s.xblDistTab, s.xblDistSet, countOf(jbzhText), "N/m");
+    };
+    jzcom.toolTip = [this, &s] {
+        return pointLoadList(s.xblCoupleTab, s.xblCoupleSet, countOf(jzlotext), "N·m");
+    };
 
     Frame2.setCaption("截面选择");
     for (int i : {0, 1}) {

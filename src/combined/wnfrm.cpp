@@ -69,7 +69,7 @@ wnfrm::wnfrm(Application& app, SharedState& state)
         float left, top;
     };
     const PictureLabel pictureLabels[] = {{"m", 5640, 1200}, {"0", 113, 1200}, {"", 5400, 1320},
-                                          {"Nm", 360, 0},    {"", 360, 360},   {"", 0, 0}};
+                                          {"N·m", 360, 0},    {"", 360, 360},   {"", 0, 0}};
     for (int i = 0; i < 6; ++i) {
         const PictureLabel& p = pictureLabels[i];
         auto& label = add<Label>("Label2", i, p.left, p.top, 600, 240, &nzPicture);

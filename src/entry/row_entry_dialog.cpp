@@ -27,8 +27,15 @@ void RowEntryDialog::bindEntry(const Entry& entry) {
 
 void RowEntryDialog::showRow() {
     const int loads = table().rows() - extraRows();
-    rowLabel_->setCaption("输入第" + std::to_string(std::min(rowCounter_ + 1, loads)) + "个，共" +
-                          std::to_string(loads) + "个");
+    const int k = std::min(rowCounter_ + 1, loads);
+    rowLabel_->setCaption("输入第" + std::to_string(k) + "个，共" + std::to_string(loads) + "个");
+    // A row entered before shows its values; a new row, or one of zeros, empty boxes.
+    bool stored = false;
+    if (reviewing_ && table().hasRow(k))
+        for (std::size_t c = 0; c < entry_.inputs.size(); ++c)
+            stored = stored || table()(k, static_cast<int>(c) + 1) != 0;
+    for (std::size_t c = 0; c < entry_.inputs.size(); ++c)
+        entry_.inputs[c]->setText(stored ? shortestText(table()(k, static_cast<int>(c) + 1)) : "");
 }
 
 Label& RowEntryDialog::addCaption(int index, const std::string& text, float left, float top,
@@ -56,10 +63,19 @@ CommandButton& RowEntryDialog::addButton(const char* name, const char* caption, 
 
 void RowEntryDialog::Form_Load() {
     rowCounter_ = 0;
-    // The table gets the count, a whole number rounded, and the extra rows.
+    before_ = table();
+    reviewing_ = *entry_.flag && !before_.empty();
+    // The table gets the count, a whole number rounded, and the extra rows; the loads entered
+    // before stay in the rows the new count still has.
     const int extra = extraRows();
     const auto count = strictNumber(countText());
     table().size(count ? roundHalfEven(*count + extra) : 0);
+    if (reviewing_) {
+        const int rows = std::min(before_.rows(), table().rows()) - extra;
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= table().columns(); ++c)
+                table()(r, c) = before_(r, c);
+    }
     if (table().empty()) {
         // Nothing can be entered into a table of no rows: say so, with the counts that fit
         // the table, and close again.
@@ -109,10 +125,8 @@ bool RowEntryDialog::storeNextRow() {
 void RowEntryDialog::nextCom_Click() {
     if (!storeNextRow()) return;
     afterNext();
-    for (TextBox* box : entry_.inputs)
-        box->setText("");
-    entry_.inputs.front()->setFocus(); // the next row starts with its first box
     showRow();
+    entry_.inputs.front()->setFocus(); // the next row starts with its first box
     const int k = rowCounter_;
     // The last row is stored by "确定"; never step past the table either.
     if (leadingValue(countText()) - 1 == k || k + 1 >= table().rows())
@@ -123,11 +137,17 @@ void RowEntryDialog::okCom_Click() {
     if (!storeLastRow()) return;
     *entry_.flag = true;
     confirmed();
+    CommandButton* next = calculationButton();
     unload();
+    if (next && next->form().live() && next->form().visible()) {
+        next->form().show(); // to the front, where the focus can go
+        next->setFocus();
+    }
 }
 
 void RowEntryDialog::cancel_Click() {
-    table().erase();
+    // The table as the dialog found it: 取消 never loses the loads entered before.
+    table() = before_;
     discarded();
     unload();
 }

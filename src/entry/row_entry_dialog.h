@@ -1,8 +1,10 @@
 #pragma once
 // The row-entry protocol that every load-entry dialog follows: opening sizes its table from the
-// calculator's count box, "下一个" stores a row and advances, "确定" stores the last row, raises
-// the table's flag and hands over to the calculator, "取消" erases the table. A dialog builds
-// its own controls and says which table, boxes and buttons take part.
+// calculator's count box, keeping the rows entered before and showing them row by row for the
+// student to review, "下一个" stores a row and advances, "确定" stores the last row, raises the
+// table's flag and hands over to the calculator, "取消" puts the table back as it was when the
+// dialog opened. A dialog builds its own controls and says which table, boxes and buttons take
+// part.
 
 #include "platform/form.h"
 #include "state/load_table.h"
@@ -50,6 +52,9 @@ class RowEntryDialog : public Form {
     virtual int extraRows() { return 0; }
     // "确定" after the flag is set: enable the calculator's buttons.
     virtual void confirmed() = 0;
+    // The button the keyboard focus goes to after "确定", so that Enter calculates and never
+    // opens the dialog again.
+    virtual CommandButton* calculationButton() { return nullptr; }
     // What "确定" stores; false keeps the dialog open and changes nothing.
     virtual bool storeLastRow() { return storeNextRow(); }
     // Why the dialog cannot take a row of these values, or nothing when it can.
@@ -61,7 +66,7 @@ class RowEntryDialog : public Form {
     virtual std::vector<double> rowValues() const { return inputValues(); }
     // After "下一个" stored its row.
     virtual void afterNext() {}
-    // After "取消" erased the table, before the dialog closes.
+    // After "取消" put the table back, before the dialog closes.
     virtual void discarded() {}
 
     // Building the dialog's controls. A caption label, its input box (1300 x 360) and its unit
@@ -89,10 +94,15 @@ class RowEntryDialog : public Form {
     std::vector<double> inputValues() const;
     std::int16_t rowCounter_ = 0;
 
+    // Whether the table held confirmed rows when the dialog opened: they are shown for review.
+    bool reviewing() const { return reviewing_; }
+
   private:
-    void showRow(); // "输入第2个，共3个"
+    void showRow(); // "输入第2个，共3个", with the row's stored values in the boxes
 
     Entry entry_{};
+    LoadTable before_{0}; // the table as the dialog found it, for "取消"
+    bool reviewing_ = false;
     Label* rowLabel_ = nullptr;
 };
 

@@ -104,10 +104,24 @@ void Control::dblClick() {
 }
 
 void TextBox::setText(const std::string& text) {
+    exact_.reset();
     if (text == text_) return;
     text_ = text;
     notify(Prop::Text);
     raise(onChange);
+}
+
+void TextBox::setValue(double exact) {
+    setText(plainText(single(exact)));
+    exact_ = exact;
+}
+
+std::optional<double> TextBox::number() const {
+    return exact_ ? exact_ : strictNumber(text_);
+}
+
+std::string TextBox::valueText() const {
+    return exact_ ? shortestText(*exact_) : text_;
 }
 
 void RichTextBox::setText(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,9 @@ class Control {
 
     std::function<void()> onClick;
     std::function<void()> onDblClick;
+    // The text shown when the pointer rests on the control, asked for afresh each time (so it
+    // never goes stale); empty shows nothing.
+    std::function<std::string()> toolTip;
 
     // Moves the keyboard focus here, where a view has one.
     void setFocus() { notify(Prop::Focus); }
@@ -163,8 +167,18 @@ class TextBox : public Control {
     void setText(const std::string& text);
     std::function<void()> onChange;
 
+    // A value the program fills in: shown to 7 significant digits, while the box holds the
+    // exact value until its text is set again (the student edits it), so that what is
+    // computed from the box equals what the value came from.
+    void setValue(double exact);
+    // The box as a number: the exact value it holds, else its whole text as a number.
+    std::optional<double> number() const;
+    // The box as a file keeps it: the exact value's shortest text, else the text.
+    std::string valueText() const;
+
   private:
     std::string text_;
+    std::optional<double> exact_;
 };
 
 // Read-only rich text (the HTML subset of Qt's rich text) that the user can scroll, select

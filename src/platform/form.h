@@ -7,6 +7,7 @@
 #include "platform/picture_box.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,6 +99,8 @@ class Form {
     // (or the button that has the focus), Escape the cancel button.
     std::vector<CommandButton*> defaultButtons;
     CommandButton* cancelButton = nullptr;
+    // Boxes whose Enter presses a button of their own, before the default buttons.
+    std::map<const TextBox*, CommandButton*> enterButtons;
 
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     Control* find(const std::string& name, int index = -1) const;

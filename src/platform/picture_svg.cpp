@@ -48,8 +48,8 @@ std::string textElement(double x, double y, const std::string& text, const Font&
     const double size = fontPixels(font);
     // The toolkit places a text by its top; SVG by its baseline.
     return "<text xml:space=\"preserve\" x=\"" + number(x, 2) + "\" y=\"" +
-           number(y + size * 0.88, 2) + "\" font-family=\"" + markupEscaped(font.name) +
-           ", AR PL UMing CN, serif\" font-size=\"" + number(size, 2) + "\"" +
+           number(y + size * 0.88, 2) + "\" font-family=\"DejaVu Serif, " +
+           markupEscaped(font.name) + ", AR PL UMing CN, serif\" font-size=\"" + number(size, 2) + "\"" +
            (font.bold ? " font-weight=\"bold\"" : "") + " fill=\"" + colorText(color) + "\">" +
            markupEscaped(text) + "</text>\n";
 }

@@ -186,12 +186,15 @@ TextPlaces placeTexts(const PictureBox& picture, int width, int height,
                        ? drawing.clear(cx, cy, tw, th) && shown.clear(cx, cy, tw, th)
                        : drawing.clearWithin(cx, cy, tw, th) && shown.clearWithin(cx, cy, tw, th);
         };
-        int dx = 0, dy = 0;
-        if (!free(x, y, false)) {
+        // A text reaching past the edge first comes inside, as far as it fits.
+        const int inX = tw <= width ? std::clamp(x, 0, width - tw) : x;
+        const int inY = th <= height ? std::clamp(y, 0, height - th) : y;
+        int dx = inX - x, dy = inY - y;
+        if (!free(inX, inY, dx != 0 || dy != 0)) {
             for (const auto& [mx, my] : moves())
-                if (free(x + mx, y + my, true)) {
-                    dx = mx;
-                    dy = my;
+                if (free(inX + mx, inY + my, true)) {
+                    dx = inX - x + mx;
+                    dy = inY - y + my;
                     break;
                 }
         }

@@ -1,8 +1,8 @@
 #pragma once
 // Where the texts of a picture are shown (on the screen, in SVG and in the report alike): each
-// keeps the place the form gave it unless it would lie over a line or point of the drawing or
-// over a text shown before it; then it moves the least it can to a place that is clear and
-// inside the picture. Texts printed into the picture come first, in drawing order, then the
+// keeps the place the form gave it unless it would reach past the picture's edge (then it comes
+// inside) or lie over a line or point of the drawing or over a text shown before it; then it
+// moves the least it can to a place that is clear and inside the picture. Texts printed into the picture come first, in drawing order, then the
 // labels the picture holds.
 
 #include "platform/picture_box.h"

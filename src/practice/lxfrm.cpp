@@ -94,6 +94,7 @@ lxfrm::lxfrm(Application& app)
     endcom.setCaption("退出");
     endcom.onClick = [this] { endcom_Click(); };
     defaultButtons = {&jcCom};
+    enterButtons[&xhText] = &ctCom; // a student number typed, Enter sets the exercise
     cancelButton = &endcom;
     updateButtons();
 }
@@ -167,6 +168,15 @@ void lxfrm::jcCom_Click() {
     }
     if (hintRow) tsLabel.setCaption(exercise_->asked[static_cast<std::size_t>(*hintRow)].hint);
     updateButtons();
+}
+
+// An answer taken back: its verdict goes with it, and the next one is judged afresh (what it
+// earned, the calculator's check, stays).
+void lxfrm::daText_Change(int index) {
+    const auto row = static_cast<std::size_t>(index);
+    if (row >= answers_.size() || answers_[row].closed || !blank(daText(index).text())) return;
+    answers_[row].checked.clear();
+    pjLabel(index).setCaption("");
 }
 
 void lxfrm::showVerdict(int row) {

@@ -71,7 +71,7 @@ void exportPicture(const PictureBox& picture, QWidget* parent, Language language
     };
     static const std::array<Choice, 4> kChoices{{
         {"PNG 图像 (*.png)", PictureFormat::Png, "png"},
-        {"PNG 图像，两倍分辨率 (*.png)", PictureFormat::Png2x, "png"},
+        {"PNG 图像，六倍大小 (*.png)", PictureFormat::PngLarge, "png"},
         {"SVG 矢量图 (*.svg)", PictureFormat::Svg, "svg"},
         {"PDF 文档 (*.pdf)", PictureFormat::Pdf, "pdf"},
     }};
@@ -102,7 +102,7 @@ void exportPicture(const PictureBox& picture, QWidget* parent, Language language
 
 void copyPicture(const PictureBox& picture) {
     auto* data = new QMimeData;
-    data->setImageData(pictureImage(picture, 2));
+    data->setImageData(pictureImage(picture, 3));
     data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(pictureSvg(picture)));
     // The texts the picture shows: its labels and what was printed on it.
     QStringList texts;

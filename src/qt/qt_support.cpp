@@ -49,6 +49,10 @@ bool speakQtDialogs(Language language) {
         QCoreApplication::removeTranslator(translator);
         delete std::exchange(translator, nullptr);
     }
+    // Dates and the words of Qt's own dialogs (a file's type and date) follow the interface;
+    // the program's numbers never go through a locale.
+    QLocale::setDefault(language == Language::Chinese ? QLocale(QLocale::Chinese, QLocale::China)
+                                                      : QLocale(QLocale::English, QLocale::UnitedStates));
     if (language != Language::Chinese) return true; // Qt's own texts are English
     auto* loaded = new QTranslator;
     if (!loaded->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
@@ -62,7 +66,12 @@ bool speakQtDialogs(Language language) {
 }
 
 QFont toQFont(const Font& font) {
-    QFont out(toQString(font.name));
+    // Latin letters, digits and symbols from a face where l, 1 and I differ; the Chinese from
+    // the face the form names.
+    QFont out;
+    out.setFamilies({QStringLiteral("DejaVu Serif"), toQString(font.name)});
+    // No Latin ligatures: "fi" stays two letters, which a PDF's text gives back as typed.
+    out.setStyleStrategy(QFont::PreferNoShaping);
     out.setPointSizeF(font.size > 0 ? font.size : 10.5);
     out.setBold(font.bold);
     return out;

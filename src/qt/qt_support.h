@@ -37,7 +37,8 @@ inline QString toQString(const std::string& text) {
 
 // 0xBBGGRR to a colour; the stand-ins for system colours take the palette's.
 QColor toQColor(Color color);
-// "宋体" and "隶书" are served by the AR PL faces through Qt's family substitution.
+// "宋体" and "隶书" are served by the AR PL faces through Qt's family substitution; Latin
+// letters and digits come first from DejaVu Serif, where l, 1 and I differ.
 QFont toQFont(const Font& font);
 void installFontSubstitutes();
 // Menus, title bars, message boxes and input boxes speak in a clean CJK sans face, at the

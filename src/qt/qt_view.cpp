@@ -21,6 +21,8 @@
 #include <QSessionManager>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -155,18 +157,46 @@ class FitWhenFramed : public QObject {
     QWidget* window_;
 };
 
-// Scrolls the main window's client area so that a child opened partly outside it is seen,
-// its top-left corner first.
+// Shows a control's tooltip, asked of the model when the pointer rests on it.
+class AskedToolTip : public QObject {
+  public:
+    AskedToolTip(QWidget* widget, const Control& control) : QObject(widget), control_(control) {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return false;
+        const QString text = QString::fromStdString(control_.toolTip());
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, static_cast<QWidget*>(watched));
+        return true;
+    }
+
+  private:
+    const Control& control_;
+};
+
+// A child opened partly outside the main window's client area comes into it: moved up and to
+// the left as far as it fits, so that the windows already open stay where they are; only what
+// is larger than the area is reached by scrolling, its top-left corner first.
 void scrollIntoView(QMdiSubWindow* sub) {
     QMdiArea* area = sub->mdiArea();
     if (!area) return;
     const QRect view = area->viewport()->rect();
     const QRect g = sub->geometry();
+    const QPoint fitted(std::max(view.left(), std::min(g.left(), view.right() + 1 - g.width())),
+                        std::max(view.top(), std::min(g.top(), view.bottom() + 1 - g.height())));
+    if (fitted != g.topLeft()) sub->move(fitted);
+    const QRect at = sub->geometry();
     const auto shift = [](QScrollBar* bar, int beyond, int room) {
         if (beyond > 0) bar->setValue(bar->value() + std::min(beyond, std::max(room, 0)));
     };
-    shift(area->horizontalScrollBar(), g.right() - view.right(), g.left() - view.left());
-    shift(area->verticalScrollBar(), g.bottom() - view.bottom(), g.top() - view.top());
+    shift(area->horizontalScrollBar(), at.right() - view.right(), at.left() - view.left());
+    shift(area->verticalScrollBar(), at.bottom() - view.bottom(), at.top() - view.top());
 }
 
 bool focusable(const Control& control) {
@@ -383,13 +413,14 @@ void QtView::userEvent(const FormView& view, const std::function<void()>& event)
 }
 
 bool QtView::closeRequested(const FormRef& view) {
+    if (view->mdiArea && mainWindowClosing) mainWindowClosing(*view->window);
     if (quitting_) return true;
     userEvent(*view, [view] { view->form->unload(); });
     return false;
 }
 
-// Enter presses the focused command button, else the first enabled default button; Escape
-// the cancel button.
+// Enter presses the focused command button or the focused box's own button, else the first
+// enabled default button; Escape the cancel button.
 bool QtView::pressKey(const FormView& view, int key) {
     if (!view.form) return false;
     const Form& form = *view.form;
@@ -398,9 +429,14 @@ bool QtView::pressKey(const FormView& view, int key) {
         target = form.cancelButton;
     } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         const QWidget* focus = QApplication::focusWidget();
-        for (const auto& cv : view.controls)
-            if (cv->widget == focus && cv->control->kind() == ControlKind::CommandButton)
+        for (const auto& cv : view.controls) {
+            if (cv->widget != focus) continue;
+            if (cv->control->kind() == ControlKind::CommandButton)
                 target = static_cast<CommandButton*>(cv->control);
+            if (const auto it = form.enterButtons.find(static_cast<const TextBox*>(cv->control));
+                cv->control->kind() == ControlKind::TextBox && it != form.enterButtons.end())
+                target = it->second;
+        }
         for (CommandButton* button : form.defaultButtons)
             if (!target && button->reachable()) target = button;
     }
@@ -697,6 +733,7 @@ void QtView::showForm(FormView& view) {
         orderTabs(view);
         nameControls(view);
     }
+    if (view.mdiArea && view.window->isHidden() && mainWindowShown) mainWindowShown(*view.window);
     auto* sub = qobject_cast<QMdiSubWindow*>(view.window);
     // Taken before showing: the area activates a window it shows.
     if (QMdiSubWindow* active = sub ? sub->mdiArea()->activeSubWindow() : nullptr; active != sub)
@@ -808,6 +845,7 @@ QtView::ControlView& QtView::ensureControl(const FormRef& view, Control& control
         cv.widget = createWidget(view, control, parent);
         cv.widget->setObjectName(toQString(control.ref()));
         if (isLightweight(control)) keepUnderWindowed(cv.widget);
+        if (control.toolTip) new AskedToolTip(cv.widget, control);
     }
     applyAll(cv);
     return cv;

@@ -33,6 +33,9 @@ class QtView : public ViewObserver {
 
     // Called after the student chose a language in the program, to remember it.
     std::function<void(Language)> languageChosen;
+    // The main window before it is first shown, and as the student closes it: the program
+    // keeps its size and place between runs.
+    std::function<void(QWidget&)> mainWindowShown, mainWindowClosing;
     void arrange(Arrangement how) override;
 
     // The window showing a loaded form (main window, MDI sub-window or top-level screen) and

@@ -425,7 +425,7 @@ std::optional<QString> writePicture(const PictureBox& picture, PictureFormat for
             pdf.setPageMargins({});
             QPainter painter(&pdf);
             renderer.render(&painter);
-        } else if (!pictureImage(picture, format == PictureFormat::Png2x ? 2 : 1)
+        } else if (!pictureImage(picture, format == PictureFormat::PngLarge ? 6 : 3)
                         .save(&buffer, "PNG")) {
             return QStringLiteral("无法写入PNG图像。");
         }

@@ -75,7 +75,9 @@ std::optional<QString> writeExerciseSet(practice::ExerciseSet& set, const QStrin
 // Writes the report as PDF or HTML by the path's extension; the reason on failure.
 std::optional<QString> writeReport(const CalculationReport& report, const QString& path);
 
-enum class PictureFormat { Png, Png2x, Svg, Pdf };
+// PNG at three times the picture's size on screen, sharp on paper and on a projector, or six
+// times for a poster.
+enum class PictureFormat { Png, PngLarge, Svg, Pdf };
 QImage pictureImage(const PictureBox& picture, qreal scale);
 std::optional<QString> writePicture(const PictureBox& picture, PictureFormat format,
                                     const QString& path);

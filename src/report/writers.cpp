@@ -223,6 +223,57 @@ std::string rich(const std::string& text) {
     return formatted(markupEscaped(text), true);
 }
 
+// The variables of a formula's symbols in italic, as a textbook sets them: every Latin letter
+// outside markup, but not the words that stay upright (max in τmax, sin, sqrt).
+std::string variablesItalic(const std::string& html) {
+    static const char* const upright[] = {"arctan", "sqrt", "max", "min", "sin", "cos",
+                                          "tan", "exp", "log", "ln", "lg", "cr"};
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    std::string out;
+    bool open = false;
+    const auto close = [&] {
+        if (open) out += "</i>";
+        open = false;
+    };
+    for (std::size_t i = 0; i < html.size();) {
+        const char c = html[i];
+        if (c == '<' || c == '&') { // a tag or an entity passes whole
+            const std::size_t end = html.find(c == '<' ? '>' : ';', i);
+            const std::size_t next = end == std::string::npos ? html.size() : end + 1;
+            close();
+            out.append(html, i, next - i);
+            i = next;
+            continue;
+        }
+        if (!letter(c)) {
+            close();
+            out += c;
+            ++i;
+            continue;
+        }
+        // An upright word ends the letters (Tmax: T, then max).
+        std::string_view word;
+        for (std::string_view w : upright)
+            if (std::string_view(html).substr(i, w.size()) == w &&
+                (i + w.size() >= html.size() || !letter(html[i + w.size()]))) {
+                word = w;
+                break;
+            }
+        if (!word.empty()) {
+            close();
+            out += word;
+            i += word.size();
+            continue;
+        }
+        if (!open) out += "<i>";
+        open = true;
+        out += c;
+        ++i;
+    }
+    close();
+    return out;
+}
+
 } // namespace
 
 std::string unitsBound(const std::string& text) {
@@ -261,7 +312,7 @@ std::string richText(const Document& document, int titleLevel) {
         } else if (const auto* p = std::get_if<Paragraph>(&block)) {
             html += "<p>" + rich(p->text) + "</p>";
         } else if (const auto* f = std::get_if<Formula>(&block)) {
-            html += "<p style=\"margin-left:24px\">" + rich(f->symbols);
+            html += "<p style=\"margin-left:24px\">" + variablesItalic(rich(f->symbols));
             if (!f->numbers.empty()) html += " = " + rich(f->numbers);
             if (!f->result.empty()) html += " = <b>" + rich(f->result) + "</b>";
             html += "</p>";

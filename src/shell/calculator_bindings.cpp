@@ -63,7 +63,7 @@ template <class F> class Bound final : public CalculatorBinding {
                 inputs[c.key] = c.names[static_cast<std::size_t>(index)];
         }
         for (std::size_t i = 0; i < fields_.size(); ++i)
-            if (const std::string& text = fields_[i].box(f).text(); !text.empty())
+            if (const std::string text = fields_[i].box(f).valueText(); !text.empty())
                 inputs[schema().fields[i].key] = text;
         return inputs;
     }

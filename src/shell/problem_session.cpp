@@ -254,6 +254,14 @@ void ProblemSession::exportPictures() {
 }
 
 bool ProblemSession::exportSvg(const PictureBox& picture, const std::string& path) {
+    // The name says what the file holds: never SVG under another format's extension.
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension != ".svg") {
+        warn("无法导出图形“" + displayName(path) + "”：" + "这里只能导出矢量图，扩展名须为" + ".svg。");
+        return false;
+    }
     if (const auto error = writeFileAtomically(path, pictureSvg(picture))) {
         warn("无法导出图形“" + displayName(path) + "”：" + *error);
         return false;

@@ -62,7 +62,8 @@ class ProblemSession {
     void printReport(bool preview);
     // "导出练习题…": the template numbers, the student list and the PDF, each asked in turn.
     void exportExercises();
-    // Writes one picture as SVG to `path`; a failure is told in a message box.
+    // Writes one picture as SVG to `path`, which must end in ".svg"; a refusal or failure is told
+    // in a message box.
     bool exportSvg(const PictureBox& picture, const std::string& path);
 
     Problem current() const;

@@ -1,7 +1,7 @@
 #include "stress/stress_pictures.h"
 
 #include "platform/diagram.h"
-#include "stress/label_layout.h"
+#include "platform/label_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -131,7 +131,7 @@ ylfrm::Reading ylfrm::read() const {
         const bool blank = text.find_first_not_of(" \t\n") == std::string::npos;
         if (blank && boxes[i] == &xyText) break;
         if (blank) return {{}, symbol + "没有输入，请输入数值。"};
-        const std::optional<double> value = strictNumber(text);
+        const std::optional<double> value = boxes[i]->number();
         if (!value) return {{}, symbol + "不是数字，请重新输入。"};
         v[i] = *value;
         if (boxes[i] == &xyText) allowed = *value;
@@ -170,10 +170,10 @@ void ylfrm::jsCom_Click() {
 void ylfrm::openAt(const PointStress& point) {
     show();
     move(0, 0);
-    sxText.setText(shortestText(point.sigmaX));
-    syText.setText(shortestText(point.sigmaY));
-    txText.setText(shortestText(point.tauX));
-    xyText.setText(shortestText(point.allowed));
+    sxText.setValue(point.sigmaX);
+    syText.setValue(point.sigmaY);
+    txText.setValue(point.tauX);
+    xyText.setValue(point.allowed);
     jsCom.click();
 }
 

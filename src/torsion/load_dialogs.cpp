@@ -36,6 +36,10 @@ std::string TorsionLoadDialog::countText() {
     return countBox_(calculator()).text();
 }
 
+CommandButton* TorsionLoadDialog::calculationButton() {
+    return &calculator().jsCom;
+}
+
 void TorsionLoadDialog::confirmed() {
     calculator().jsCom.setEnabled(true);
     calculator().qdjhCom.setEnabled(true);
@@ -106,6 +110,8 @@ void glfrm::Form_Load() {
     Label1(1).setCaption(unit == "输入圆轴功率(千瓦)" ? "kW" : "马力");
     showSpeed(true);
     RowEntryDialog::Form_Load();
+    // Powers shown again for review come with the speed they were converted at.
+    if (reviewing() && state_.nznl.nzSpeed != 0) zsText.setText(shortestText(state_.nznl.nzSpeed));
 }
 
 // The speed is typed once, with the first power.

@@ -20,6 +20,7 @@ class TorsionLoadDialog : public RowEntryDialog {
     nznlfrm& calculator();
     std::string countText() override;
     void confirmed() override;
+    CommandButton* calculationButton() override;
 
     SharedState& state_;
 

@@ -1,5 +1,6 @@
 #include "torsion/nznlfrm.h"
 
+#include "entry/load_list.h"
 #include "entry/count_box.h"
 #include "platform/application.h"
 #include "platform/convert.h"
@@ -89,7 +90,7 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
         float left, top;
     };
     const PictureLabel labels[] = {{"m", 7597, 2381}, {"0", 120, 2160}, {"", 5499, 2381},
-                                   {"Nm", 360, 0},    {"", 1680, 480},  {"", 1440, 1320}};
+                                   {"N·m", 360, 0},    {"", 1680, 480},  {"", 1440, 1320}};
     for (int i = 0; i < 6; ++i) {
         auto& label = add<Label>("Label2", i, labels[i].left, labels[i].top, 600, 240, &nzPicture);
         label.setCaption(labels[i].text);
@@ -109,6 +110,14 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
     glcom.onClick = [this] { glcom_Click(); };
     jbcom.onClick = [this] { jbcom_Click(); };
     qdjhCom.onClick = [this] { qdjhCom_Click(); };
+    // What the dialogs hold, on their buttons; powers show the couples they were converted to.
+    const auto& s = state_.nznl;
+    jzcom.toolTip = glcom.toolTip = [this, &s] {
+        return pointLoadList(s.nzCoupleTab, s.nzCoupleSet, leadingValue(jzText.text()), "N·m");
+    };
+    jbcom.toolTip = [this, &s] {
+        return stretchLoadList(s.nzDistTab, s.nzDistSet, leadingValue(jbText.text()), "N·m/m");
+    };
 }
 
 void nznlfrm::Form_Load() {

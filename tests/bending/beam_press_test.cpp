@@ -122,10 +122,13 @@ TEST_F(BeamPress, ReactionsThatCannotBeComputedLeaveEverythingAsItWas) {
     type(calc().jzdText, "0");
     expectRefused("简支段长没有输入，无法计算支座反力！");
     type(calc().jzdText, "4");
-    // The table discarded with "取消": no rows for the reactions.
+    // "取消" keeps the loads; a count raised without entering them leaves no rows for the
+    // reactions.
     type(calc().jzzhText, "1");
     click(calc().jbcom);
     click(app.form<jzzhfrm>().cancelcom);
+    EXPECT_EQ(state.xbl.xblLoadTab(1, 1), 1000);
+    type(calc().jzzhText, "2");
     drawAll();
     EXPECT_EQ(lastMessage(), "msgbox 0 警告 | 集中载荷表与载荷个数不符，请重新输入集中载荷！");
 }

@@ -58,16 +58,17 @@ TEST_F(ExportTest, EachFormatIsWrittenAtItsSize) {
     const QString png = dir.filePath("t.png"), png2 = dir.filePath("t2.png"),
                   svg = dir.filePath("t.svg"), pdf = dir.filePath("t.pdf");
     EXPECT_FALSE(writePicture(picture(), PictureFormat::Png, png));
-    EXPECT_FALSE(writePicture(picture(), PictureFormat::Png2x, png2));
+    EXPECT_FALSE(writePicture(picture(), PictureFormat::PngLarge, png2));
     EXPECT_FALSE(writePicture(picture(), PictureFormat::Svg, svg));
     EXPECT_FALSE(writePicture(picture(), PictureFormat::Pdf, pdf));
-    EXPECT_EQ(QImage(png).size(), QSize(534, 309)); // 8003 x 4635 twips
-    EXPECT_EQ(QImage(png2).size(), QSize(1067, 618));
-    // The curve is there: a point every 5 pixels, about 62 pixels from the top.
+    // 8003 x 4635 twips, 534 x 309 pixels on the screen: three times that, or six.
+    EXPECT_EQ(QImage(png).size(), QSize(1601, 927));
+    EXPECT_EQ(QImage(png2).size(), QSize(3201, 1854));
+    // The curve is there: a point every 15 pixels, about 186 pixels from the top.
     const QImage image(png);
     int blue = 0;
-    for (int x = 190; x < 210; ++x)
-        for (int y = 55; y < 70; ++y)
+    for (int x = 570; x < 630; ++x)
+        for (int y = 165; y < 210; ++y)
             blue += image.pixelColor(x, y) == QColor(Qt::blue);
     EXPECT_GE(blue, 1);
 
@@ -97,7 +98,7 @@ TEST_F(ExportTest, EveryFormatWritesThroughALinkAndNeverOverAPipe) {
     const QString fifo = dir.filePath("pipe.png");
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     for (PictureFormat format :
-         {PictureFormat::Png, PictureFormat::Png2x, PictureFormat::Svg, PictureFormat::Pdf}) {
+         {PictureFormat::Png, PictureFormat::PngLarge, PictureFormat::Svg, PictureFormat::Pdf}) {
         const auto error = writePicture(picture(), format, fifo);
         ASSERT_TRUE(error);
         EXPECT_TRUE(error->contains("不是普通文件"));
@@ -120,7 +121,7 @@ TEST_F(ExportTest, CopyGivesThePictureItsSvgAndItsTexts) {
     copyPicture(picture());
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(1067, 618));
+    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(1601, 927)); // three times
     EXPECT_TRUE(data->data("image/svg+xml").startsWith("<?xml"));
     EXPECT_EQ(data->text(), "300");
 }

@@ -284,7 +284,7 @@ TEST_F(QtViewTest, PictureBoxPaintsItsDrawingIncrementallyAndClearsOnCls) {
 }
 
 // Enter presses "下一个" while it is enabled, then "确定"; after "下一个" the first box of the
-// next row has the focus; Escape presses "取消".
+// next row has the focus; after "确定" the calculator's computing button; Escape presses "取消".
 TEST_F(QtViewTest, EnterAndEscapePressTheDialogsButtons) {
     nznlfrm& torsion = openTorsion();
     typeInto(widgetOf<QLineEdit>(torsion.jzText), "2");
@@ -308,13 +308,18 @@ TEST_F(QtViewTest, EnterAndEscapePressTheDialogsButtons) {
     EXPECT_EQ(app.loaded("jzlofrm"), nullptr);
     EXPECT_TRUE(state.nznl.nzCoupleSet);
     EXPECT_EQ(state.nznl.nzCoupleTab(2, 1), 200);
+    // The focus is on the calculator's computing button: Enter calculates, and never opens
+    // the dialog again.
+    EXPECT_TRUE(widgetOf<QPushButton>(torsion.jsCom)->hasFocus());
 
+    // Opened again it shows the first row; Escape leaves the table as it was.
     QTest::mouseClick(widgetOf<QPushButton>(torsion.jzcom), Qt::LeftButton);
     settle();
+    EXPECT_EQ(widgetOf<QLineEdit>(app.loaded<jzlofrm>()->szText)->text(), "100");
     QTest::keyClick(widgetOf<QLineEdit>(app.loaded<jzlofrm>()->szText), Qt::Key_Escape);
     settle();
     EXPECT_EQ(app.loaded("jzlofrm"), nullptr);
-    EXPECT_TRUE(state.nznl.nzCoupleTab.empty());
+    EXPECT_EQ(state.nznl.nzCoupleTab(2, 1), 200);
 
     // In the calculator Escape is "退出".
     QTest::keyClick(widgetOf<QLineEdit>(torsion.zcText), Qt::Key_Escape);

@@ -59,6 +59,22 @@ TEST(Writers, PlainLinesLineUpAndRichTextEscapes) {
     EXPECT_NE(html.find("<thead><tr><th>x (m)</th><th>T左</th></tr></thead>"), std::string::npos);
 }
 
+// A formula's variables are italic, as a textbook sets them; upright words and markup are not.
+TEST(Writers, FormulaVariablesAreItalic) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"τ = T/Wp", "τ = <i>T</i>/<i>Wp</i>"},
+        {"Mmax = τmax × Wp", "<i>M</i>max = τmax × <i>Wp</i>"},
+        {"δ11 = l³/(3EI)", "δ11 = <i>l</i>³/(3<i>EI</i>)"},
+        {"σcr = π²E/λ²", "σcr = π²<i>E</i>/λ²"},
+        {"sqrt(a & b)", "sqrt(<i>a</i> &amp; <i>b</i>)"},
+    };
+    for (const auto& [symbols, italic] : cases) {
+        Document d;
+        d.formula(symbols, "", "");
+        EXPECT_NE(richText(d).find(italic), std::string::npos) << richText(d);
+    }
+}
+
 TEST(Writers, UnitsStayWithTheirValues) {
     const std::string nbsp = "&nbsp;", joiner = "&#8288;";
     const std::pair<std::string, std::string> cases[] = {

@@ -528,11 +528,17 @@ TEST_F(ProblemSessionTest, SvgOfADiagramCarriesItsCurveFramesAndLabels) {
     EXPECT_EQ(d.find("h1v1"), std::string::npos);
     EXPECT_NE(svg.find("<path fill=\"none\" stroke=\"#FF0000\" d=\"M"), std::string::npos);
     EXPECT_NE(svg.find(">300</text>"), std::string::npos);
-    EXPECT_NE(svg.find(">Nm</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">N·m</text>"), std::string::npos);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
     EXPECT_TRUE(session().exportSvg(picture, path("torque.svg")));
     EXPECT_FALSE(session().exportSvg(picture, path("none/torque.svg")));
     EXPECT_EQ(lastLine(), "msgbox 0 警告 | 无法导出图形“torque.svg”：文件夹不存在。");
+    // A name that promises another format is refused, and nothing is written.
+    for (const char* name : {"torque.png", "torque.PDF", "torque"}) {
+        EXPECT_FALSE(session().exportSvg(picture, path(name)));
+        EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
+    }
+    EXPECT_TRUE(session().exportSvg(picture, path("torque.SVG")));
 }
 
 } // namespace

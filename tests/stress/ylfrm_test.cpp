@@ -6,7 +6,7 @@
 #include "app_fixture.h"
 #include "combined/wnfrm.h"
 #include "shell/tavomdi.h"
-#include "stress/label_layout.h"
+#include "platform/label_layout.h"
 
 #include <cmath>
 #include <string>

@@ -67,6 +67,46 @@ TEST_F(LoadDialogs, EarlyConfirmLeavesZerosAndCancelStartsAgain) {
     EXPECT_EQ(rowsOf(state.nznl.nzCoupleTab), (std::vector<float>{0, 0, 0, 0}));
 }
 
+// Loads entered before come back for review row by row; "取消" leaves the table as it was; a
+// raised count keeps them and adds empty rows. The entry button lists them.
+TEST_F(LoadDialogs, OpenedAgainShowsTheRowsAndCancelKeepsThem) {
+    type(calc().jzText, "2");
+    click(calc().jzcom);
+    auto* dialog = &app.form<jzlofrm>();
+    type(dialog->szText, "100");
+    type(dialog->wzText, "1");
+    click(dialog->nextCom);
+    type(dialog->szText, "-50.5");
+    type(dialog->wzText, "3");
+    click(dialog->okCom);
+    EXPECT_EQ(calc().jzcom.toolTip(), "1: 100 N·m, x = 1 m\n2: -50.5 N·m, x = 3 m");
+
+    click(calc().jzcom);
+    dialog = &app.form<jzlofrm>();
+    EXPECT_EQ(dialog->find("rowLabel")->caption(), "输入第1个，共2个");
+    EXPECT_EQ(dialog->szText.text(), "100");
+    EXPECT_EQ(dialog->wzText.text(), "1");
+    type(dialog->szText, "999");
+    click(dialog->nextCom);
+    EXPECT_EQ(dialog->szText.text(), "-50.5");
+    EXPECT_EQ(dialog->wzText.text(), "3");
+    click(dialog->cancelcom);
+    EXPECT_EQ(rowsOf(state.nznl.nzCoupleTab), (std::vector<float>{100, 1, -50.5f, 3}));
+    EXPECT_TRUE(state.nznl.nzCoupleSet);
+
+    type(calc().jzText, "3");
+    click(calc().jzcom);
+    dialog = &app.form<jzlofrm>();
+    click(dialog->nextCom);
+    click(dialog->nextCom);
+    EXPECT_EQ(dialog->szText.text(), ""); // the new third row
+    type(dialog->szText, "7");
+    type(dialog->wzText, "4");
+    click(dialog->okCom);
+    EXPECT_EQ(rowsOf(state.nznl.nzCoupleTab), (std::vector<float>{100, 1, -50.5f, 3, 7, 4}));
+    EXPECT_EQ(calc().jbcom.toolTip(), ""); // nothing entered there
+}
+
 struct PowerCase {
     int listIndex;
     const char* power;

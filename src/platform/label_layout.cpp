@@ -1,4 +1,4 @@
-#include "stress/label_layout.h"
+#include "platform/label_layout.h"
 
 #include <algorithm>
 #include <array>
