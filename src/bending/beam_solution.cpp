@@ -13,17 +13,8 @@ std::string ordinal(std::size_t i) {
     return std::to_string(i + 1);
 }
 
-double loadScale(const BeamModel& beam, const BeamAnalysis& a) {
-    double scale = 0;
-    for (const Range* r : {&a.shearRange, &a.momentRange})
-        scale = std::max({scale, std::fabs(r->largest.value), std::fabs(r->smallest.value)});
-    for (const Force& f : beam.loads.forces)
-        scale = std::max(scale, std::fabs(f.p));
-    for (const Stretch& s : beam.loads.stretches)
-        scale = std::max(scale, std::fabs(s.w * s.length));
-    for (const Couple& c : beam.loads.couples)
-        scale = std::max(scale, std::fabs(c.c));
-    return scale;
+double loadScale(const BeamModel&, const BeamAnalysis& a) {
+    return std::max(a.shearScale, a.momentScale);
 }
 
 // Q(x) and M(x) on the stretch around `mid`, term by term with the student's numbers: from

@@ -803,9 +803,9 @@ bool cantileverDeflection(VariantRng& r, Exercise& e) {
               datum("q", beam.loads.stretches[0].w / kKilo, "kN/m"), datum("l", l, "m"),
               datum("AC", c, "m"), datum("E", kSteelModulus, "GPa"), datum("I", inertia, "cm⁴")},
              "挠度向上为正，转角逆时针为正。");
-    ask(e, "θB", "rad", d->slope(l), kHintSlope);
-    ask(e, "wB", "mm", d->deflection(l) * kKilo, kHintDeflection);
-    ask(e, "wC", "mm", d->deflection(c) * kKilo, kHintDeflection);
+    ask(e, "θB", "rad", d->slopeAt(l), kHintSlope);
+    ask(e, "wB", "mm", d->deflectionAt(l) * kKilo, kHintDeflection);
+    ask(e, "wC", "mm", d->deflectionAt(c) * kKilo, kHintDeflection);
     e.figure = beamFigure(beam, {"F", "q"}, {{0, "A"}, {c, "C"}, {l, "B"}});
     e.solution = [beam, inertia, l] {
         return deflectionSolution(beam, {kSteelModulus, inertia, l * kKilo / 250});
@@ -831,8 +831,8 @@ bool simpleDeflection(VariantRng& r, Exercise& e) {
              {datum("F", beam.loads.forces[0].p / kKilo, "kN"), datum("l", l, "m"),
               datum("AC", c, "m"), datum("E", kSteelModulus, "GPa"), datum("I", inertia, "cm⁴")},
              "挠度向上为正，转角逆时针为正；wmax为挠度绝对值的最大值。");
-    ask(e, "θA", "rad", d->slope(0), kHintSlope);
-    ask(e, "wC", "mm", d->deflection(c) * kKilo, kHintDeflection);
+    ask(e, "θA", "rad", d->slopeAt(0), kHintSlope);
+    ask(e, "wC", "mm", d->deflectionAt(c) * kKilo, kHintDeflection);
     ask(e, "wmax", "mm", std::fabs(d->largest.value) * kKilo, kHintLargestDeflection);
     ask(e, "x(wmax)", "m", d->largest.x, kHintLargestDeflection);
     e.figure = beamFigure(beam, {"F"}, {{0, "A"}, {c, "C"}, {l, "B"}});

@@ -19,8 +19,7 @@ std::string ordinal(std::size_t i) {
 
 // The largest magnitude among the loads and the torque: what "0" is measured against.
 double loadScale(const ShaftModel& shaft, const ShaftAnalysis& a) {
-    double scale =
-        std::max(std::fabs(a.torqueRange.largest.value), std::fabs(a.torqueRange.smallest.value));
+    double scale = a.torqueScale;
     for (const Couple& c : shaft.couples)
         scale = std::max(scale, std::fabs(c.c));
     for (const Stretch& s : shaft.stretches)
