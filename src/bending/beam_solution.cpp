@@ -141,13 +141,6 @@ const char* supportName(const BeamModel& beam) {
     return "简支梁。";
 }
 
-// A reaction that came out negative acts the other way round.
-void explainNegative(Document& d, const std::string& symbol, double value, bool couple,
-                     double scale) {
-    if (solutionNumber(value, scale) == "0" || value > 0) return;
-    d.paragraph(symbol + (couple ? "为负值，说明反力偶的实际转向与假设的逆时针方向相反，即为顺时针。"
-                                 : "为负值，说明反力的实际方向与假设的向上方向相反，即向下。"));
-}
 
 void reactions(Document& d, const BeamModel& beam, const BeamAnalysis& a, double scale) {
     const auto num = [scale](double v) { return solutionNumber(v, scale); };
@@ -380,6 +373,13 @@ Document beamSolution(const BeamModel& beam) {
     extreme("Mmax", a->momentRange.largest, "N·m", a->moment);
     extreme("Mmin", a->momentRange.smallest, "N·m", a->moment);
     return d;
+}
+
+void explainNegative(Document& d, const std::string& symbol, double value, bool couple,
+                     double scale) {
+    if (solutionNumber(value, scale) == "0" || value > 0) return;
+    d.paragraph(symbol + (couple ? "为负值，说明反力偶的实际转向与假设的逆时针方向相反，即为顺时针。"
+                                 : "为负值，说明反力的实际方向与假设的向上方向相反，即向下。"));
 }
 
 } // namespace dremlo

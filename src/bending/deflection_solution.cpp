@@ -121,9 +121,7 @@ Document deflectionSolution(const BeamModel& beam, const DeflectionInputs& in) {
     d.heading("五、最大挠度与刚度校核");
     const double largest = std::fabs(r->largest.value) * 1000;
     d.formula("|w|max", "", quantity(largest, "mm") + " (x = " + num(r->largest.x) + " m)");
-    d.paragraph("|w|max = " + quantity(largest, "mm") + (largest <= in.allowed ? " ≤ " : " > ") +
-                "[w] = " + quantity(in.allowed, "mm") + ": " +
-                (largest <= in.allowed ? "安全!" : "不安全!"));
+    d.paragraph(verdictLine("|w|max", largest, "[w]", in.allowed, "mm"));
     return d;
 }
 

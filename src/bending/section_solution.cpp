@@ -17,9 +17,7 @@ std::string n(double v) {
 
 void verdict(Document& d, const std::string& symbol, double stress, const std::string& allowed,
              double limit) {
-    d.paragraph(symbol + " = " + quantity(stress, "MPa") + (stress <= limit ? " ≤ " : " > ") +
-                allowed + " = " + quantity(limit, "MPa") + ": " +
-                (stress <= limit ? "安全!" : "不安全!"));
+    d.paragraph(verdictLine(symbol, stress, allowed, limit, "MPa"));
 }
 
 // σmax of a section symmetric about its neutral axis against the allowable that governs.

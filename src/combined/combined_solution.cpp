@@ -44,9 +44,9 @@ Document combinedSolution(const CombinedCheck& c) {
                   "√((" + n(m) + " × 1000)² + 0.75 × (" + n(t) + " × 1000)²) / " + n(w),
                   quantity(stress, "MPa"));
     d.heading("五、结论");
-    const bool safe = static_cast<float>(stress) <= static_cast<float>(c.allowed);
-    d.paragraph(std::string(third ? "σr3" : "σr4") + (safe ? " ≤ " : " > ") +
-                "[σ]: " + (safe ? "安全!" : "不安全!"));
+    // Judged as the window judges it, in 32 bits.
+    d.paragraph(verdictLine(third ? "σr3" : "σr4", static_cast<float>(stress), "[σ]",
+                            static_cast<float>(c.allowed), "MPa"));
     return d;
 }
 

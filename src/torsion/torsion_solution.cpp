@@ -154,8 +154,9 @@ void verdict(Document& d, const std::string& symbol, double worst, std::size_t s
     d.formula(symbol + "max", "",
               quantity(worst, unit) + " (" + "第" + ordinal(segment) + "段" + ")");
     d.formula("[" + allowedSymbol + "]", "", quantity(allowed, unit));
-    d.paragraph(symbol + "max" + (allowed >= worst ? " ≤ [" : " > [") + allowedSymbol + "]: " +
-                (allowed >= worst ? "安全!" : "不安全!"));
+    // Judged as the window judges it, in 32 bits.
+    d.paragraph(verdictLine(symbol + "max", static_cast<float>(worst), "[" + allowedSymbol + "]",
+                            static_cast<float>(allowed), unit));
 }
 
 // The outer diameter a failing segment needs by one check, or its own where it passes.
