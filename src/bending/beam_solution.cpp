@@ -277,6 +277,39 @@ std::string sideOf(const PiecewisePolynomial& f, const Extremum& e, double scale
     return std::fabs(e.value - left) <= std::fabs(e.value - right) ? " 左侧" : " 右侧";
 }
 
+// Every place where f reaches the extreme's value, "x = 0 m 和 x = 6 m": the sections where a
+// limit on the beam equals it, a stretch where f stays at it as one ("1 ≤ x ≤ 3 m"); the
+// extreme's own place when none is found.
+std::string placesOf(const PiecewisePolynomial& f, const Extremum& e, double scale) {
+    const auto& b = f.breaks();
+    const auto reaches = [&](double v) { return solutionNumber(v - e.value, scale) == "0"; };
+    const auto num = [scale](double v) { return solutionNumber(v, scale); };
+    std::vector<std::string> places;
+    double stretchFrom = 0;
+    bool inStretch = false;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const bool left = i > 0 && reaches(f.leftLimit(i));
+        const bool right = i + 1 < b.size() && reaches(f.rightLimit(i));
+        // A stretch held at the value from the break before: one place from there to here.
+        const bool held = i > 0 && left && f.pieces()[i - 1].degree() <= 0 && !places.empty() &&
+                          reaches(f.rightLimit(i - 1));
+        if (held) {
+            if (!inStretch) stretchFrom = b[i - 1];
+            inStretch = true;
+            places.back() = num(stretchFrom) + " ≤ x ≤ " + num(b[i]) + " m";
+            continue;
+        }
+        inStretch = false;
+        if (!left && !right) continue;
+        places.push_back("x = " + num(b[i]) + " m" + sideOf(f, {b[i], e.value}, scale));
+    }
+    if (places.empty()) return "x = " + num(e.x) + " m" + sideOf(f, e, scale);
+    std::string text;
+    for (const std::string& place : places)
+        text += (text.empty() ? "" : " 和 ") + place;
+    return text;
+}
+
 } // namespace
 
 Document beamSolution(const BeamModel& beam) {
@@ -364,9 +397,7 @@ Document beamSolution(const BeamModel& beam) {
     zeroShear(d, *a, scale);
     const auto extreme = [&](const std::string& symbol, const Extremum& e, const char* unit,
                              const PiecewisePolynomial& f) {
-        d.formula(symbol, "",
-                  quantity(e.value, unit, scale) + " (x = " + num(e.x) + " m" +
-                      sideOf(f, e, scale) + ")");
+        d.formula(symbol, "", quantity(e.value, unit, scale) + " (" + placesOf(f, e, scale) + ")");
     };
     extreme("Qmax", a->shearRange.largest, "N", a->shear);
     extreme("Qmin", a->shearRange.smallest, "N", a->shear);

@@ -641,6 +641,7 @@ constexpr CatalogueEntry kEntries[] = {
     {"为基本静定系在原载荷作用下的位移，由莫尔积分求得：",
      " is the basic system's displacement under the loads, by Mohr's integral:"},
     {"解补充方程", "Solving the compatibility equations"},
+    {"和", "and"},
     {"将各位移项代入变形协调条件：", "With the displacements put into the compatibility conditions:"},
     {"方程两边同乘以", "Both sides multiplied by "},
     {"，得补充方程：", ", the compatibility equations:"},
