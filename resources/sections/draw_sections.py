@@ -13,3 +13,8 @@ png('box.png',40,64,lambda x,y: rect(x,y,6,6,34,58) and not rect(x,y,11,11,29,53
 png('ring.png',64,64,lambda x,y: 15<=math.hypot(x-32,y-32)<=27)
 # I shape, 64 x 64: two flanges and a web.
 png('ishape.png',64,64,lambda x,y: rect(x,y,10,7,54,15) or rect(x,y,28,15,36,49) or rect(x,y,10,49,54,57))
+# Rolled I-beam, 64 x 64: narrow flanges thickening toward the web, as a profile of the tables.
+def rolled(x,y):
+    half=abs(y-32); flange=5+max(0,(32-abs(x-32))-4)/6
+    return (rect(x,y,16,6,48,58) and half>=26-flange) or rect(x,y,29,6,35,58)
+png('profile.png',64,64,rolled)

@@ -63,7 +63,7 @@ Document deflectionSolution(const BeamModel& beam, const DeflectionInputs& in) {
     d.formula("I", "", quantity(in.inertia, "cm⁴"));
     d.formula("EI", num(in.modulus) + "×10⁹ Pa × " + num(in.inertia) + "×10⁻⁸ m⁴",
               quantity(rigidity, "N·m²"));
-    d.formula("[w]", "", quantity(in.allowed, "mm"));
+    if (in.judged) d.formula("[w]", "", quantity(in.allowed, "mm"));
     d.paragraph("挠度以向上为正，转角以逆时针为正，弯矩取自梁内力计算。");
 
     d.heading("二、挠曲线近似微分方程及其积分");
@@ -118,9 +118,10 @@ Document deflectionSolution(const BeamModel& beam, const DeflectionInputs& in) {
             d.paragraph("在截面x = " + num(x) + " m处转角为零，挠度取得极值：w = " +
                         quantity(r->deflectionAt(x) * 1000, "mm", wScale * 1000));
 
-    d.heading("五、最大挠度与刚度校核");
+    d.heading(in.judged ? "五、最大挠度与刚度校核" : "五、最大挠度");
     const double largest = std::fabs(r->largest.value) * 1000;
     d.formula("|w|max", "", quantity(largest, "mm") + " (x = " + num(r->largest.x) + " m)");
+    if (!in.judged) return d;
     d.paragraph(verdictLine("|w|max", largest, "[w]", in.allowed, "mm"));
     return d;
 }

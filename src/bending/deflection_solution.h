@@ -13,6 +13,8 @@ inline constexpr const char* kDeflectionSolutionTitle = "挠度计算的解题�
 // E in GPa, I in cm⁴, the allowable deflection [w] in mm, as the form takes them.
 struct DeflectionInputs {
     double modulus = 0, inertia = 0, allowed = 0;
+    // False for an exercise that gives no allowable: the largest deflection, with no verdict.
+    bool judged = true;
 };
 
 Document deflectionSolution(const BeamModel& beam, const DeflectionInputs& inputs);

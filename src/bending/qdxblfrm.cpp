@@ -2,10 +2,12 @@
 
 #include "bending/section_solution.h"
 #include "bending/section_stress.h"
+#include "mechanics/profiles.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "solution/jtfrm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,6 +20,16 @@ constexpr const char* kNoRing = "请输入截面参数：D⁴－d⁴不能为0�
 constexpr const char* kNoThreeRectangles = "请输入截面参数：截面面积和惯性矩Iz不能为0。";
 constexpr const char* kNoDiagrams = "请先在弯曲计算中选择“全部截面”绘内力图，再作强度校核。";
 constexpr const char* kOutOfRange = "计算结果超出范围，请检查截面参数。";
+constexpr const char* kNoProfile = "请先选择工字钢型号。";
+constexpr const char* kNoAllowed = "请先输入许用应力[σ]和[τ]（须大于0），再选型。";
+constexpr const char* kNoneFits = "GB/T 706型钢表中没有满足强度条件的工字钢（最大为I63c）。";
+constexpr int kShapes = 4;
+
+// The I-beams the list offers, in the standard's order.
+const std::vector<const Profile*>& beams() {
+    static const std::vector<const Profile*> kBeams = profilesOf(ProfileKind::IBeam);
+    return kBeams;
+}
 
 } // namespace
 
@@ -37,20 +49,25 @@ struct Caption {
 } // namespace
 
 qdxblfrm::qdxblfrm(Application& app, SharedState& state)
-    : Form(app, kName, "强度校核", 7185, 7170), Frame1(add<Frame>("Frame1", 1080, 240, 3375, 1575)),
+    : Form(app, kName, "强度校核", 7185, 7170), Frame1(add<Frame>("Frame1", 240, 240, 4215, 1575)),
       Frame3(add<Frame>("Frame3", 480, 3360, 4935, 1455)),
+      xhCombo(add<ComboBox>("xhCombo", 900, 413, 1335, 405, &profileFrame())),
+      xxCom(add<CommandButton>("xxCom", 2520, 405, 975, 420, &Frame2(3))),
+      xxLabel(add<Label>("xxLabel", 195, 900, 4695, 300, &Frame2(3))),
       jhCom(add<CommandButton>("jhCom", 2280, 6480, 1215, 615)),
       endcom(add<CommandButton>("endcom", 3840, 6480, 1095, 615)),
       jtCom(add<CommandButton>("jtCom", 5400, 6480, 1215, 615)), state_(state) {
     icon = "icons/dremlo.png";
     Frame1.setCaption("选择截面");
-    const char* pictures[] = {"sections/box.png", "sections/ring.png", "sections/ishape.png"};
-    for (int i = 0; i < 3; ++i) {
+    const char* pictures[] = {"sections/box.png", "sections/ring.png", "sections/ishape.png",
+                              "sections/profile.png"};
+    for (int i = 0; i < kShapes; ++i) {
         auto& option = add<OptionButton>("Option1", i, 240 + 960.0f * i, 360, 1000, 1000, &Frame1);
         option.graphical = true;
         option.picture = pictures[i];
         option.onClick = [this, i] { Option1_Click(i); };
         Option1.add(option);
+        if (i == 3) continue; // made with its controls
         auto& frame = add<Frame>("Frame2", i, 500, 2000, 5055, 1335);
         frame.setCaption("截面参数");
         Frame2.add(frame);
@@ -102,6 +119,17 @@ qdxblfrm::qdxblfrm(Application& app, SharedState& state)
     boxes(gtext, "gtext", Frame2(2),
           {{500, 413}, {500, 773}, {2040, 413}, {2040, 773}, {3700, 413}, {3700, 773}});
     boxes(cltext, "cltext", Frame3, {{1425, 240}, {1425, 600}, {1425, 960}});
+    // The rolled I-beam: its list, "选型" and what it chose.
+    labels(Frame2(3), {{30, "型号", 195, 480}});
+    for (const Profile* p : beams())
+        xhCombo.items.push_back(p->designation);
+    xxCom.setCaption("选型");
+    xxCom.onClick = [this] {
+        xxCom_Click();
+        jtfrm::refresh(this->app(), kName, [this] { return solution(); });
+    };
+    xxLabel.transparent = true;
+    xxLabel.setForeColor(kDarkBlue);
     Frame3.setCaption("材料参数");
 
     for (int i = 0; i < 2; ++i) {
@@ -140,6 +168,13 @@ qdxblfrm::qdxblfrm(Application& app, SharedState& state)
     cancelButton = &endcom;
 }
 
+Frame& qdxblfrm::profileFrame() {
+    auto& frame = add<Frame>("Frame2", 3, 500, 2000, 5055, 1335);
+    frame.setCaption("截面参数");
+    Frame2.add(frame);
+    return frame;
+}
+
 void qdxblfrm::Form_Load() {
     move(4170, 2235);
     Frame2(0).setVisible(true);
@@ -147,7 +182,7 @@ void qdxblfrm::Form_Load() {
 }
 
 void qdxblfrm::Option1_Click(int) {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kShapes; ++i)
         Frame2(i).setVisible(Option1(i).value());
     hideResults(); // they belong to the other shape
 }
@@ -158,11 +193,16 @@ void qdxblfrm::hideResults() {
             label->setVisible(false);
 }
 
-void qdxblfrm::jhCom_Click() {
+int qdxblfrm::shape() const {
     int shape = 0;
-    while (shape < 3 && !Option1(shape).value())
+    while (shape < kShapes && !Option1(shape).value())
         ++shape;
-    if (shape == 3) return;
+    return shape;
+}
+
+void qdxblfrm::jhCom_Click() {
+    const int shape = this->shape();
+    if (shape == kShapes) return;
 
     const xblModule& beam = state_.xbl;
     // The moments exist only once the beam's diagrams have been drawn.
@@ -193,6 +233,13 @@ void qdxblfrm::jhCom_Click() {
         else
             tau = section::ringShear(shear, D, d);
         missing = kNoRing;
+    } else if (shape == 3) {
+        const int index = xhCombo.listIndex();
+        if (index < 0 || index >= static_cast<int>(beams().size())) return warn(kNoProfile);
+        const Profile& p = *beams()[static_cast<std::size_t>(index)];
+        results.push_back({kNormal, section::profileBending(moment, p.Wx), normal});
+        results.push_back({kShear, section::profileShear(shear, p.d, p.IxSx), 2});
+        missing = kOutOfRange;
     } else {
         const section::ThreeRectangles s{value(gtext, 0), value(gtext, 1), value(gtext, 2),
                                          value(gtext, 3), value(gtext, 4), value(gtext, 5)};
@@ -238,6 +285,35 @@ void qdxblfrm::show(int column, const Result& result) {
     Label4(column).setCaption(safe ? "安全!" : "不安全!");
 }
 
+// The lightest I-beam whose σmax and τmax both pass: its designation, Wx and stresses in
+// xxLabel, and the shape set to it and checked.
+void qdxblfrm::xxCom_Click() {
+    const xblModule& beam = state_.xbl;
+    if (!beam.xblMomentExt.hasRow(2)) return warn(kNoDiagrams);
+    const double tension = leadingValue(cltext(0).text()),
+                 compression = leadingValue(cltext(1).text());
+    const double allowed = section::symmetricAllowable(tension, compression) == 0 ? tension
+                                                                                   : compression;
+    const double allowedShear = leadingValue(cltext(2).text());
+    if (!(allowed > 0) || !(allowedShear > 0)) return warn(kNoAllowed);
+    const double shear = beam.xblAbsMax[0], moment = beam.xblAbsMax[1];
+    for (const Profile* p : profilesOf(ProfileKind::IBeam, true)) {
+        const double sigma = *section::profileBending(moment, p->Wx);
+        const double tau = *section::profileShear(shear, p->d, p->IxSx);
+        if (!(sigma <= allowed && tau <= allowedShear)) continue;
+        xxLabel.setCaption("工字钢 " + p->designation.substr(1) + "：Wx = " +
+                           signedText(p->Wx / 1000) + " cm³，σmax = " + signedText(sigma) +
+                           " MPa，τmax = " + signedText(tau) + " MPa");
+        const auto at = std::find(beams().begin(), beams().end(), p);
+        Option1(3).setValue(true);
+        xhCombo.setListIndex(static_cast<int>(at - beams().begin()));
+        jhCom_Click();
+        return;
+    }
+    xxLabel.setCaption("");
+    warn(kNoneFits);
+}
+
 void qdxblfrm::endcom_Click() {
     unload();
 }
@@ -247,17 +323,17 @@ void qdxblfrm::warn(const std::string& prompt) {
 }
 
 Document qdxblfrm::solution() const {
-    int shape = 0;
-    while (shape < 3 && !Option1(shape).value())
-        ++shape;
-    if (shape == 3) return notice(kSectionSolutionTitle, "请先选择截面形状。");
+    const int shape = this->shape();
+    if (shape == kShapes) return notice(kSectionSolutionTitle, "请先选择截面形状。");
     const xblModule& beam = state_.xbl;
     if (!beam.xblMomentExt.hasRow(2)) return notice(kSectionSolutionTitle, kNoDiagrams);
     SectionCheck c;
     c.shape = static_cast<SectionShape>(shape);
-    const ControlArray<TextBox>& boxes = shape == 0 ? jtext : shape == 1 ? yText : gtext;
-    for (auto [i, box] : boxes)
-        c.size[static_cast<std::size_t>(i)] = leadingValue(box->text());
+    if (shape < 3) {
+        const ControlArray<TextBox>& boxes = shape == 0 ? jtext : shape == 1 ? yText : gtext;
+        for (auto [i, box] : boxes)
+            c.size[static_cast<std::size_t>(i)] = leadingValue(box->text());
+    }
     for (auto [i, box] : cltext)
         c.allowed[static_cast<std::size_t>(i)] = leadingValue(box->text());
     c.shear = beam.xblAbsMax[0];
@@ -271,6 +347,15 @@ Document qdxblfrm::solution() const {
     } else if (c.shape == SectionShape::Ring) {
         stress = section::ringBending(c.moment, v[0], v[1]);
         missing = kNoRing;
+    } else if (c.shape == SectionShape::Profile) {
+        const int index = xhCombo.listIndex();
+        if (index < 0 || index >= static_cast<int>(beams().size()))
+            return notice(kSectionSolutionTitle, kNoProfile);
+        c.profile = beams()[static_cast<std::size_t>(index)];
+        stress = section::profileBending(c.moment, c.profile->Wx);
+        const auto tau = section::profileShear(c.shear, c.profile->d, c.profile->IxSx);
+        if (stress && tau && !std::isfinite(*tau)) stress = *tau;
+        missing = kOutOfRange;
     } else {
         c.greatest = beam.xblMomentExt(1, 2);
         c.negatedLeast = -beam.xblMomentExt(2, 2);

@@ -1,6 +1,7 @@
 #pragma once
 // The section strength check: the beam's extreme moment and shear, from the last beam
-// calculation, on a box, ring or three-rectangle section against allowable stresses.
+// calculation, on a box, ring, three-rectangle or rolled I-beam section against allowable
+// stresses; "选型" chooses the lightest I-beam that passes.
 
 #include "platform/form.h"
 #include "report/document.h"
@@ -18,6 +19,7 @@ class qdxblfrm : public Form {
     void Form_Load() override;
     void Option1_Click(int index);
     void jhCom_Click();
+    void xxCom_Click();
     void endcom_Click();
     // The worked solution for the section and the beam results as they stand.
     Document solution() const;
@@ -37,6 +39,9 @@ class qdxblfrm : public Form {
     // The shear stress at the neutral axis of the sections whose shear the columns leave out
     // (I, T, hollow box, ring) and its verdict.
     ControlArray<Label> tauLabel;
+    ComboBox& xhCombo;    // the rolled I-beam, in Frame2(3)
+    CommandButton& xxCom; // "选型"
+    Label& xxLabel;       // the I-beam chosen, its Wx and stresses
     CommandButton& jhCom;
     CommandButton& endcom;
     CommandButton& jtCom;
@@ -52,6 +57,10 @@ class qdxblfrm : public Form {
     void showShear(double stress);
     void hideResults();
     void warn(const std::string& prompt);
+    // The rolled I-beam's parameter frame, made before the controls it holds.
+    Frame& profileFrame();
+    // The shape chosen (0 to 3), or 4 for none.
+    int shape() const;
 
     SharedState& state_;
 };

@@ -1,11 +1,13 @@
 #include "bending/section_solution.h"
 
 #include "bending/section_stress.h"
+#include "mechanics/profiles.h"
 #include "report/solution_text.h"
 
 #include <algorithm>
-#include <optional>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace dremlo {
@@ -15,21 +17,25 @@ std::string n(double v) {
     return factorText(v);
 }
 
-void verdict(Document& d, const std::string& symbol, double stress, const std::string& allowed,
-             double limit) {
-    d.paragraph(verdictLine(symbol, stress, allowed, limit, "MPa"));
+// The stress against the allowable `which` of [σt], [σc], [τ]; nothing when there are none.
+void verdict(Document& d, const SectionCheck& c, const std::string& symbol, double stress,
+             std::size_t which) {
+    static constexpr std::array<const char*, 3> kAllowed{"[σt]", "[σc]", "[τ]"};
+    if (!c.judged) return;
+    d.paragraph(verdictLine(symbol, stress, kAllowed[which], c.allowed[which], "MPa"));
 }
 
 // σmax of a section symmetric about its neutral axis against the allowable that governs.
 void symmetricVerdict(Document& d, double sigma, const SectionCheck& c) {
+    if (!c.judged) return;
     if (section::symmetricAllowable(c.allowed[0], c.allowed[1]) == 0) {
         if (c.allowed[1] != 0)
             d.paragraph("截面上下对称，最大拉应力与最大压应力相等；许用拉应力不大于许用压应力，由许用拉应力控制：");
-        verdict(d, "σmax", sigma, "[σt]", c.allowed[0]);
+        verdict(d, c, "σmax", sigma, 0);
         return;
     }
     d.paragraph("截面上下对称，最大拉应力与最大压应力相等；许用压应力较小，由许用压应力控制：");
-    verdict(d, "σmax", sigma, "[σc]", c.allowed[1]);
+    verdict(d, c, "σmax", sigma, 1);
 }
 
 // τmax at the neutral axis of a section whose shear the Part's own columns leave out.
@@ -44,7 +50,7 @@ void neutralAxisShear(Document& d, const SectionCheck& c,
               n(c.shear) + " × " + n(t->staticMoment) + " / (" + n(t->inertia) + " × " +
                   n(t->width) + ")",
               quantity(t->stress, "MPa"));
-    verdict(d, "τmax", t->stress, "[τ]", c.allowed[2]);
+    verdict(d, c, "τmax", t->stress, 2);
 }
 
 void box(Document& d, const SectionCheck& c) {
@@ -58,7 +64,7 @@ void box(Document& d, const SectionCheck& c) {
               quantity(inertia, "mm⁴"));
     d.formula("ymax = H/2", "", quantity(H / 2, "mm"));
     d.formula("Wz = Iz/ymax", n(inertia) + " / " + n(H / 2), quantity(modulus, "mm³"));
-    d.heading("三、应力与校核");
+    d.heading(c.judged ? "三、应力与校核" : "三、应力");
     const double sigma = *section::boxBending(c.moment, B, H, b, h);
     d.formula("σmax = |M|max·1000/Wz", n(c.moment) + " × 1000 / " + n(modulus),
               quantity(sigma, "MPa"));
@@ -72,7 +78,7 @@ void box(Document& d, const SectionCheck& c) {
     if (!tau) return;
     d.formula("τmax = 1.5·|Q|max/(B·H)", "1.5 × " + n(c.shear) + " / (" + n(B) + " × " + n(H) + ")",
               quantity(*tau, "MPa"));
-    verdict(d, "τmax", *tau, "[τ]", c.allowed[2]);
+    verdict(d, c, "τmax", *tau, 2);
 }
 
 void ring(Document& d, const SectionCheck& c) {
@@ -85,7 +91,7 @@ void ring(Document& d, const SectionCheck& c) {
     d.formula("Iz = π(D⁴ - d⁴)/64", "π × (" + n(D) + "⁴ - " + n(dd) + "⁴) / 64",
               quantity(inertia, "mm⁴"));
     d.formula("Wz = Iz/(D/2)", n(inertia) + " / " + n(D / 2), quantity(modulus, "mm³"));
-    d.heading("三、应力与校核");
+    d.heading(c.judged ? "三、应力与校核" : "三、应力");
     const double sigma = *section::ringBending(c.moment, D, dd);
     d.formula("σmax = |M|max·1000/Wz", n(c.moment) + " × 1000 / " + n(modulus),
               quantity(sigma, "MPa"));
@@ -98,7 +104,7 @@ void ring(Document& d, const SectionCheck& c) {
     if (!tau) return;
     d.formula("τmax = 16·|Q|max/(3πD²)", "16 × " + n(c.shear) + " / (3π × " + n(D) + "²)",
               quantity(*tau, "MPa"));
-    verdict(d, "τmax", *tau, "[τ]", c.allowed[2]);
+    verdict(d, c, "τmax", *tau, 2);
 }
 
 void threeRectangles(Document& d, const SectionCheck& c) {
@@ -136,7 +142,7 @@ void threeRectangles(Document& d, const SectionCheck& c) {
     d.formula("y下 = yc", "", quantity(bottom, "mm"));
     d.formula("y上 = H - yc", n(axis.height) + " - " + n(axis.yc), quantity(top, "mm"));
 
-    d.heading("三、应力与校核");
+    d.heading(c.judged ? "三、应力与校核" : "三、应力");
     d.paragraph("正弯矩使截面下边缘受拉、上边缘受压，负弯矩相反：");
     const auto stress = [&](double moment, double fibre) {
         return 1000 * moment * fibre / axis.inertia;
@@ -154,10 +160,31 @@ void threeRectangles(Document& d, const SectionCheck& c) {
     const double c1 = line("σ3", c.greatest, "M+", top, "y上");
     const double c2 = line("σ4", c.negatedLeast, "|M-|", bottom, "y下");
     d.paragraph("最大拉应力取σ1与σ2中的较大者，最大压应力取σ3与σ4中的较大者：");
-    verdict(d, "σt,max", std::max(t1, t2), "[σt]", c.allowed[0]);
-    verdict(d, "σc,max", std::max(c1, c2), "[σc]", c.allowed[1]);
+    if (!c.judged) {
+        d.formula("σt,max", "", quantity(std::max(t1, t2), "MPa"));
+        d.formula("σc,max", "", quantity(std::max(c1, c2), "MPa"));
+    }
+    verdict(d, c, "σt,max", std::max(t1, t2), 0);
+    verdict(d, c, "σc,max", std::max(c1, c2), 1);
     neutralAxisShear(d, c, section::threeRectangleShear(c.shear, s),
                      "Σbi·hi′·(yi′ - yc)（中性轴以上各部分）", "中性轴所穿过的矩形的宽度");
+}
+
+
+void rolled(Document& d, const SectionCheck& c) {
+    const Profile& p = *c.profile;
+    d.paragraph("工字钢" + p.designation.substr(1) + "，由GB/T 706型钢表查得：");
+    d.formula("Wx", "", quantity(p.Wx, "mm³"));
+    d.formula("d", "", quantity(p.d, "mm"));
+    d.formula("Ix:Sx", "", quantity(p.IxSx, "mm"));
+    d.heading(c.judged ? "三、应力与校核" : "三、应力");
+    const double sigma = *section::profileBending(c.moment, p.Wx);
+    d.formula("σmax = |M|max·1000/Wx", n(c.moment) + " × 1000 / " + n(p.Wx), quantity(sigma, "MPa"));
+    symmetricVerdict(d, sigma, c);
+    const double tau = *section::profileShear(c.shear, p.d, p.IxSx);
+    d.formula("τmax = |Q|max/(d·(Ix:Sx))", n(c.shear) + " / (" + n(p.d) + " × " + n(p.IxSx) + ")",
+              quantity(tau, "MPa"));
+    verdict(d, c, "τmax", tau, 2);
 }
 
 } // namespace
@@ -176,8 +203,10 @@ Document sectionCheckSolution(const SectionCheck& c) {
         d.formula("|M|max", "", quantity(c.moment, "N·m"));
     }
     d.paragraph("弯矩乘以1000化为N·mm，尺寸以mm计，应力单位为MPa。");
-    d.formula("[σt], [σc], [τ]", "",
-              n(c.allowed[0]) + " MPa, " + n(c.allowed[1]) + " MPa, " + n(c.allowed[2]) + " MPa");
+    if (c.judged)
+        d.formula("[σt], [σc], [τ]", "",
+                  n(c.allowed[0]) + " MPa, " + n(c.allowed[1]) + " MPa, " + n(c.allowed[2]) +
+                      " MPa");
     d.heading("二、截面几何性质");
     switch (c.shape) {
     case SectionShape::Box:
@@ -188,6 +217,9 @@ Document sectionCheckSolution(const SectionCheck& c) {
         break;
     case SectionShape::ThreeRectangles:
         threeRectangles(d, c);
+        break;
+    case SectionShape::Profile:
+        rolled(d, c);
         break;
     }
     return d;

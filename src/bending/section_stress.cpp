@@ -19,6 +19,14 @@ std::optional<double> boxBending(double moment, double B, double H, double b, do
     return quotient(6 * moment * H * 1000, B * (H * H * H) - b * (h * h * h));
 }
 
+std::optional<double> profileBending(double moment, double Wx) {
+    return quotient(moment * 1000, Wx);
+}
+
+std::optional<double> profileShear(double shear, double d, double IxSx) {
+    return quotient(shear, d * IxSx);
+}
+
 std::optional<double> rectangleShear(double shear, double B, double H) {
     return quotient(1.5 * shear, H * B);
 }

@@ -25,6 +25,11 @@ std::optional<double> ringBending(double moment, double D, double d);
 // Solid circle D: τmax = 16·Q / (3π·D²).
 std::optional<double> circleShear(double shear, double D);
 
+// A rolled I-beam by its printed Wx (mm³), web d (mm) and Ix:Sx (mm): σmax = M·1000/Wx,
+// τmax = Q/(d·(Ix:Sx)).
+std::optional<double> profileBending(double moment, double Wx);
+std::optional<double> profileShear(double shear, double d, double IxSx);
+
 // Bottom flange 3, web 2 on it, top flange 1 on top, all centred on one vertical axis.
 struct ThreeRectangles {
     double b1, h1, b2, h2, b3, h3;

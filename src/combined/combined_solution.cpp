@@ -19,8 +19,10 @@ Document combinedSolution(const CombinedCheck& c) {
     d.heading(kCombinedSolutionTitle, 1);
     d.heading("一、已知条件");
     d.formula("D, d", "", n(c.outer) + " mm, " + n(c.inner) + " mm");
-    d.formula("[σ]", "", quantity(c.allowed, "MPa"));
-    d.paragraph(third ? "按第三强度理论校核。" : "按第四强度理论校核。");
+    if (c.judged) {
+        d.formula("[σ]", "", quantity(c.allowed, "MPa"));
+        d.paragraph(third ? "按第三强度理论校核。" : "按第四强度理论校核。");
+    }
     d.heading("二、危险截面");
     d.paragraph("各控制截面之间，M1² + M2² + k·T²为多项式；比较各段两端（截面两侧分别计入）"
                 "及段内导数为零处的值，其最大值所在的截面为危险截面：");
@@ -35,14 +37,21 @@ Document combinedSolution(const CombinedCheck& c) {
               quantity(w, "mm³"));
     d.heading("四、相当应力");
     d.paragraph("弯矩和扭矩乘以1000化为N·mm。");
-    if (third)
+    if (!c.judged) {
+        const PointStress point = criticalPoint(c.forces, w);
+        d.formula("σ = M/W", n(m) + " × 1000 / " + n(w), quantity(point.sigmaX, "MPa"));
+        d.formula("τ = T/Wp，Wp = 2W", n(t) + " × 1000 / (2 × " + n(w) + ")",
+                  quantity(point.tauX, "MPa"));
+    }
+    if (third || !c.judged)
         d.formula("σr3 = √(M² + T²)/W",
                   "√((" + n(m) + " × 1000)² + (" + n(t) + " × 1000)²) / " + n(w),
-                  quantity(stress, "MPa"));
-    else
+                  quantity(equivalentStress(Theory::Third, c.forces, w), "MPa"));
+    if (!third || !c.judged)
         d.formula("σr4 = √(M² + 0.75T²)/W",
                   "√((" + n(m) + " × 1000)² + 0.75 × (" + n(t) + " × 1000)²) / " + n(w),
-                  quantity(stress, "MPa"));
+                  quantity(equivalentStress(Theory::Fourth, c.forces, w), "MPa"));
+    if (!c.judged) return d;
     d.heading("五、结论");
     // Judged as the window judges it, in 32 bits.
     d.paragraph(verdictLine(third ? "σr3" : "σr4", static_cast<float>(stress), "[σ]",

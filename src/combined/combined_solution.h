@@ -14,6 +14,9 @@ struct CombinedCheck {
     Theory theory = Theory::Third;
     double x = 0;         // the critical section, m
     SectionForces forces; // T, M1, M2 there, N·m
+    // False for an exercise that gives no allowable: the stresses at the critical point and
+    // both equivalent stresses, with no verdict.
+    bool judged = true;
 };
 
 Document combinedSolution(const CombinedCheck& check);

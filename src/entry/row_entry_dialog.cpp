@@ -64,7 +64,7 @@ void RowEntryDialog::Form_Load() {
         // Nothing can be entered into a table of no rows: say so, with the counts that fit
         // the table, and close again.
         const int least = std::max(1 - extra, 0), most = LoadTable::kMaxRows - extra;
-        app().services().msgBox("请先输入载荷个数（" + std::to_string(least) + "到" +
+        app().services().msgBox(entry_.noCount + std::to_string(least) + "到" +
                                     std::to_string(most) + "之间的整数）！",
                                 kMsgOk, "警告");
         unload();
@@ -85,12 +85,12 @@ bool RowEntryDialog::storeNextRow() {
     const int k = rowCounter_ + 1;
     if (!table().hasRow(k)) {
         // The count was changed (or the table resized) while the dialog was open.
-        app().services().msgBox("载荷表只有" + std::to_string(table().rows()) +
+        app().services().msgBox(entry_.tableHas + std::to_string(table().rows()) +
                                     "行，本行没有保存，请重新打开对话框输入！",
                                 kMsgOk, "警告");
         return false;
     }
-    const auto values = inputValues();
+    const auto values = rowValues();
     for (double v : values)
         if (!std::isfinite(single(v))) {
             app().services().msgBox("输入的数值太大，本行没有保存！", kMsgOk, "警告");

@@ -36,6 +36,9 @@ class RowEntryDialog : public Form {
         CommandButton* cancelCom;
         CommandButton* okCom;
         const char* sign; // the sign convention of the calculator, as the dialog shows it
+        // What the messages call the count and the table.
+        const char* noCount = "请先输入载荷个数（";
+        const char* tableHas = "载荷表只有";
     };
     // Called by the dialog's constructor once its controls exist. Adds, in the free space
     // above the inputs and below the buttons, which row is being entered and the sign rule.
@@ -53,6 +56,9 @@ class RowEntryDialog : public Form {
     virtual std::optional<std::string> refusal(const std::vector<double>& /*values*/) const {
         return std::nullopt;
     }
+    // The row "下一个" and "确定" store, in the table's columns: the input boxes' values unless
+    // the dialog adds choices of its own.
+    virtual std::vector<double> rowValues() const { return inputValues(); }
     // After "下一个" stored its row.
     virtual void afterNext() {}
     // After "取消" erased the table, before the dialog closes.

@@ -1,5 +1,6 @@
 #include "practice/checking.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -7,23 +8,39 @@
 namespace dremlo::practice {
 namespace {
 
-constexpr double kClose = 0.05;
+// The share of the exercise's largest value of the unit that is right, and how much wider
+// than the right band the close one is.
+constexpr double kScaleShare = 0.001;
+constexpr double kCloseFactor = 10;
 
-// |answer − key| / |key|; 0 or infinity against a key of 0.
-double offBy(double answer, double key) {
-    if (key == 0) return answer == 0 ? 0 : HUGE_VAL;
-    return std::fabs(answer - key) / std::fabs(key);
+// How far `answer` is from `key`; a direction as the nearest of its half turns.
+double distance(double answer, const Judged& judged) {
+    const double off = answer - judged.key;
+    if (!judged.direction) return std::fabs(off);
+    return std::fabs(off - 180 * std::round(off / 180));
 }
 
 } // namespace
 
-Diagnosis diagnose(double answer, double key, double tolerance) {
-    const double off = offBy(answer, key);
-    if (off <= tolerance) return {Verdict::Right, 0};
-    if (key != 0 && offBy(-answer, key) <= tolerance) return {Verdict::WrongSign, 0};
-    for (double factor : {1e3, 1e-3, 1e6, 1e-6})
-        if (key != 0 && offBy(answer * factor, key) <= tolerance) return {Verdict::UnitSlip, 0};
-    if (off <= kClose) return {Verdict::Close, off * 100};
+double rightBand(const Judged& judged) {
+    return std::max(judged.tolerance * std::fabs(judged.key),
+                    kScaleShare * std::fabs(judged.scale));
+}
+
+Diagnosis diagnose(double answer, const Judged& judged) {
+    const double band = rightBand(judged);
+    const double off = distance(answer, judged);
+    // Against a key of 0 with no scale, only 0 itself is right.
+    const auto within = [&](double value, double width) {
+        return width == 0 ? value == judged.key : distance(value, judged) <= width;
+    };
+    if (within(answer, band)) return {Verdict::Right, 0};
+    if (judged.key != 0 && within(-answer, band)) return {Verdict::WrongSign, 0};
+    if (judged.key != 0 && !judged.direction)
+        for (double factor : {1e3, 1e-3, 1e6, 1e-6})
+            if (within(answer * factor, band)) return {Verdict::UnitSlip, 0};
+    if (judged.key != 0 && off <= kCloseFactor * band)
+        return {Verdict::Close, off / std::fabs(judged.key) * 100};
     return {Verdict::Wrong, 0};
 }
 

@@ -12,16 +12,27 @@ std::string templateCaption(const Template& t) {
     return std::string(t.chapter) + " · " + t.title;
 }
 
-namespace {
-
-// Whether a textbook would print the draw: no stress beyond 300 MPa, no rate of twist beyond
-// 10 °/m. The material's limits are not the point of the exercise; absurd sizes distract.
-bool textbookSized(const Exercise& exercise) {
+// The material's limits are not the point of the exercise; absurd sizes distract.
+bool realistic(const Exercise& exercise) {
+    using B = RealismBounds;
+    const Demands& d = exercise.demands;
+    if (d.stress > B::stress || d.twistRate > B::twistRate || d.slenderness > B::slenderness ||
+        (!d.failingCheck && d.deflection > B::deflection))
+        return false;
     for (const Asked& a : exercise.asked)
-        if ((a.unit == "MPa" && std::fabs(a.value) > 300) ||
-            (a.unit == "°/m" && std::fabs(a.value) > 10))
+        if ((a.unit == "MPa" && std::fabs(a.value) > B::stress) ||
+            (a.unit == "°/m" && std::fabs(a.value) > B::twistRate) ||
+            (a.symbol == "λ" && std::fabs(a.value) > B::slenderness))
             return false;
     return true;
+}
+
+namespace {
+
+void scaleAnswers(std::vector<Asked>& asked) {
+    for (Asked& a : asked)
+        for (const Asked& other : asked)
+            if (other.unit == a.unit) a.scale = std::max(a.scale, std::fabs(other.value));
 }
 
 } // namespace
@@ -33,8 +44,9 @@ Exercise exerciseFor(const Template& t, std::string_view student) {
     Exercise exercise;
     for (int attempt = 0; attempt < 1000; ++attempt) {
         exercise = {};
-        if (t.draw(rng, exercise) && textbookSized(exercise)) break;
+        if (t.draw(rng, exercise) && realistic(exercise)) break;
     }
+    scaleAnswers(exercise.asked);
     return exercise;
 }
 

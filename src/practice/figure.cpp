@@ -54,7 +54,7 @@ void wall(PictureBox& p, float x, float y, bool vertical, float outward) {
 
 // A pin or a roller under the point (x, y): a triangle on the ground; a roller stands on two
 // wheels.
-void hinge(PictureBox& p, float x, float y, bool roller, float direction = -1) {
+float hinge(PictureBox& p, float x, float y, bool roller, float direction = -1) {
     const float base = y + direction * 4.5f;
     p.line(x, y, x - 2.5f, base, kMember);
     p.line(x, y, x + 2.5f, base, kMember);
@@ -68,6 +68,7 @@ void hinge(PictureBox& p, float x, float y, bool roller, float direction = -1) {
     }
     p.line(x - 4, ground, x + 4, ground, kMember);
     hatch(p, x - 4, ground, x + 4, ground, -kHatch, direction * kHatch);
+    return ground;
 }
 
 // Where a label beside a load at x starts: to its right, or to its left near the right edge,
@@ -223,7 +224,8 @@ void drawShaft(PictureBox& p, const Figure& f) {
 }
 
 void drawColumn(PictureBox& p, const Figure& f) {
-    constexpr float x = 30, bottom = 6, top = 40;
+    // Room above the top for its support and the load: the picture ends at 50.
+    constexpr float x = 30, bottom = 6, top = 34;
     p.line(x - 1, bottom, x - 1, top, kMember);
     p.line(x + 1, bottom, x + 1, top, kMember);
     p.line(x - 1, top, x + 1, top, kMember);
@@ -231,17 +233,20 @@ void drawColumn(PictureBox& p, const Figure& f) {
         wall(p, x, bottom, false, -1);
     else
         hinge(p, x, bottom, false);
+    // The top's support slides along the axis; the load presses on it down the axis, so that
+    // the column reads as centrally loaded.
+    float loaded = top;
     if (!f.freeTop) {
-        if (f.top == Support::Fixed)
+        if (f.top == Support::Fixed) {
             wall(p, x, top, false, 1);
-        else
-            hinge(p, x, top, true, 1);
+            loaded = top + kHatch;
+        } else {
+            loaded = hinge(p, x, top, true, 1) + kHatch;
+        }
     }
-    // The load on the top, with the column's length beside.
-    p.line(x - 6, top + 8, x - 6, top, kLoad);
-    drawArrowhead(p, x - 6, top, -90, 1.5, kLoad);
-    p.line(x - 6, top, x, top, kLoad);
-    printAt(p, x - 10, top + 9, "P");
+    p.line(x, loaded + 7, x, loaded, kLoad);
+    drawArrowhead(p, x, loaded, -90, 1.5, kLoad);
+    printAt(p, x + 1.5f, loaded + 7, "P");
     p.line(x + 12, bottom, x + 12, top, kDimension);
     drawArrowhead(p, x + 12, top, 90, 1, kDimension);
     drawArrowhead(p, x + 12, bottom, -90, 1, kDimension);
@@ -271,14 +276,17 @@ void drawElement(PictureBox& p, const Figure& f) {
             f.sy > 0 ? stressArrow(p, cx, face, cx, far) : stressArrow(p, cx, far, cx, face);
         }
     }
-    // τx positive turns the element clockwise: down on the right face, up on the left one;
-    // τy on the top and bottom faces completes the pair.
-    const float t = f.tx > 0 ? 1.0f : -1.0f;
-    const float r = h + 2, len = 6;
-    stressArrow(p, cx + r, cy + t * len / 2, cx + r, cy - t * len / 2);
-    stressArrow(p, cx - r, cy - t * len / 2, cx - r, cy + t * len / 2);
-    stressArrow(p, cx - t * len / 2, cy + r, cx + t * len / 2, cy + r);
-    stressArrow(p, cx + t * len / 2, cy - r, cx - t * len / 2, cy - r);
+    // τx positive turns the element clockwise: down on the right face, up on the left one.
+    // τy on the top and bottom faces is its reciprocal: the opposite couple, the arrows meeting
+    // those of τx head to head at two corners.
+    if (f.tx != 0) {
+        const float t = f.tx > 0 ? 1.0f : -1.0f;
+        const float r = h + 2, len = 6;
+        stressArrow(p, cx + r, cy + t * len / 2, cx + r, cy - t * len / 2);
+        stressArrow(p, cx - r, cy - t * len / 2, cx - r, cy + t * len / 2);
+        stressArrow(p, cx + t * len / 2, cy + r, cx - t * len / 2, cy + r);
+        stressArrow(p, cx - t * len / 2, cy - r, cx + t * len / 2, cy - r);
+    }
     printAt(p, cx + h + 8, cy + 3, "σx=" + keyNumber(f.sx) + "MPa");
     printAt(p, cx + 2, cy + h + 10, "σy=" + keyNumber(f.sy) + "MPa");
     printAt(p, cx + h + 3, cy + h + 2, "τx=" + keyNumber(f.tx) + "MPa");
@@ -349,6 +357,9 @@ void drawFigure(PictureBox& picture, const Figure& figure) {
     case Figure::Shaft: drawShaft(picture, figure); break;
     case Figure::Column: drawColumn(picture, figure); break;
     case Figure::Element: drawElement(picture, figure); break;
+    case Figure::Sketch:
+        if (figure.sketch) figure.sketch(picture);
+        break;
     }
     drawInset(picture, figure.inset);
 }

@@ -154,7 +154,7 @@ void lxfrm::jcCom_Click() {
             continue;
         }
         const practice::Asked& asked = exercise_->asked[i];
-        const practice::Diagnosis d = practice::diagnose(*value, asked.value, asked.tolerance);
+        const practice::Diagnosis d = practice::diagnose(*value, practice::judging(asked));
         state.checked = text;
         state.right = d.verdict == practice::Verdict::Right;
         if (!state.right) {
@@ -173,10 +173,10 @@ void lxfrm::showVerdict(int row) {
     const practice::Asked& asked = exercise_->asked[static_cast<std::size_t>(row)];
     // The verdict of the answer last judged; "未作答" for a box closed empty.
     const std::optional<double> value = strictNumber(state.checked);
-    std::string caption = value ? practice::verdictText(practice::diagnose(*value, asked.value,
-                                                                          asked.tolerance))
-                          : state.closed ? "未作答"
-                                         : "";
+    std::string caption =
+        value          ? practice::verdictText(practice::diagnose(*value, practice::judging(asked)))
+        : state.closed ? "未作答"
+                       : "";
     if (state.closed && !state.right)
         caption += "  正确答案：" + practice::keyLine(asked);
     pjLabel(row).setCaption(caption);

@@ -3,6 +3,11 @@
 // textbook would not print: a zero reaction or internal force, an extreme whose place is not
 // clear, a slenderness on a regime boundary.
 
+#include "axial/axial_figures.h"
+#include "axial/axial_kernel.h"
+#include "axial/axial_solution.h"
+#include "axial/joint_kernel.h"
+#include "axial/joint_solution.h"
 #include "bending/beam_solution.h"
 #include "bending/deflection_kernel.h"
 #include "bending/deflection_solution.h"
@@ -23,10 +28,12 @@
 #include "platform/convert.h"
 #include "torsion/torsion_solution.h"
 #include "torsion/twist_kernel.h"
+#include "torsion/twist_solution.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace dremlo::practice {
 namespace {
@@ -42,9 +49,12 @@ constexpr const char* kCombined = "组合变形";
 constexpr const char* kStability = "压杆稳定";
 constexpr const char* kIndeterminate = "超静定梁";
 constexpr const char* kStressState = "应力状态";
+constexpr const char* kAxial = "轴向拉压";
+constexpr const char* kJoints = "剪切与挤压";
 
 // The steps of the worked solutions the hints name.
-constexpr const char* kHintSegmentTorque = "提示：截面法，扭矩等于截面一侧外力偶矩的代数和：T = ΣM";
+constexpr const char* kHintSegmentTorque =
+    "提示：截面法，扭矩等于截面一侧外力偶矩的代数和，外力偶矩矢量背离该截面者取正：T = ΣM";
 constexpr const char* kHintLargestTorque = "提示：比较各段扭矩的绝对值：Tmax = max|T|";
 constexpr const char* kHintPower = "提示：由功率和转速求外力偶矩：M = 9549·P/n";
 constexpr const char* kHintTorsionStress = "提示：扭转切应力：τmax = T/Wp，Wp = πD³/16";
@@ -83,6 +93,15 @@ constexpr const char* kHintAfterRedundant = "提示：求出多余未知力后�
 constexpr const char* kHintPrincipal = "提示：主应力：σmax,min = (σx+σy)/2 ± √(((σx−σy)/2)² + τx²)";
 constexpr const char* kHintDirection = "提示：主方向：tan2α0 = −2τx/(σx−σy)";
 constexpr const char* kHintTauMax = "提示：最大切应力：τmax = (σ1 − σ3)/2";
+constexpr const char* kHintAxialForce = "提示：截面法，轴力等于截面一侧外力的代数和，以拉为正：N = ΣF";
+constexpr const char* kHintAxialStress = "提示：各段正应力，取绝对值最大者：σ = N/A";
+constexpr const char* kHintElongation = "提示：胡克定律，各段伸长之和：Δl = ΣN·l/(EA)";
+constexpr const char* kHintAxialCompatibility =
+    "提示：解除右端约束，由变形协调求多余未知力：Δl_F + Δl_T + X·Σl/(EA) = 0";
+constexpr const char* kHintAxialAfterRedundant = "提示：由平衡方程求左端反力，再由截面法求轴力：σ = N/A";
+constexpr const char* kHintBoltShear = "提示：剪切面上的切应力：τ = F/(n·m·πd²/4)";
+constexpr const char* kHintBearing = "提示：挤压应力：σbs = F/(n·d·t)";
+constexpr const char* kHintNetSection = "提示：板的净截面拉应力：σ = F/((b − k·d)·t)";
 
 std::string num(double value) {
     return keyNumber(value);
@@ -352,7 +371,8 @@ bool torqueCouples(VariantRng& r, Exercise& e) {
              {datum("MA", std::fabs(shaft.couples[0].c) / kKilo, "kN·m"),
               datum("MB", std::fabs(shaft.couples[1].c) / kKilo, "kN·m"),
               datum("MC", std::fabs(shaft.couples[2].c) / kKilo, "kN·m"),
-              datum("MD", std::fabs(shaft.couples[3].c) / kKilo, "kN·m")},
+              datum("MD", std::fabs(shaft.couples[3].c) / kKilo, "kN·m"), datum("AB", a, "m"),
+              datum("BC", b, "m"), datum("CD", c, "m")},
              kTorqueConvention);
     ask(e, "T1", "kN·m", t->torque(a / 2) / kKilo, kHintSegmentTorque);
     ask(e, "T2", "kN·m", t->torque(a + b / 2) / kKilo, kHintSegmentTorque);
@@ -382,7 +402,7 @@ bool torquePowers(VariantRng& r, Exercise& e) {
     if (!t) return false;
     describe(e, "图示传动轴，中间的主动轮输入功率，两端的从动轮输出功率，求外力偶矩和各段扭矩。",
              {datum("PA", pa, "kW"), datum("PB", pb, "kW"), datum("PC", pc, "kW"),
-              datum("n", n, "r/min")},
+              datum("n", n, "r/min"), datum("BA", a, "m"), datum("AC", b, "m")},
              kTorqueConvention);
     ask(e, "MA", "N·m", shaft.couples[1].c, kHintPower);
     ask(e, "T1", "N·m", t->torque(a / 2), kHintSegmentTorque);
@@ -406,6 +426,20 @@ bool torquePowers(VariantRng& r, Exercise& e) {
     e.calculator.nznl.nzSpeed = n;
     e.calculator.nznl.nzPowerFactor = 9549;
     return true;
+}
+
+// φAB and φAC are the turns of B and C against A; positive torque makes them positive.
+constexpr const char* kTwistConvention =
+    "φAB、φAC为截面B、C相对于截面A的扭转角，按右手螺旋法则其矢量向右（由A指向C）为正，正扭矩使其为正。";
+
+// The largest stress and rate of twist over the segments.
+Demands shaftDemands(const std::vector<SegmentResult>& segments) {
+    Demands d;
+    for (const SegmentResult& s : segments) {
+        d.stress = std::max(d.stress, std::fabs(s.stress));
+        d.twistRate = std::max(d.twistRate, std::fabs(s.twist));
+    }
+    return d;
 }
 
 // A shaft of two solid segments AB and BC under couples at A, B and C.
@@ -435,7 +469,8 @@ Figure steppedFigure(const SteppedShaft& s) {
 std::vector<std::string> steppedData(const SteppedShaft& s) {
     return {datum("MA", std::fabs(s.shaft.couples[0].c) / kKilo, "kN·m"),
             datum("MB", std::fabs(s.shaft.couples[1].c) / kKilo, "kN·m"),
-            datum("MC", std::fabs(s.shaft.couples[2].c) / kKilo, "kN·m"), datum("D1", s.d1, "mm"),
+            datum("MC", std::fabs(s.shaft.couples[2].c) / kKilo, "kN·m"), datum("AB", s.a, "m"),
+            datum("BC", s.b, "m"), datum("D1", s.d1, "mm"),
             datum("D2", s.d2, "mm"), datum("G", 80, "GPa")};
 }
 
@@ -445,6 +480,7 @@ bool shaftCheck(VariantRng& r, Exercise& e) {
     const auto results = checkSegments(s.shaft, s.segments, 80);
     if (!results) return false;
     const auto& seg = *results;
+    e.demands = shaftDemands(seg);
     describe(e, "图示阶梯圆轴，求各段最大切应力、全轴最大切应力和最大单位长度扭转角。", steppedData(s),
              kTorqueConvention);
     ask(e, "τAB", "MPa", seg[0].stress, kHintTorsionStress);
@@ -453,7 +489,7 @@ bool shaftCheck(VariantRng& r, Exercise& e) {
         kHintTorsionStress);
     ask(e, "θmax", "°/m", seg[criticalSegment(seg, &SegmentResult::twist)].twist, kHintTwistRate);
     e.figure = steppedFigure(s);
-    e.solution = [s] { return shaftCheckSolution({s.shaft, s.segments, 60, 1, 80}); };
+    e.solution = [s] { return shaftCheckSolution({s.shaft, s.segments, 0, 0, 80, false}); };
     e.calculator = steppedCalculator(s.shaft, s.segments, 80);
     return true;
 }
@@ -472,12 +508,16 @@ bool twistAngle(VariantRng& r, Exercise& e) {
     const double phiB = twist->phi(s.a), phiC = twist->phi(s.a + s.b);
     if (negligible(phiC, std::fabs(phiB))) return false;
     describe(e, "图示阶梯圆轴，求各段扭矩和扭转角。", steppedData(s), kTorqueConvention);
+    e.statement.emplace_back(kTwistConvention);
+    const auto results = checkSegments(s.shaft, s.segments, 80);
+    if (!results) return false;
+    e.demands = shaftDemands(*results);
     ask(e, "T1", "kN·m", t->torque(s.a / 2) / kKilo, kHintSegmentTorque);
     ask(e, "T2", "kN·m", t->torque(s.a + s.b / 2) / kKilo, kHintSegmentTorque);
     ask(e, "φAB", "rad", phiB, kHintTwistAngle);
     ask(e, "φAC", "rad", phiC, kHintTwistAngle);
     e.figure = steppedFigure(s);
-    e.solution = [s] { return shaftCheckSolution({s.shaft, s.segments, 60, 1, 80}); };
+    e.solution = [couples, segments] { return twistSolution({couples, {}}, segments, 80); };
     e.calculator = steppedCalculator(s.shaft, s.segments, 80);
     return true;
 }
@@ -493,18 +533,22 @@ bool hollowShaft(VariantRng& r, Exercise& e) {
     const auto results = checkSegments(shaft, segments, 80);
     if (!results) return false;
     const SegmentResult& seg = results->front();
+    e.demands = shaftDemands(*results);
     describe(e, "图示空心圆轴，求最大扭矩、最大切应力和最大单位长度扭转角。",
              {datum("MA", std::fabs(shaft.couples[0].c) / kKilo, "kN·m"),
               datum("MB", std::fabs(shaft.couples[1].c) / kKilo, "kN·m"),
-              datum("MC", std::fabs(shaft.couples[2].c) / kKilo, "kN·m"), datum("D", outer, "mm"),
-              datum("d", inner, "mm"), datum("G", 80, "GPa")},
+              datum("MC", std::fabs(shaft.couples[2].c) / kKilo, "kN·m"), datum("AB", a, "m"),
+              datum("BC", b, "m"), datum("D", outer, "mm"), datum("d", inner, "mm"),
+              datum("G", 80, "GPa")},
              kTorqueConvention);
     ask(e, "Tmax", "kN·m", seg.torque / kKilo, kHintLargestTorque);
     ask(e, "τmax", "MPa", seg.stress, kHintHollowStress);
     ask(e, "θmax", "°/m", seg.twist, kHintTwistRate);
     e.figure = shaftFigure(shaft, {"MA", "MB", "MC"}, {{0, "A"}, {a, "B"}, {a + b, "C"}},
                            {{a + b, outer / kKilo, "D=" + num(outer) + "mm, d=" + num(inner) + "mm"}});
-    e.solution = [shaft, segments] { return shaftCheckSolution({shaft, segments, 60, 1, 80}); };
+    e.solution = [shaft, segments] {
+        return shaftCheckSolution({shaft, segments, 0, 0, 80, false});
+    };
     e.calculator = steppedCalculator(shaft, segments, 80);
     return true;
 }
@@ -649,8 +693,9 @@ std::optional<BeamExtremes> extremesOf(const BeamModel& beam) {
                         std::max(-a->momentRange.smallest.value, 0.0)};
 }
 
+// The exercise gives no allowables: its solution states no verdicts.
 SectionCheck sectionCheck(SectionShape shape, std::array<double, 6> size, const BeamExtremes& x) {
-    return {shape, size, {160, 160, 100}, x.shear, x.moment, x.greatest, x.negatedLeast};
+    return {shape, size, {}, x.shear, x.moment, x.greatest, x.negatedLeast, false};
 }
 
 bool rectangleStresses(VariantRng& r, Exercise& e) {
@@ -664,6 +709,7 @@ bool rectangleStresses(VariantRng& r, Exercise& e) {
     const auto sigma = section::boxBending(x->moment, b, h, 0, 0);
     const auto tau = section::rectangleShear(x->shear, b, h);
     if (!sigma || !tau) return false;
+    e.demands.stress = std::max(*sigma, *tau);
     describe(e, "图示矩形截面简支梁受集中力作用，求最大剪力、最大弯矩、最大正应力和最大切应力。",
              {datum("F", beam.loads.forces[0].p / kKilo, "kN"), datum("l", l, "m"),
               datum("AC", p, "m"), datum("b", b, "mm"), datum("h", h, "mm")});
@@ -690,6 +736,7 @@ bool circleStresses(VariantRng& r, Exercise& e) {
     const auto sigma = section::ringBending(x->moment, d, 0);
     const auto tau = section::circleShear(x->shear, d);
     if (!sigma || !tau) return false;
+    e.demands.stress = std::max(*sigma, *tau);
     describe(e, "图示圆截面悬臂梁，自由端受集中力作用，求最大弯矩、最大正应力和最大切应力。",
              {datum("F", beam.loads.forces[0].p / kKilo, "kN"), datum("l", l, "m"),
               datum("D", d, "mm")});
@@ -723,10 +770,11 @@ bool iStresses(VariantRng& r, Exercise& e) {
     const auto stresses = section::threeRectangleStresses(s, x->greatest, x->negatedLeast);
     const auto shear = section::threeRectangleShear(x->shear, s);
     if (!stresses || !shear) return false;
+    e.demands.stress = std::max({stresses->tension, stresses->compression, shear->stress});
     describe(e, "图示工字形截面悬臂梁受均布载荷作用，求截面惯性矩、最大弯矩、最大正应力和最大切应力。",
              {datum("q", beam.loads.stretches[0].w / kKilo, "kN/m"), datum("l", l, "m"),
               datum("b1", flange, "mm"), datum("h1", t, "mm"), datum("b2", web, "mm"),
-              datum("h2", depth, "mm")});
+              datum("h2", depth, "mm"), datum("b3", flange, "mm"), datum("h3", t, "mm")});
     ask(e, "Iz", "cm⁴", axis->inertia / 1e4, kHintInertia);
     ask(e, "Mmax", "kN·m", x->moment / kKilo, kHintMoment);
     ask(e, "σmax", "MPa", std::max(stresses->tension, stresses->compression), kHintFibreStress);
@@ -756,7 +804,9 @@ bool tStresses(VariantRng& r, Exercise& e) {
     // A T under moments of both signs: its two stresses each come from a different moment.
     if (negligible(x->greatest, x->moment) || negligible(x->negatedLeast, x->moment)) return false;
     const auto stresses = section::threeRectangleStresses(s, x->greatest, x->negatedLeast);
-    if (!stresses) return false;
+    const auto shear = section::threeRectangleShear(x->shear, s);
+    if (!stresses || !shear) return false;
+    e.demands.stress = std::max({stresses->tension, stresses->compression, shear->stress});
     describe(e, "图示外伸梁的截面为T形，翼缘在上，求截面形心位置、惯性矩和最大拉应力、最大压应力。",
              {datum("q", beam.loads.stretches[0].w / kKilo, "kN/m"),
               datum("F", beam.loads.forces[0].p / kKilo, "kN"), datum("AB", l, "m"),
@@ -781,34 +831,64 @@ bool tStresses(VariantRng& r, Exercise& e) {
 
 // ---------------------------------------------------------------- deflection
 
-// Ix of hot-rolled I-beams No. 16, 18, 20a, 22a, 25a, 28a, cm⁴.
-constexpr std::array<double, 6> kIBeams{1130, 1660, 2370, 3400, 5020, 7110};
+// Hot-rolled I-beams as the section tables give them: Ix in cm⁴, Wx in cm³.
+struct IBeam {
+    const char* number;
+    double inertia, modulus;
+};
+constexpr std::array<IBeam, 6> kIBeams{{{"16", 1130, 141},
+                                        {"18", 1660, 185},
+                                        {"20a", 2370, 237},
+                                        {"22a", 3400, 309},
+                                        {"25a", 5020, 402},
+                                        {"28a", 7110, 508}}};
 constexpr double kSteelModulus = 200; // GPa
 
 double rigidity(double inertia) {
     return kSteelModulus * 1e9 * inertia * 1e-8;
 }
 
+// The bending stress and the deflection of an I-beam under its loads: the sizes a textbook
+// prints, though the exercise asks neither.
+std::optional<Demands> iBeamDemands(const BeamModel& beam, const BeamDeflection& d,
+                                    const IBeam& section) {
+    const auto x = extremesOf(beam);
+    if (!x) return std::nullopt;
+    Demands demands;
+    demands.stress = x->moment / (section.modulus * 1e-6) / 1e6;
+    demands.deflection = std::fabs(d.largest.value) / beam.length;
+    return demands;
+}
+
+std::string iBeamName(const IBeam& section) {
+    return std::string(section.number) + "号工字钢";
+}
+
 bool cantileverDeflection(VariantRng& r, Exercise& e) {
     const double l = r.stepped(1.5, 0.5, 5);
     const double c = r.stepped(0.5, 0.5, static_cast<int>((l - 1) / 0.5));
-    const double inertia = kIBeams[static_cast<std::size_t>(r.pick(6))];
+    const IBeam& section = kIBeams[static_cast<std::size_t>(r.pick(6))];
+    const double inertia = section.inertia;
     BeamModel beam{BeamKind::LeftFixed, l, 0, 0, {}};
     beam.loads.forces = {{kiloNewtons(r, 2, 18), c}};
     beam.loads.stretches = {{kiloNewtons(r, 2, 8), 0, l}};
     const auto d = beamDeflection(beam, rigidity(inertia));
     if (!d) return false;
+    const auto demands = iBeamDemands(beam, *d, section);
+    if (!demands) return false;
+    e.demands = *demands;
     describe(e, "图示悬臂梁左端固定，受集中力和均布载荷作用，求自由端的转角、挠度和集中力作用处的挠度。",
              {datum("F", beam.loads.forces[0].p / kKilo, "kN"),
               datum("q", beam.loads.stretches[0].w / kKilo, "kN/m"), datum("l", l, "m"),
-              datum("AC", c, "m"), datum("E", kSteelModulus, "GPa"), datum("I", inertia, "cm⁴")},
+              datum("AC", c, "m"), iBeamName(section), datum("E", kSteelModulus, "GPa"),
+              datum("I", inertia, "cm⁴")},
              "挠度向上为正，转角逆时针为正。");
     ask(e, "θB", "rad", d->slopeAt(l), kHintSlope);
     ask(e, "wB", "mm", d->deflectionAt(l) * kKilo, kHintDeflection);
     ask(e, "wC", "mm", d->deflectionAt(c) * kKilo, kHintDeflection);
     e.figure = beamFigure(beam, {"F", "q"}, {{0, "A"}, {c, "C"}, {l, "B"}});
-    e.solution = [beam, inertia, l] {
-        return deflectionSolution(beam, {kSteelModulus, inertia, l * kKilo / 250});
+    e.solution = [beam, inertia] {
+        return deflectionSolution(beam, {kSteelModulus, inertia, 0, false});
     };
     e.calculator = beamCheckCalculator(beam, "deflection",
                                        {{"E", typed(kSteelModulus)},
@@ -820,24 +900,29 @@ bool cantileverDeflection(VariantRng& r, Exercise& e) {
 bool simpleDeflection(VariantRng& r, Exercise& e) {
     const double l = r.stepped(3, 0.5, 6);
     const double c = r.stepped(1, 0.5, static_cast<int>((l - 2) / 0.5));
-    const double inertia = kIBeams[static_cast<std::size_t>(r.pick(6))];
+    const IBeam& section = kIBeams[static_cast<std::size_t>(r.pick(6))];
+    const double inertia = section.inertia;
     // Off the middle, where the largest deflection is not under the load.
     if (std::fabs(2 * c - l) < 1e-9) return false;
     BeamModel beam{BeamKind::Overhanging, l, 0, l, {}};
     beam.loads.forces = {{kiloNewtons(r, 5, 45), c}};
     const auto d = beamDeflection(beam, rigidity(inertia));
     if (!d) return false;
+    const auto demands = iBeamDemands(beam, *d, section);
+    if (!demands) return false;
+    e.demands = *demands;
     describe(e, "图示简支梁受集中力作用，求左端转角、集中力作用处的挠度、最大挠度及其位置。",
              {datum("F", beam.loads.forces[0].p / kKilo, "kN"), datum("l", l, "m"),
-              datum("AC", c, "m"), datum("E", kSteelModulus, "GPa"), datum("I", inertia, "cm⁴")},
+              datum("AC", c, "m"), iBeamName(section), datum("E", kSteelModulus, "GPa"),
+              datum("I", inertia, "cm⁴")},
              "挠度向上为正，转角逆时针为正；wmax为挠度绝对值的最大值。");
     ask(e, "θA", "rad", d->slopeAt(0), kHintSlope);
     ask(e, "wC", "mm", d->deflectionAt(c) * kKilo, kHintDeflection);
     ask(e, "wmax", "mm", std::fabs(d->largest.value) * kKilo, kHintLargestDeflection);
     ask(e, "x(wmax)", "m", d->largest.x, kHintLargestDeflection);
     e.figure = beamFigure(beam, {"F"}, {{0, "A"}, {c, "C"}, {l, "B"}});
-    e.solution = [beam, inertia, l] {
-        return deflectionSolution(beam, {kSteelModulus, inertia, l * kKilo / 250});
+    e.solution = [beam, inertia] {
+        return deflectionSolution(beam, {kSteelModulus, inertia, 0, false});
     };
     e.calculator = beamCheckCalculator(beam, "deflection",
                                        {{"E", typed(kSteelModulus)},
@@ -863,6 +948,20 @@ bool drawCrankShaft(VariantRng& r, CrankShaft& s, bool hollow) {
     s.torque = r.stepped(0.5, 0.5, 9) * kKilo;
     s.outer = r.stepped(50, 5, 10);
     s.inner = hollow ? s.outer * r.stepped(0.5, 0.1, 3) : 0;
+    return true;
+}
+
+// A steel shaft's stress, twist and deflection: the statement gives no moduli, but the drawn
+// member stays one a textbook prints.
+bool crankDemands(Exercise& e, const CrankShaft& s, const SectionForces& forces, double w) {
+    constexpr double kShearModulus = 80; // GPa
+    const double polar =
+        std::numbers::pi * (std::pow(s.outer, 4) - std::pow(s.inner, 4)) / 32 * 1e-12; // m⁴
+    const auto d = beamDeflection(s.beam, rigidity(polar / 2 * 1e8));
+    if (!d) return false;
+    e.demands.stress = equivalentStress(Theory::Third, forces, w);
+    e.demands.twistRate = s.torque / (kShearModulus * 1e9 * polar) * 180 / std::numbers::pi;
+    e.demands.deflection = std::fabs(d->largest.value) / s.beam.length;
     return true;
 }
 
@@ -897,13 +996,14 @@ bool combinedSolid(VariantRng& r, Exercise& e) {
     if (!x) return false;
     const double w = sectionModulus(s.outer, 0);
     const SectionForces forces{s.torque, x->moment, 0};
+    if (!crankDemands(e, s, forces, w)) return false;
     describeCrank(e, s, "图示圆轴左端固定，自由端受横向力和扭转力偶作用，按第三、第四强度理论求相当应力。");
     ask(e, "Mmax", "kN·m", x->moment / kKilo, kHintMoment);
     ask(e, "W", "cm³", w / kKilo, kHintModulus);
     ask(e, "σr3", "MPa", equivalentStress(Theory::Third, forces, w), kHintThird);
     ask(e, "σr4", "MPa", equivalentStress(Theory::Fourth, forces, w), kHintFourth);
     e.solution = [s, forces] {
-        return combinedSolution({s.outer, 0, 100, Theory::Third, 0, forces});
+        return combinedSolution({s.outer, 0, 0, Theory::Third, 0, forces, false});
     };
     return true;
 }
@@ -916,13 +1016,14 @@ bool combinedHollow(VariantRng& r, Exercise& e) {
     const double w = sectionModulus(s.outer, s.inner);
     const SectionForces forces{s.torque, x->moment, 0};
     const PointStress point = criticalPoint(forces, w);
+    if (!crankDemands(e, s, forces, w)) return false;
     describeCrank(e, s, "图示空心圆轴左端固定，自由端受横向力和扭转力偶作用，求危险点的应力和相当应力。");
     ask(e, "σ", "MPa", point.sigmaX, kHintPointBending);
     ask(e, "τ", "MPa", point.tauX, kHintPointShear);
     ask(e, "σr3", "MPa", equivalentStress(Theory::Third, forces, w), kHintThird);
     ask(e, "σr4", "MPa", equivalentStress(Theory::Fourth, forces, w), kHintFourth);
     e.solution = [s, forces] {
-        return combinedSolution({s.outer, s.inner, 100, Theory::Fourth, 0, forces});
+        return combinedSolution({s.outer, s.inner, 0, Theory::Fourth, 0, forces, false});
     };
     return true;
 }
@@ -958,7 +1059,7 @@ bool drawColumn(VariantRng& r, Exercise& e, column::Shape shape) {
         first = r.stepped(20, 5, 8);
         second = first + r.stepped(10, 10, 4);
         // b and h would read as the material's constants: the section as b×h.
-        size = "b×h = " + num(first) + " mm × " + num(second) + " mm";
+        size = "b×h = " + num(first) + "×" + num(second) + " mm";
     }
     const column::Section section =
         column::section(shape, l, ends.factor, first / kKilo, second / kKilo);
@@ -969,6 +1070,8 @@ bool drawColumn(VariantRng& r, Exercise& e, column::Shape shape) {
     if (std::fabs(lambda - lambdaP) < 1 || std::fabs(lambda - lambdaS) < 1) return false;
     const column::Formula formula = column::formulaFor(section.slenderness, lambdaP, lambdaS);
     const double pcr = column::criticalLoad(formula, kQ235, section, l, ends.factor);
+    e.demands.slenderness = lambda;
+    e.demands.stress = column::criticalStress(formula, lambda, kQ235);
     describe(e,
              shape == column::Shape::Circle ? "图示圆截面压杆，材料为Q235钢，求柔度、λp和临界压力。"
                                             : "图示矩形截面压杆，材料为Q235钢，求柔度、临界应力和临界压力。",
@@ -988,9 +1091,11 @@ bool drawColumn(VariantRng& r, Exercise& e, column::Shape shape) {
     e.figure.freeTop = ends.freeTop;
     e.figure.inset = shape == column::Shape::Circle
                          ? Inset{Inset::Circle, {first}, {"D=" + num(first)}}
-                         : Inset{Inset::Rectangle, {first, second}, {"b=" + num(first), "h=" + num(second)}};
+                         : Inset{Inset::Rectangle,
+                                 {first, second},
+                                 {"b×h=" + num(first) + "×" + num(second)}};
     e.solution = [check = ColumnCheck{ends.name, ends.factor, l, shape, first / kKilo,
-                                      second / kKilo, kQ235, kQ235Proportional}] {
+                                      second / kKilo, kQ235, kQ235Proportional, {}}] {
         return columnSolution(check);
     };
     CalculatorInputs& in = e.calculator.calculators["column"];
@@ -1087,7 +1192,8 @@ bool continuousBeam(VariantRng& r, Exercise& e) {
 
 // ---------------------------------------------------------------- stress state
 
-bool drawPlaneStress(VariantRng& r, Exercise& e, stress::PlaneStress& s, const char* sentence) {
+bool drawPlaneStress(VariantRng& r, Exercise& e, stress::PlaneStress& s, const char* sentence,
+                     StressCheck::Scope scope) {
     s = {r.stepped(-100, 10, 20), r.stepped(-100, 10, 20), r.stepped(-80, 10, 16)};
     if (s.tx == 0 || s.sx == s.sy) return false;
     describe(e, sentence,
@@ -1097,7 +1203,7 @@ bool drawPlaneStress(VariantRng& r, Exercise& e, stress::PlaneStress& s, const c
     e.figure.sx = s.sx;
     e.figure.sy = s.sy;
     e.figure.tx = s.tx;
-    e.solution = [s] { return stressSolution({s, 0, 0.3, std::nullopt}); };
+    e.solution = [s, scope] { return stressSolution({s, 0, 0.3, std::nullopt, scope}); };
     e.calculator.calculators["stress"] = {{"sigmaX", typed(s.sx)}, {"sigmaY", typed(s.sy)},
                                           {"tauX", typed(s.tx)},   {"alpha", "0"},
                                           {"mu", "0.3"}};
@@ -1107,30 +1213,171 @@ bool drawPlaneStress(VariantRng& r, Exercise& e, stress::PlaneStress& s, const c
 
 bool principalStresses(VariantRng& r, Exercise& e) {
     stress::PlaneStress s;
-    if (!drawPlaneStress(r, e, s, "图示单元体处于平面应力状态，求主应力、主方向和最大切应力。"))
+    if (!drawPlaneStress(r, e, s, "图示单元体处于平面应力状态，求主应力、主方向和最大切应力。",
+                         StressCheck::Scope::Principal))
         return false;
     const stress::Principal p = stress::principal(s);
     if (negligible(p.s1, p.tauMax) || negligible(p.s3, p.tauMax)) return false;
+    e.demands.stress = 2 * p.tauMax;
     ask(e, "σ1", "MPa", p.s1, kHintPrincipal);
     ask(e, "σ3", "MPa", p.s3, kHintPrincipal);
     ask(e, "α0", "°", p.alpha0, kHintDirection);
+    e.asked.back().direction = true;
+    e.statement.emplace_back(
+        "α0为x轴到σ1方向的夹角，逆时针为正，取−90° < α0 ≤ 90°（相差180°的方向同为正确）。");
     ask(e, "τmax", "MPa", p.tauMax, kHintTauMax);
     return true;
 }
 
 bool strengthTheories(VariantRng& r, Exercise& e) {
     stress::PlaneStress s;
-    if (!drawPlaneStress(r, e, s, "图示单元体处于平面应力状态，求主应力和第三、第四强度理论的相当应力。"))
+    if (!drawPlaneStress(r, e, s, "图示单元体处于平面应力状态，求主应力和第三、第四强度理论的相当应力。",
+                         StressCheck::Scope::ThirdAndFourth))
         return false;
     const stress::Principal p = stress::principal(s);
     if (negligible(p.s1, p.tauMax) || negligible(p.s3, p.tauMax)) return false;
     const stress::Theories t = stress::theories(p, 0.3);
+    e.demands.stress = t.r3;
     ask(e, "σ1", "MPa", p.s1, kHintPrincipal);
     ask(e, "σ3", "MPa", p.s3, kHintPrincipal);
     ask(e, "σr3", "MPa", t.r3, kHintThird);
     ask(e, "σr4", "MPa", t.r4, kHintFourth);
     e.asked[2].hint = "提示：第三强度理论：σr3 = σ1 − σ3";
     e.asked[3].hint = "提示：第四强度理论：σr4 = √(½[(σ1−σ2)² + (σ2−σ3)² + (σ3−σ1)²])";
+    return true;
+}
+
+// ---------------------------------------------------------------- axial bars and joints
+
+constexpr const char* kAxialConvention = "力和支座反力以沿杆轴向右为正，轴力和应力以拉为正。";
+
+Problem axialCalculator(const AxialBar& bar) {
+    static constexpr std::array<const char*, 4> kSupports{"fixedFree", "freeFixed", "fixedFixed",
+                                                          "fixedGap"};
+    Problem p;
+    CalculatorInputs& in = p.calculators["axial"];
+    in = {{"support", kSupports[static_cast<std::size_t>(bar.support)]},
+          {"gap", typed(bar.gap)},
+          {"segmentCount", countOf(bar.segments.size())},
+          {"pointCount", countOf(bar.forces.size())},
+          {"distributedCount", countOf(bar.stretches.size())}};
+    if (bar.deltaT != 0) {
+        in["deltaT"] = typed(bar.deltaT);
+        in["alpha"] = typed(bar.alpha);
+    }
+    lyModule& l = p.ly;
+    std::vector<std::vector<double>> segments, forces, stretches;
+    for (const BarSegment& s : bar.segments)
+        segments.push_back({s.length, s.area, s.modulus});
+    for (const AxialForce& f : bar.forces)
+        forces.push_back({f.force, f.x});
+    for (const AxialStretch& d : bar.stretches)
+        stretches.push_back({d.intensity, d.start, d.length});
+    putRows(l.lySegTab, segments);
+    putRows(l.lyLoadTab, forces);
+    putRows(l.lyDistTab, stretches);
+    l.lySegSet = true;
+    l.lyLoadSet = !forces.empty();
+    l.lyDistSet = !stretches.empty();
+    p.windows = {{"axial"}};
+    return p;
+}
+
+void barFigure(Exercise& e, const AxialBar& bar, std::vector<std::string> labels) {
+    e.figure.kind = Figure::Sketch;
+    e.figure.sketch = [bar, labels = std::move(labels)](PictureBox& p) {
+        drawBarFigure(p, bar, labels, "p");
+    };
+    e.solution = [bar] { return axialSolution(bar, 0, 0); };
+    e.calculator = axialCalculator(bar);
+}
+
+// A bar fixed at its left end: 200 GPa steel, a thick segment then one of half its area, a
+// force to the right at the step and one to the left at the free end.
+bool axialStepped(VariantRng& r, Exercise& e) {
+    const double l1 = r.stepped(0.5, 0.1, 10), l2 = r.stepped(0.5, 0.1, 10);
+    const double a1 = r.stepped(400, 100, 6), a2 = a1 / 2;
+    const double f1 = kiloNewtons(r, 20, 40), f2 = kiloNewtons(r, 10, 30);
+    const AxialBar bar{AxialSupport::FixedFree,
+                       {{l1, a1, 200}, {l2, a2, 200}},
+                       {{f1, l1}, {-f2, l1 + l2}},
+                       {}};
+    const auto s = solveBar(bar);
+    if (!s || negligible(f1 - f2, f1) || negligible(s->elongation, 1)) return false;
+    double largest = 0;
+    for (const BarSegmentResult& segment : s->segments)
+        largest = std::max(largest, std::fabs(segment.stress));
+    if (largest > 300) return false;
+    describe(e, "图示阶梯杆左端固定，在截面B受向右的轴向力F1，在自由端C受向左的轴向力F2，求AB段的轴力、杆的最大正应力和杆的总伸长。",
+             {datum("F1", f1 / kKilo, "kN"), datum("F2", f2 / kKilo, "kN"),
+              datum("A1", a1, "mm²"), datum("A2", a2, "mm²"), datum("l1", l1, "m"),
+              datum("l2", l2, "m"), datum("E", 200, "GPa")},
+             kAxialConvention);
+    ask(e, "N1", "kN", s->sections[0].nRight / kKilo, kHintAxialForce);
+    ask(e, "|σ|max", "MPa", largest, kHintAxialStress);
+    e.demands.stress = largest;
+    ask(e, "Δl", "mm", s->elongation, kHintElongation);
+    barFigure(e, bar, {"F1", "F2"});
+    return true;
+}
+
+// A steel bar fixed at both ends, heated, with a force at its step.
+bool axialHeated(VariantRng& r, Exercise& e) {
+    const double l1 = r.stepped(0.4, 0.1, 8), l2 = r.stepped(0.4, 0.1, 8);
+    const double a1 = r.stepped(400, 100, 6), a2 = r.stepped(200, 50, 4);
+    const double f = kiloNewtons(r, 10, 20), dt = r.stepped(20, 5, 4);
+    const AxialBar bar{AxialSupport::FixedFixed,
+                       {{l1, a1, 200}, {l2, a2, 200}},
+                       {{f, l1}},
+                       {},
+                       0,
+                       dt,
+                       1.2e-5};
+    const auto s = solveBar(bar);
+    if (!s || s->reactions.size() != 2) return false;
+    const double s1 = s->segments[0].stress, s2 = s->segments[1].stress;
+    if (negligible(s->reactions[0].force, f) || negligible(s1, 1) || negligible(s2, 1) ||
+        std::fabs(s1) > 300 || std::fabs(s2) > 300)
+        return false;
+    describe(e, "图示阶梯杆两端固定，在截面C受向右的轴向力F，同时温度升高ΔT，求左端支座反力RA和两段的正应力。",
+             {datum("F", f / kKilo, "kN"), datum("ΔT", dt, "°C"), datum("α", 1.2e-5, "1/°C"),
+              datum("A1", a1, "mm²"), datum("A2", a2, "mm²"), datum("l1", l1, "m"),
+              datum("l2", l2, "m"), datum("E", 200, "GPa")},
+             kAxialConvention);
+    ask(e, "RA", "kN", s->reactions[0].force / kKilo, kHintAxialCompatibility);
+    ask(e, "σ1", "MPa", s1, kHintAxialAfterRedundant);
+    ask(e, "σ2", "MPa", s2, kHintAxialAfterRedundant);
+    e.demands.stress = std::max(std::fabs(s1), std::fabs(s2));
+    barFigure(e, bar, {"F"});
+    return true;
+}
+
+// Two plates lapped (single shear) or a plate between two cover plates (double shear), joined
+// by n bolts in rows of k.
+bool boltedJoint(VariantRng& r, Exercise& e) {
+    const double n = r.between(2, 6), k = r.between(1, 2), planes = r.between(1, 2);
+    const double d = r.stepped(16, 2, 5), t = r.stepped(8, 2, 4);
+    const double b = r.stepped(100, 20, 7), f = kiloNewtons(r, 40, 120);
+    const Joint joint{f, n, planes, d, t, b, k, t};
+    const auto s = jointStresses(joint);
+    if (!s || b - k * d < 40 || s->shear > 300 || s->bearing > 300 || s->net > 300) return false;
+    describe(e,
+             planes == 2 ? "图示拉板用n个螺栓与两块盖板连接（双剪），危险截面上有k个螺栓孔，求螺栓的切应力、挤压应力和板的净截面拉应力。"
+                         : "图示两块拉板用n个螺栓搭接（单剪），危险截面上有k个螺栓孔，求螺栓的切应力、挤压应力和板的净截面拉应力。",
+             {datum("F", f / kKilo, "kN"), datum("n", n, ""), datum("k", k, ""),
+              datum("d", d, "mm"), datum("t", t, "mm"), datum("b", b, "mm")});
+    ask(e, "τ", "MPa", s->shear, kHintBoltShear);
+    ask(e, "σbs", "MPa", s->bearing, kHintBearing);
+    ask(e, "σ", "MPa", s->net, kHintNetSection);
+    e.demands.stress = std::max({s->shear, s->bearing, s->net});
+    e.figure.kind = Figure::Sketch;
+    e.figure.sketch = [joint](PictureBox& p) { drawJointFigure(p, joint); };
+    e.solution = [joint] { return jointSolution(joint, {0, 0, 0}); };
+    e.calculator.calculators["connection"] = {
+        {"F", typed(f)},     {"n", typed(n)},        {"planes", typed(planes)},
+        {"d", typed(d)},     {"t", typed(t)},        {"b", typed(b)},
+        {"rowBolts", typed(k)}, {"tPlate", typed(t)}};
+    e.calculator.windows = {{"connection"}};
     return true;
 }
 
@@ -1165,6 +1412,9 @@ const std::vector<Template>& templates() {
         {"continuous-beam", kIndeterminate, "两跨连续梁", continuousBeam},
         {"principal-stresses", kStressState, "主应力和主方向", principalStresses},
         {"strength-theories", kStressState, "强度理论的相当应力", strengthTheories},
+        {"axial-stepped", kAxial, "阶梯杆的轴力、应力和变形", axialStepped},
+        {"axial-heated", kAxial, "两端固定阶梯杆的温度应力", axialHeated},
+        {"bolted-joint", kJoints, "螺栓连接的剪切与挤压", boltedJoint},
     };
     return kTemplates;
 }

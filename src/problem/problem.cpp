@@ -1,8 +1,22 @@
 #include "problem/problem.h"
 
+#include "mechanics/profiles.h"
+
 #include <algorithm>
 
 namespace dremlo {
+
+namespace {
+
+// The rolled I-beams of the section check's list, by their designations.
+std::vector<const char*> ibeamDesignations() {
+    std::vector<const char*> names;
+    for (const Profile* p : profilesOf(ProfileKind::IBeam))
+        names.push_back(p->designation.c_str());
+    return names;
+}
+
+} // namespace
 
 const std::vector<CalculatorSchema>& problemSchema() {
     // The load-entry dialogs keep nothing of their own: their tables are the problem's loads.
@@ -55,7 +69,8 @@ const std::vector<CalculatorSchema>& problemSchema() {
          {{"solve", "jsCom"}}},
         {"sectionCheck",
          "qdxblfrm",
-         {{"shape", "Option1", {"box", "ring", "threeRectangles"}}},
+         {{"shape", "Option1", {"box", "ring", "threeRectangles", "profile"}},
+          {"profile", "xhCombo", ibeamDesignations()}},
          {{"B", "jtext(0)"},
           {"b", "jtext(1)"},
           {"H", "jtext(2)"},
@@ -71,7 +86,7 @@ const std::vector<CalculatorSchema>& problemSchema() {
           {"allowedTension", "cltext(0)"},
           {"allowedCompression", "cltext(1)"},
           {"allowedShear", "cltext(2)"}},
-         {{"check", "jhCom"}}},
+         {{"check", "jhCom"}, {"select", nullptr}}},
         {"combined",
          "wnfrm",
          {},
@@ -80,7 +95,7 @@ const std::vector<CalculatorSchema>& problemSchema() {
         {"column",
          "wdfrm",
          {{"ends", "ysxxcombo", {"pinnedPinned", "fixedFixed", "fixedFree", "fixedPinned"}},
-          {"section", "zmlxCombo", {"rectangle", "circle", "hollowCircle"}}},
+          {"section", "zmlxCombo", {"rectangle", "circle", "hollowCircle", "profile"}}},
          {{"length", "gcText"},
           {"E", "txmlText"},
           {"a", "caText"},
@@ -88,7 +103,8 @@ const std::vector<CalculatorSchema>& problemSchema() {
           {"proportionalLimit", "clblText"},
           {"yieldLimit", "clqfText"},
           {"size1", "zmText1"},
-          {"size2", "zmText2"}},
+          {"size2", "zmText2"},
+          {"profile", "xhText"}},
          {{"compute", "Command1"}, {"chart", "ljtCom"}}},
         {"stress",
          "ylfrm",
@@ -100,6 +116,33 @@ const std::vector<CalculatorSchema>& problemSchema() {
           {"mu", "muText"},
           {"allowedStress", "xyText"}},
          {{"solve", "jsCom"}}},
+        {"axial",
+         "lyfrm",
+         {{"support", "zcOption", {"fixedFree", "freeFixed", "fixedFixed", "fixedGap"}}},
+         {{"gap", "jxText"},
+          {"deltaT", "wdText"},
+          {"alpha", "xsText"},
+          {"allowedTension", "xlText"},
+          {"allowedCompression", "xyText"},
+          {"segmentCount", "fdText"},
+          {"pointCount", "jzText"},
+          {"distributedCount", "jbText"}},
+         {{"solve", "jsCom"}}},
+        {"connection",
+         "jqfrm",
+         {},
+         {{"F", "FText"},
+          {"n", "nText"},
+          {"planes", "jqmText"},
+          {"d", "dText"},
+          {"t", "tText"},
+          {"b", "bText"},
+          {"rowBolts", "kText"},
+          {"tPlate", "tbText"},
+          {"allowedShear", "xqText"},
+          {"allowedBearing", "xjText"},
+          {"allowedTension", "xlText"}},
+         {{"check", "jsCom"}}},
     };
     return kSchema;
 }

@@ -58,6 +58,7 @@ struct Problem {
     nznlModule nznl;
     xblModule xbl;
     cjlModule cjl;
+    lyModule ly;
     CombinedDrawings combined;
     std::vector<OpenWindow> windows; // in the order they were opened
     // The calculations made, as "calculator.press" keys, in the order they were last made.
@@ -83,7 +84,8 @@ struct Choice {
     const char* v1Name;
     std::vector<const char*> names;
 };
-// A calculation: its key and version 1's name of the button that makes it.
+// A calculation: its key and version 1's name of the button that makes it (nullptr for one
+// version 1 did not have).
 struct Press {
     const char* key;
     const char* v1Button;

@@ -1,5 +1,8 @@
 #include "shell/program.h"
 
+#include "axial/jqfrm.h"
+#include "axial/ly_dialogs.h"
+#include "axial/lyfrm.h"
 #include "bending/beam_dialogs.h"
 #include "bending/cjl_dialogs.h"
 #include "bending/cjlfrm.h"
@@ -8,6 +11,8 @@
 #include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
 #include "practice/lxfrm.h"
+#include "sections/bjfrm.h"
+#include "sections/jmfrm.h"
 #include "shell/descriptions.h"
 #include "shell/screens.h"
 #include "shell/tavomdi.h"
@@ -71,6 +76,13 @@ void registerForms(Application& app, SharedState& state, Outputs* outputs) {
     withState<cjzfrm>(app, state);
     withState<cjbfrm>(app, state);
     withState<cjofrm>(app, state);
+    withState<lyfrm>(app, state);
+    withState<lydfrm>(app, state);
+    withState<lyzfrm>(app, state);
+    withState<lybfrm>(app, state);
+    plain<jqfrm>(app);
+    withState<jmfrm>(app, state);
+    withState<bjfrm>(app, state);
     plain<jtfrm>(app);
 }
 

@@ -12,7 +12,8 @@ namespace {
 // Choosing a calculator closes the others, in this order, shows the chosen one at the
 // top-left corner of the client area, and makes it stand-alone. The stress-state form closes
 // none and is closed by none: it is opened beside the combined form at its critical point. The
-// practice neither: a student checks an answer with a calculator beside it.
+// practice neither: a student checks an answer with a calculator beside it; nor the section
+// properties, worked beside the calculator that needs them.
 struct Route {
     const char* menu;
     const char* caption;
@@ -20,13 +21,16 @@ struct Route {
     const char* shows;
 };
 
-constexpr std::array<Route, 7> kRoutes{{
+constexpr std::array<Route, 10> kRoutes{{
     {"nznlmenu", "扭转计算", {"wnfrm", "xblnlfrm", "wdfrm", "cjlfrm"}, "nznlfrm"},
     {"xblmenu", "弯曲计算", {"wnfrm", "wdfrm", "nznlfrm", "cjlfrm"}, "xblnlfrm"},
     {"wnmenu", "弯扭计算", {"nznlfrm", "xblnlfrm", "wdfrm", "cjlfrm"}, "wnfrm"},
     {"wdmenu", "稳定计算", {"nznlfrm", "xblnlfrm", "wnfrm", "cjlfrm"}, "wdfrm"},
     {"cjlmenu", "超静定梁(&S)", {"nznlfrm", "xblnlfrm", "wnfrm", "wdfrm"}, "cjlfrm"},
     {"ylmenu", "应力状态(&Y)", {}, "ylfrm"},
+    {"jmmenu", "截面几何性质(&J)", {}, "jmfrm"},
+    {"lymenu", "轴向拉压", {}, "lyfrm"},
+    {"jqmenu", "剪切与挤压", {}, "jqfrm"},
     {"lxmenu", "练习(&P)", {}, "lxfrm"},
 }};
 

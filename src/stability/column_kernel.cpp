@@ -30,6 +30,8 @@ Section section(Shape shape, double length, double lengthFactor, double first, d
             (outer * outer * outer * outer * p * (1 - ratio * ratio * ratio * ratio) / 64),
             (outer * outer - inner * inner) * p / 4};
     }
+    case Shape::Profile:
+        return {length * mu / second, first * second * second, first};
     }
     return {};
 }

@@ -4,7 +4,7 @@
 
 namespace dremlo::column {
 
-enum class Shape { Rectangle, Circle, Hollow };
+enum class Shape { Rectangle, Circle, Hollow, Profile };
 enum class Formula { Euler, StraightLine, Yield };
 
 // λ (1), I (m⁴) and A (m²) of a section, each as stored.
@@ -16,7 +16,8 @@ struct Section {
 
 // `first` is b (rectangle) or D (circles), `second` h (rectangle) or d (hollow circle); the solid
 // circle ignores `second`. Length in m, `lengthFactor` μ. A rectangle buckles about its weak
-// axis: i = min(b, h)/√12, I = max(b, h)·min(b, h)³/12.
+// axis: i = min(b, h)/√12, I = max(b, h)·min(b, h)³/12. A rolled profile: `first` its area
+// (m²), `second` its least radius of gyration (m), as its table prints them; I = A·i².
 Section section(Shape shape, double length, double lengthFactor, double first, double second);
 
 // λp = √(E·π²·1000/σp), E in GPa, σp in MPa.

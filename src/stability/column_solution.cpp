@@ -61,6 +61,13 @@ Document columnSolution(const ColumnCheck& c) {
         d.formula("i = √(I/A) = √(D² + d²)/4", "√(" + D + "² + " + d2 + "²) / 4",
                   quantity(radius, "m"));
         break;
+    case Shape::Profile:
+        d.paragraph("型钢" + c.profile + "，由GB/T 706型钢表查得面积和最小惯性半径：");
+        d.formula("A", "", quantity(s.area, "m²"));
+        radius = c.second;
+        d.formula("imin", "", quantity(radius, "m"));
+        d.formula("I = A·imin²", D + " × " + d2 + "²", quantity(s.inertia, "m⁴"));
+        break;
     }
 
     d.heading("三、柔度");

@@ -16,9 +16,10 @@ struct ColumnCheck {
     double lengthFactor = 1;
     double length = 0; // m
     column::Shape shape = column::Shape::Rectangle;
-    double first = 0, second = 0; // b and h, or D and d, m
+    double first = 0, second = 0; // b and h, or D and d, m; a profile's A (m²) and least i (m)
     column::Material material{};  // E GPa, a and b MPa, σs MPa
     double proportionalLimit = 0; // σp, MPa
+    std::string profile;          // the rolled profile's designation
 };
 
 Document columnSolution(const ColumnCheck& check);

@@ -1,5 +1,6 @@
 #include "stability/wdfrm.h"
 
+#include "mechanics/profiles.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "solution/jtfrm.h"
@@ -24,10 +25,11 @@ struct ShapeRow {
     const char* first;  // symbol of zmText1
     const char* second; // symbol of zmText2, or null when the shape has one dimension
 };
-constexpr std::array<ShapeRow, 3> kShapes{{
+constexpr std::array<ShapeRow, 4> kShapes{{
     {column::Shape::Rectangle, "矩形", "b", "h"},
     {column::Shape::Circle, "圆形", "D", nullptr},
     {column::Shape::Hollow, "空心", "D", "d"},
+    {column::Shape::Profile, "型钢", "型号", nullptr},
 }};
 
 const Font kCaptionFont{"宋体", 12, false};
@@ -50,6 +52,7 @@ wdfrm::wdfrm(Application& app)
       zmlxCombo(add<ComboBox>("zmlxCombo", 1620, 5160, 1095, 405)),
       zmText1(add<TextBox>("zmText1", 720, 5760, 975, 360)),
       zmText2(add<TextBox>("zmText2", 2880, 5760, 975, 360)),
+      xhText(add<TextBox>("xhText", 720, 5760, 1455, 360)),
       Command1(add<CommandButton>("Command1", 5040, 5400, 1095, 495)),
       endcom(add<CommandButton>("endcom", 6360, 5400, 1095, 495)),
       jtCom(add<CommandButton>("jtCom", 6360, 4800, 1095, 495)),
@@ -120,7 +123,10 @@ void wdfrm::zmlxCombo_Click() {
     const int index = zmlxCombo.listIndex();
     if (index < 0 || index >= static_cast<int>(kShapes.size())) return;
     const ShapeRow& shape = kShapes[static_cast<std::size_t>(index)];
-    Label1(10).setCaption(dimensionCaption(shape.first));
+    const bool rolled = shape.shape == column::Shape::Profile;
+    Label1(10).setCaption(rolled ? shape.first : dimensionCaption(shape.first));
+    zmText1.setVisible(!rolled);
+    xhText.setVisible(rolled);
     if (shape.second) Label1(9).setCaption(dimensionCaption(shape.second));
     Label1(9).setVisible(shape.second != nullptr);
     zmText2.setVisible(shape.second != nullptr);
@@ -147,7 +153,8 @@ wdfrm::Reading wdfrm::read() const {
     std::vector<Input> inputs{{&gcText, "杆长"},           {&txmlText, "弹性模量"},
                               {&caText, "材料常数a"},      {&cbText, "材料常数b"},
                               {&clblText, "材料比例极限"}, {&clqfText, "材料屈服极限"}};
-    if (shape) inputs.push_back({&zmText1, std::string("截面尺寸") + shape->first});
+    const bool rolled = shape && shape->shape == column::Shape::Profile;
+    if (shape && !rolled) inputs.push_back({&zmText1, std::string("截面尺寸") + shape->first});
     if (shape && shape->second)
         inputs.push_back({&zmText2, std::string("截面尺寸") + shape->second});
     std::vector<double> v;
@@ -162,16 +169,28 @@ wdfrm::Reading wdfrm::read() const {
     if (v[Modulus] < 0) return {{}, "弹性模量不能为负数。", false};
     if (v[ConstantB] == 0) return {{}, "材料常数b不能为0。", false};
     if (v[Proportional] <= 0) return {{}, "材料比例极限必须大于0。", false};
-    if (shape && v[First] == 0) return {{}, inputs[First].name + "不能为0。", false};
+    if (shape && !rolled && v[First] == 0) return {{}, inputs[First].name + "不能为0。", false};
+    const Profile* profile = rolled ? findProfile(xhText.text()) : nullptr;
+    if (rolled && xhText.text().empty())
+        return {{}, "请输入型钢型号，例如I20a、[20a、L100×10或L100×80×8。", false};
+    if (rolled && !profile)
+        return {{}, "型钢型号“" + xhText.text() + "”不在GB/T 706型钢表中，请重新输入。", false};
 
     ColumnCheck c{ysxxcombo.text(),
                   lengthFactor,
                   v[Length],
                   shape ? shape->shape : column::Shape::Rectangle,
-                  shape ? v[First] : 0,
+                  shape && !rolled ? v[First] : 0,
                   shape && shape->second ? v[Second] : 0,
                   {v[Modulus], v[ConstantA], v[ConstantB], v[Yield]},
-                  v[Proportional]};
+                  v[Proportional],
+                  {}};
+    if (profile) {
+        // The table's mm² and mm in m² and m.
+        c.first = profile->A / 1e6;
+        c.second = profile->imin / 1e3;
+        c.profile = profile->designation;
+    }
     return {c, "", shape != nullptr};
 }
 

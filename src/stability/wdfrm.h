@@ -44,6 +44,7 @@ class wdfrm : public Form {
     ComboBox& zmlxCombo;
     TextBox& zmText1;
     TextBox& zmText2;
+    TextBox& xhText; // a rolled profile's designation, in place of zmText1
     ControlArray<Label> Label2;
     CommandButton& Command1;
     CommandButton& endcom;

@@ -48,30 +48,39 @@ Document stressSolution(const StressCheck& c) {
     const std::string sx = n(s.sx), sy = n(s.sy), tx = n(s.tx);
     const double turn = 2 * std::fmod(c.alpha, 180.0);
 
+    const bool form = c.scope == StressCheck::Scope::Form;
     Document d;
+    // An exercise's solution leaves out the section at α: the later ones move up a number.
+    const auto section = [&](const char* inForm, const char* inExercise) {
+        d.heading(form ? inForm : inExercise);
+    };
     d.heading(kStressSolutionTitle, 1);
     d.heading("一、已知条件");
     d.formula("σx, σy, τx", "", sx + " MPa, " + sy + " MPa, " + tx + " MPa");
-    d.formula("α", "", degrees(c.alpha));
-    d.formula("μ", "", solutionNumber(c.mu));
+    if (form) {
+        d.formula("α", "", degrees(c.alpha));
+        d.formula("μ", "", solutionNumber(c.mu));
+    }
     if (c.allowed) d.formula("[σ]", "", mpa(*c.allowed));
     d.paragraph("符号规定：");
     d.formula("σ", "", "拉应力为正");
     d.formula("τx", "", "使单元体顺时针转动为正");
     d.formula("α", "", "x轴逆时针转至截面外法线为正");
 
-    d.heading("二、斜截面上的应力");
-    d.formula("2α", "", degrees(turn));
-    d.formula("σα = (σx + σy)/2 + (σx - σy)/2·cos2α - τx·sin2α",
-              join("(", sx, " + ", sy, ")/2 + (", sx, " - ", sy, ")/2 × cos", degrees(turn), " - ",
-                   tx, " × sin", degrees(turn)),
-              mpa(at.sigma));
-    d.formula(
-        "τα = (σx - σy)/2·sin2α + τx·cos2α",
-        join("(", sx, " - ", sy, ")/2 × sin", degrees(turn), " + ", tx, " × cos", degrees(turn)),
-        mpa(at.tau));
+    if (form) {
+        d.heading("二、斜截面上的应力");
+        d.formula("2α", "", degrees(turn));
+        d.formula("σα = (σx + σy)/2 + (σx - σy)/2·cos2α - τx·sin2α",
+                  join("(", sx, " + ", sy, ")/2 + (", sx, " - ", sy, ")/2 × cos", degrees(turn),
+                       " - ", tx, " × sin", degrees(turn)),
+                  mpa(at.sigma));
+        d.formula("τα = (σx - σy)/2·sin2α + τx·cos2α",
+                  join("(", sx, " - ", sy, ")/2 × sin", degrees(turn), " + ", tx, " × cos",
+                       degrees(turn)),
+                  mpa(at.tau));
+    }
 
-    d.heading("三、应力圆");
+    section("三、应力圆", "二、应力圆");
     d.paragraph("应力圆的横轴为正应力，纵轴为切应力；x面和y面的应力各为圆上一点：");
     d.formula("Dx(σx, τx)", "", join("(", solutionNumber(s.sx), ", ", solutionNumber(s.tx), ")"));
     d.formula("Dy(σy, -τx)", "", join("(", solutionNumber(s.sy), ", ", solutionNumber(-s.tx), ")"));
@@ -79,9 +88,9 @@ Document stressSolution(const StressCheck& c) {
     d.formula("C = (σx + σy)/2", join("(", sx, " + ", sy, ")/2"), mpa(circle.centre));
     d.formula("R = √(((σx - σy)/2)² + τx²)", join("√(((", sx, " - ", sy, ")/2)² + ", tx, "²)"),
               mpa(circle.radius));
-    d.paragraph("斜截面对应的点Dα，由点Dx绕圆心转过2α得到（与α同向）。");
+    if (form) d.paragraph("斜截面对应的点Dα，由点Dx绕圆心转过2α得到（与α同向）。");
 
-    d.heading("四、主应力");
+    section("四、主应力", "三、主应力");
     const std::string c0 = n(circle.centre), r0 = solutionNumber(circle.radius);
     d.formula("σmax = C + R", join(c0, " + ", r0), mpa(p.inPlaneMax));
     d.formula("σmin = C - R", join(c0, " - ", r0), mpa(p.inPlaneMin));
@@ -92,7 +101,7 @@ Document stressSolution(const StressCheck& c) {
         if (k == rank.ofZero) d.formula(principalName(k), "", "0");
     }
 
-    d.heading("五、主方向");
+    section("五、主方向", "四、主方向");
     if (p.everyDirection) {
         d.formula("σx - σy", "", "0");
         d.formula("τx", "", "0");
@@ -111,19 +120,23 @@ Document stressSolution(const StressCheck& c) {
         d.formula("σα0", "", mpa(inclined(s, p.alpha0).sigma));
     }
 
-    d.heading("六、最大切应力");
+    section("六、最大切应力", "五、最大切应力");
     d.formula("τmax = (σ1 - σ3)/2", join("(", n(p.s1), " - ", n(p.s3), ")/2"), mpa(p.tauMax));
 
-    d.heading("七、强度理论的相当应力");
+    if (c.scope == StressCheck::Scope::Principal) return d;
+    section("七、强度理论的相当应力", "六、强度理论的相当应力");
     const std::string s1 = n(p.s1), s2 = n(p.s2), s3 = n(p.s3);
-    d.formula("σr1 = σ1", "", mpa(t.r1));
-    d.formula("σr2 = σ1 - μ(σ2 + σ3)",
-              join(s1, " - ", solutionNumber(c.mu), " × (", s2, " + ", s3, ")"), mpa(t.r2));
+    if (form) {
+        d.formula("σr1 = σ1", "", mpa(t.r1));
+        d.formula("σr2 = σ1 - μ(σ2 + σ3)",
+                  join(s1, " - ", solutionNumber(c.mu), " × (", s2, " + ", s3, ")"), mpa(t.r2));
+    }
     d.formula("σr3 = σ1 - σ3", join(s1, " - ", s3), mpa(t.r3));
     d.formula(
         "σr4 = √(½[(σ1 - σ2)² + (σ2 - σ3)² + (σ3 - σ1)²])",
         join("√(½[(", s1, " - ", s2, ")² + (", s2, " - ", s3, ")² + (", s3, " - ", s1, ")²])"),
         mpa(t.r4));
+    if (!form) return d;
 
     d.heading("八、结论");
     if (!c.allowed) {

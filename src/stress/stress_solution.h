@@ -17,6 +17,10 @@ struct StressCheck {
     double alpha = 0;              // degrees
     double mu = 0.3;               // Poisson's ratio
     std::optional<double> allowed; // [σ], MPa; none: the theories are not judged
+    // What the solution covers: the form's whole analysis, or an exercise's own asked results
+    // (no section at α, no μ, no conclusion; the principal stresses alone, or with the third
+    // and fourth theories).
+    enum class Scope { Form, Principal, ThirdAndFourth } scope = Scope::Form;
 };
 
 // Judged on the values as the form shows them (32-bit), so that σr shown equal to [σ] passes.

@@ -149,13 +149,18 @@ Document torsionSolution(const ShaftModel& shaft, const std::optional<PowerConve
 
 namespace {
 
-void verdict(Document& d, const std::string& symbol, double worst, std::size_t segment,
+// The largest value of the segments, with the segment it is in.
+void worst(Document& d, const std::string& symbol, double value, std::size_t segment,
+           const std::string& unit) {
+    d.formula(symbol, "", quantity(value, unit) + " (" + "第" + ordinal(segment) + "段" + ")");
+}
+
+void verdict(Document& d, const std::string& symbol, double value, std::size_t segment,
              const std::string& allowedSymbol, double allowed, const std::string& unit) {
-    d.formula(symbol + "max", "",
-              quantity(worst, unit) + " (" + "第" + ordinal(segment) + "段" + ")");
+    worst(d, symbol + "max", value, segment, unit);
     d.formula("[" + allowedSymbol + "]", "", quantity(allowed, unit));
     // Judged as the window judges it, in 32 bits.
-    d.paragraph(verdictLine(symbol + "max", static_cast<float>(worst), "[" + allowedSymbol + "]",
+    d.paragraph(verdictLine(symbol + "max", static_cast<float>(value), "[" + allowedSymbol + "]",
                             static_cast<float>(allowed), unit));
 }
 
@@ -225,8 +230,10 @@ Document shaftCheckSolution(const ShaftCheck& check) {
     Document d;
     d.heading(kCheckTitle, 1);
     d.heading("一、已知条件");
-    d.formula("[τ]", "", quantity(check.allowedStress, "MPa"));
-    d.formula("[θ]", "", quantity(check.allowedTwist, "°/m"));
+    if (check.judged) {
+        d.formula("[τ]", "", quantity(check.allowedStress, "MPa"));
+        d.formula("[θ]", "", quantity(check.allowedTwist, "°/m"));
+    }
     d.formula("G", "", quantity(check.modulus, "GPa"));
     Table segments{{"i", "li (m)", "Di (m)", "di (m)", "起点 (m)", "终点 (m)"}, {}};
     for (std::size_t i = 0; i < check.segments.size(); ++i) {
@@ -270,8 +277,17 @@ Document shaftCheckSolution(const ShaftCheck& check) {
         }
     }
 
-    d.heading("三、强度校核");
     const std::size_t ws = criticalSegment(results, &SegmentResult::stress);
+    if (!check.judged) {
+        d.heading("三、最大切应力与最大单位长度扭转角");
+        worst(d, "τmax", results[ws].stress, ws, "MPa");
+        if (check.modulus > 0) {
+            const std::size_t wt = criticalSegment(results, &SegmentResult::twist);
+            worst(d, "θmax", results[wt].twist, wt, "°/m");
+        }
+        return d;
+    }
+    d.heading("三、强度校核");
     verdict(d, "τ", results[ws].stress, ws, "τ", check.allowedStress, "MPa");
     d.heading("四、刚度校核");
     if (check.modulus > 0) {

@@ -32,6 +32,8 @@ struct ShaftCheck {
     double allowedStress = 0; // [τ], MPa
     double allowedTwist = 0;  // [θ], degrees per metre
     double modulus = 0;       // G, GPa
+    // False for an exercise that gives no allowables: the largest values, with no verdicts.
+    bool judged = true;
 };
 
 // Every segment must have D > 0 and 0 <= d < D.

@@ -188,3 +188,56 @@ TEST_F(QdxblfrmTest, ExitUnloadsAndTheNextOpeningShowsTheInputsWithoutResults) {
 
 } // namespace
 } // namespace dremlo
+
+namespace dremlo {
+namespace {
+
+// "选型": the lightest I-beam whose σmax and τmax both pass, by bending or by shear, shown,
+// chosen and checked; or a warning and no choice.
+TEST_F(QdxblfrmTest, ChoosesTheLightestIBeamThatPasses) {
+    const struct {
+        const char* name;
+        float shear, moment; // N, N·m
+        const char *tension, *compression, *shear_allowed;
+        const char* chosen; // "" for none
+        const char* prompt; // "" for none
+    } kCases[] = {
+        // Wx ≥ 625 cm³: I32a (52.7 kg/m) is lighter than I36a; I28b is too weak.
+        {"bending governs", 50000, 100000, "160", "", "100", "32a", ""},
+        // [σc] the smaller: Wx ≥ 1000 cm³, I40a.
+        {"compression governs", 50000, 100000, "160", "100", "100", "40a", ""},
+        // d·(Ix:Sx) ≥ 5000 mm²: I45b is the lightest such beam.
+        {"shear governs", 500000, 100000, "160", "", "100", "45b", ""},
+        {"none strong enough", 50000, 1e7, "160", "", "100", "",
+         "GB/T 706型钢表中没有满足强度条件的工字钢（最大为I63c）。"},
+        {"no allowable shear", 50000, 100000, "160", "", "", "",
+         "请先输入许用应力[σ]和[τ]（须大于0），再选型。"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        qdxblfrm& f = form();
+        click(f.Option1(0));
+        beamDrawn(c.shear, c.moment, c.moment, 0);
+        type(f.cltext(0), c.tension);
+        type(f.cltext(1), c.compression);
+        type(f.cltext(2), c.shear_allowed);
+        services.log.clear();
+        click(f.Option1(3));
+        click(f.xxCom);
+        if (*c.prompt) {
+            EXPECT_EQ(services.log, std::vector<std::string>{std::string("msgbox 0 警告 | ") +
+                                                             c.prompt});
+            continue;
+        }
+        EXPECT_TRUE(services.log.empty());
+        EXPECT_TRUE(f.xxLabel.caption().starts_with(std::string("工字钢 ") + c.chosen + "："))
+            << f.xxLabel.caption();
+        EXPECT_TRUE(f.Option1(3).value());
+        EXPECT_EQ(f.xhCombo.text(), std::string("I") + c.chosen);
+        EXPECT_EQ(column(0)[2], "安全!");
+        EXPECT_EQ(column(1)[2], "安全!");
+    }
+}
+
+} // namespace
+} // namespace dremlo

@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "bending/deflection_kernel.h"
 #include "bending/xblnlfrm.h"
 #include "practice/checking.h"
 #include "practice/exercise.h"
@@ -8,6 +9,7 @@
 #include "shell/problem_forms.h"
 #include "shell/tavomdi.h"
 #include "solution/jtfrm.h"
+#include "torsion/twist_kernel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +105,111 @@ TEST(PracticeVariant, EveryTemplateGivesSoundDistinctExercises) {
     }
 }
 
+// Every drawn member, asked or not, over every segment and section: the stresses, rates of
+// twist, deflections and slenderness a textbook prints. The shafts and the deflected beams are
+// worked out again here from the calculator the exercise fills.
+TEST(PracticeVariant, EveryMemberIsRealistic) {
+    const auto number = [](const Problem& p, const char* calc, const char* key) {
+        const auto& in = p.calculators.at(calc);
+        return in.count(key) ? std::stod(in.at(key)) : 0.0;
+    };
+    const auto rows = [](const LoadTable& table) {
+        std::vector<std::vector<double>> out;
+        for (int r = 1; r <= table.rows(); ++r) {
+            std::vector<double> row;
+            for (int c = 1; c <= table.columns(); ++c)
+                row.push_back(table(r, c));
+            if (row[0] != 0) out.push_back(row);
+        }
+        return out;
+    };
+    for (const Template& t : templates())
+        for (int n = 0; n < 200; ++n) {
+            const std::string student = "R" + std::to_string(n);
+            SCOPED_TRACE(std::string(t.key) + " " + student);
+            const Exercise e = exerciseFor(t, student);
+            const Demands& d = e.demands;
+            EXPECT_LE(d.stress, 300);
+            EXPECT_LE(d.twistRate, 10);
+            EXPECT_LE(d.slenderness, 250);
+            EXPECT_TRUE(d.failingCheck || d.deflection <= 0.01) << d.deflection;
+            for (const Asked& a : e.asked) {
+                // What is asked is part of what the member carries.
+                const double carried = a.unit == "MPa"   ? d.stress
+                                       : a.unit == "°/m" ? d.twistRate
+                                       : a.symbol == "λ" ? d.slenderness
+                                                         : INFINITY;
+                EXPECT_LE(std::fabs(a.value), carried * (1 + 1e-12)) << a.symbol;
+            }
+            const Problem& p = e.calculator;
+            if (p.calculators.count("steppedShaft")) {
+                ShaftModel shaft{number(p, "shaft", "length"), {}, {}};
+                for (const auto& c : rows(p.nznl.nzCoupleTab))
+                    shaft.couples.push_back({c[0], c[1]});
+                std::vector<ShaftSegment> segments;
+                for (const auto& s : rows(p.nznl.nzSegTab))
+                    segments.push_back({s[0], s[1], s[2]});
+                const auto results = checkSegments(shaft, segments, number(p, "steppedShaft", "G"));
+                ASSERT_TRUE(results);
+                for (const SegmentResult& r : *results) {
+                    EXPECT_LE(std::fabs(r.stress), 300);
+                    EXPECT_LE(std::fabs(r.twist), 10);
+                }
+            }
+            if (p.calculators.count("deflection")) {
+                const bool cantilever = p.calculators.at("beam").at("support") == "leftFixed";
+                const double length = number(p, "beam", "length");
+                BeamModel beam{cantilever ? BeamKind::LeftFixed : BeamKind::Overhanging,
+                               length,
+                               number(p, "beam", "a"),
+                               number(p, "beam", "l"),
+                               {}};
+                for (const auto& f : rows(p.xbl.xblLoadTab))
+                    beam.loads.forces.push_back({f[0], f[1]});
+                for (const auto& s : rows(p.xbl.xblDistTab))
+                    beam.loads.stretches.push_back({s[0], s[1], s[2]});
+                const double rigidity =
+                    number(p, "deflection", "E") * 1e9 * number(p, "deflection", "I") * 1e-8;
+                const auto w = beamDeflection(beam, rigidity);
+                ASSERT_TRUE(w);
+                EXPECT_LE(std::fabs(w->largest.value), length / 100);
+            }
+        }
+}
+
+// A model answer opened from practice uses the exercise's data alone: no allowables, verdicts
+// or theories the exercise does not give or ask, and no element data beyond σx, σy, τx.
+TEST(PracticeVariant, ModelAnswersUseOnlyTheGivenData) {
+    for (const Template& t : templates())
+        for (const char* student : {"2023001", "S7", "李雷"}) {
+            SCOPED_TRACE(std::string(t.key) + " " + student);
+            const Exercise e = exerciseFor(t, student);
+            bool theoriesAsked = false;
+            for (const Asked& a : e.asked)
+                theoriesAsked = theoriesAsked || a.symbol.starts_with("σr");
+            std::string text;
+            for (const Block& block : e.solution().blocks) {
+                if (const auto* h = std::get_if<Heading>(&block)) text += h->text + "\n";
+                if (const auto* p = std::get_if<Paragraph>(&block)) text += p->text + "\n";
+                if (const auto* f = std::get_if<Formula>(&block)) {
+                    text += f->symbols + " = " + f->numbers + " = " + f->result + "\n";
+                    // An angle α of a section and Poisson's ratio are no data of an element.
+                    EXPECT_TRUE(e.figure.kind != Figure::Element || f->symbols != "μ");
+                    EXPECT_TRUE(e.figure.kind != Figure::Element || f->symbols != "α" ||
+                                !f->result.ends_with("°"))
+                        << f->result;
+                }
+                if (const auto* table = std::get_if<Table>(&block))
+                    for (const std::string& cell : table->header)
+                        text += cell + "\n";
+            }
+            for (const char* invented :
+                 {"许用", "安全", "[σ", "[τ", "[θ", "[w]", "σr1", "σr2", "校核。", "没有输入"})
+                EXPECT_EQ(text.find(invented), std::string::npos) << invented << "\n" << text;
+            EXPECT_TRUE(theoriesAsked || text.find("σr") == std::string::npos) << text;
+        }
+}
+
 TEST(PracticeChecking, DiagnosesInOrder) {
     struct Case {
         double answer, key;
@@ -117,8 +224,59 @@ TEST(PracticeChecking, DiagnosesInOrder) {
         {0.001, 0, "错误"},          {-1.125, -1.125, "正确"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(verdictText(diagnose(c.answer, c.key, 0.005)), c.verdict)
+        EXPECT_EQ(verdictText(diagnose(c.answer, {c.key})), c.verdict)
             << c.answer << " against " << c.key;
+}
+
+// A value found by subtracting rounded larger ones is right within 0.1 % of the largest of its
+// unit, the close band ten times as wide; a principal direction is right modulo 180°.
+TEST(PracticeChecking, RoundedWorkAndEquivalentDirections) {
+    struct Case {
+        double answer;
+        Judged judged;
+        const char* verdict;
+    };
+    const std::vector<Case> cases{
+        {0.64, {0.634821, 0.005, 49.0625}, "正确"},
+        {0.7, {0.634821, 0.005, 49.0625}, "接近（相差10.3%）"},
+        {1.2, {0.634821, 0.005, 49.0625}, "错误"},
+        {-0.64, {0.634821, 0.005, 49.0625}, "符号错误"},
+        {0.64, {0.634821, 0.005, 0.634821}, "接近（相差0.8%）"},
+        {0.71, {0.7107, 0.005, 170.7}, "正确"},
+        {49.3, {49.0625, 0.005, 49.0625}, "正确"},
+        {0.02, {0, 0.005, 30}, "正确"},
+        {0.05, {0, 0.005, 30}, "错误"},
+        {148.3, {-31.7175, 0.005, 31.7175, true}, "正确"},
+        {-211.7, {-31.7175, 0.005, 31.7175, true}, "正确"},
+        {31.7, {-31.7175, 0.005, 31.7175, true}, "符号错误"},
+        {-30.5, {-31.7175, 0.005, 31.7175, true}, "接近（相差3.8%）"},
+        {58.3, {-31.7175, 0.005, 31.7175, true}, "错误"},
+        {-31.7175, {-31.7175, 0.005, 31.7175}, "正确"},
+        {148.3, {-31.7175, 0.005, 31.7175}, "错误"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(verdictText(diagnose(c.answer, c.judged)), c.verdict)
+            << c.answer << " against " << c.judged.key;
+}
+
+// Every answer is judged against the largest magnitude of its unit among the exercise's keys,
+// and the principal direction is told what it names and within what range.
+TEST(PracticeVariant, ScalesAndDirectionsComeWithTheExercise) {
+    const Exercise beam = exerciseFor(templateNamed("continuous-beam"), "2023001");
+    for (const Asked& a : beam.asked)
+        EXPECT_NEAR(a.scale, a.unit == "kN" ? 49.0625 : a.value, 1e-9) << a.symbol;
+    EXPECT_EQ(verdictText(diagnose(1.6, judging(beam.asked[2]))), "正确"); // RC = 1.625
+    const Exercise element = exerciseFor(templateNamed("principal-stresses"), "2023001");
+    const auto alpha = std::find_if(element.asked.begin(), element.asked.end(),
+                                    [](const Asked& a) { return a.symbol == "α0"; });
+    ASSERT_NE(alpha, element.asked.end());
+    EXPECT_TRUE(alpha->direction);
+    EXPECT_EQ(verdictText(diagnose(alpha->value + 180, judging(*alpha))), "正确");
+    std::string statement;
+    for (const std::string& line : element.statement)
+        statement += line;
+    EXPECT_NE(statement.find("σ1"), std::string::npos);
+    EXPECT_NE(statement.find("−90° < α0 ≤ 90°"), std::string::npos);
 }
 
 TEST(PracticeChecking, KeyNumbersArePlainWithSixDigits) {

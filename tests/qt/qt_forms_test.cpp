@@ -36,7 +36,11 @@ class QtFormsTest : public ::testing::TestWithParam<Language> {
                                         {"xblnlfrm", "jzlotext"},
                                         {"cjlfrm", "jzText"},
                                         {"cjlfrm", "jbText"},
-                                        {"cjlfrm", "jlText"}})
+                                        {"cjlfrm", "jlText"},
+                                        {"lyfrm", "fdText"},
+                                        {"lyfrm", "jzText"},
+                                        {"lyfrm", "jbText"},
+                                        {"jmfrm", "bjText"}})
             static_cast<TextBox*>(app.form(form).find(box))->setText("2");
     }
     // Opens each form in turn as the student would meet it, and hands over its window.

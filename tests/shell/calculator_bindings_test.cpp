@@ -87,7 +87,10 @@ TEST_F(CalculatorBindings, EachPressIsTheButtonVersion1NamedForIt) {
         for (const Press& press : binding->schema().presses) {
             const auto controls = binding->press(form, press.key);
             ASSERT_TRUE(controls) << binding->key() << "." << press.key;
-            EXPECT_EQ(&controls->button, named(form, press.v1Button));
+            // A calculation version 1 did not have ("选型") has no name there.
+            if (press.v1Button) {
+                EXPECT_EQ(&controls->button, named(form, press.v1Button));
+            }
             // Only the diagrams are recorded in one mode of two: all sections.
             if (controls->mode) {
                 EXPECT_EQ(controls->mode->ref(), "jmoption(1)");
