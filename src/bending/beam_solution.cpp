@@ -15,17 +15,8 @@ std::string ordinal(std::size_t i) {
     return std::to_string(i + 1);
 }
 
-double loadScale(const BeamModel& beam, const BeamAnalysis& a) {
-    double scale = 0;
-    for (const Range* r : {&a.shearRange, &a.momentRange})
-        scale = std::max({scale, std::fabs(r->largest.value), std::fabs(r->smallest.value)});
-    for (const Force& f : beam.loads.forces)
-        scale = std::max(scale, std::fabs(f.p));
-    for (const Stretch& s : beam.loads.stretches)
-        scale = std::max(scale, std::fabs(s.w * s.length));
-    for (const Couple& c : beam.loads.couples)
-        scale = std::max(scale, std::fabs(c.c));
-    return scale;
+double loadScale(const BeamModel&, const BeamAnalysis& a) {
+    return std::max(a.shearScale, a.momentScale);
 }
 
 // Q(x) and M(x) on the stretch around `mid`, term by term with the student's numbers: from
@@ -207,13 +198,6 @@ const char* supportName(const BeamModel& beam) {
     return "简支梁。";
 }
 
-// A reaction that came out negative acts the other way round.
-void explainNegative(Document& d, const std::string& symbol, double value, bool couple,
-                     double scale) {
-    if (solutionNumber(value, scale) == "0" || value > 0) return;
-    d.paragraph(symbol + (couple ? "为负值，说明反力偶的实际转向与假设的逆时针方向相反，即为顺时针。"
-                                 : "为负值，说明反力的实际方向与假设的向上方向相反，即向下。"));
-}
 
 void reactions(Document& d, const BeamModel& beam, const BeamAnalysis& a, double scale) {
     const auto num = [scale](double v) { return solutionNumber(v, scale); };
@@ -350,6 +334,39 @@ std::string sideOf(const PiecewisePolynomial& f, const Extremum& e, double scale
     return std::fabs(e.value - left) <= std::fabs(e.value - right) ? " 左侧" : " 右侧";
 }
 
+// Every place where f reaches the extreme's value, "x = 0 m 和 x = 6 m": the sections where a
+// limit on the beam equals it, a stretch where f stays at it as one ("1 ≤ x ≤ 3 m"); the
+// extreme's own place when none is found.
+std::string placesOf(const PiecewisePolynomial& f, const Extremum& e, double scale) {
+    const auto& b = f.breaks();
+    const auto reaches = [&](double v) { return solutionNumber(v - e.value, scale) == "0"; };
+    const auto num = [scale](double v) { return solutionNumber(v, scale); };
+    std::vector<std::string> places;
+    double stretchFrom = 0;
+    bool inStretch = false;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const bool left = i > 0 && reaches(f.leftLimit(i));
+        const bool right = i + 1 < b.size() && reaches(f.rightLimit(i));
+        // A stretch held at the value from the break before: one place from there to here.
+        const bool held = i > 0 && left && f.pieces()[i - 1].degree() <= 0 && !places.empty() &&
+                          reaches(f.rightLimit(i - 1));
+        if (held) {
+            if (!inStretch) stretchFrom = b[i - 1];
+            inStretch = true;
+            places.back() = num(stretchFrom) + " ≤ x ≤ " + num(b[i]) + " m";
+            continue;
+        }
+        inStretch = false;
+        if (!left && !right) continue;
+        places.push_back("x = " + num(b[i]) + " m" + sideOf(f, {b[i], e.value}, scale));
+    }
+    if (places.empty()) return "x = " + num(e.x) + " m" + sideOf(f, e, scale);
+    std::string text;
+    for (const std::string& place : places)
+        text += (text.empty() ? "" : " 和 ") + place;
+    return text;
+}
+
 } // namespace
 
 Document beamSolution(const BeamModel& beam) {
@@ -438,15 +455,20 @@ Document beamSolution(const BeamModel& beam) {
     zeroShear(d, *a, scale);
     const auto extreme = [&](const std::string& symbol, const Extremum& e, const char* unit,
                              const PiecewisePolynomial& f) {
-        d.formula(symbol, "",
-                  quantity(e.value, unit, scale) + " (x = " + num(e.x) + " m" +
-                      sideOf(f, e, scale) + ")");
+        d.formula(symbol, "", quantity(e.value, unit, scale) + " (" + placesOf(f, e, scale) + ")");
     };
     extreme("Qmax", a->shearRange.largest, "N", a->shear);
     extreme("Qmin", a->shearRange.smallest, "N", a->shear);
     extreme("Mmax", a->momentRange.largest, "N·m", a->moment);
     extreme("Mmin", a->momentRange.smallest, "N·m", a->moment);
     return d;
+}
+
+void explainNegative(Document& d, const std::string& symbol, double value, bool couple,
+                     double scale) {
+    if (solutionNumber(value, scale) == "0" || value > 0) return;
+    d.paragraph(symbol + (couple ? "为负值，说明反力偶的实际转向与假设的逆时针方向相反，即为顺时针。"
+                                 : "为负值，说明反力的实际方向与假设的向上方向相反，即向下。"));
 }
 
 } // namespace dremlo

@@ -11,4 +11,9 @@ inline constexpr const char* kBeamSolutionTitle = "梁内力计算的解题过�
 
 Document beamSolution(const BeamModel& beam);
 
+// The sentence a reaction (or reaction couple) that came out negative gets: it acts the other
+// way round. Nothing for one that is 0 beside `scale` or positive.
+void explainNegative(Document& d, const std::string& symbol, double value, bool couple,
+                     double scale);
+
 } // namespace dremlo

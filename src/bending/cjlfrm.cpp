@@ -287,7 +287,7 @@ void cjlfrm::showDeflection(const ForceMethodSolution& s, double ei) {
     std::sort(at.begin(), at.end());
     at.erase(std::unique(at.begin(), at.end()), at.end());
     for (double x : at)
-        deflection_.push_back({x, r->slope(x), r->deflection(x)});
+        deflection_.push_back({x, r->slopeAt(x), r->deflectionAt(x)});
 
     drawExactCurve(ndPicture, "mm", {r->deflection, r->deflectionRange, s.superposed.length, 1000});
     const double largest = std::fabs(r->largest.value) * 1000;

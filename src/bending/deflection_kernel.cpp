@@ -90,6 +90,16 @@ std::optional<BeamDeflection> beamDeflection(const BeamModel& beam, double rigid
     result.slopeRange = range(result.slope);
     result.deflectionRange = range(result.deflection);
     if (!finite(result.slopeRange) || !finite(result.deflectionRange)) return std::nullopt;
+    const double length = beam.length;
+    result.slopeScale = std::max(std::fabs(largerMagnitude(result.slopeRange).value),
+                                 forces->momentScale * length / rigidity);
+    result.deflectionScale = std::max(std::fabs(largerMagnitude(result.deflectionRange).value),
+                                      forces->momentScale * length * length / rigidity);
+    for (auto [r, scale] : {std::pair{&result.slopeRange, result.slopeScale},
+                            std::pair{&result.deflectionRange, result.deflectionScale}}) {
+        r->largest.value = negligibleAsZero(r->largest.value, scale);
+        r->smallest.value = negligibleAsZero(r->smallest.value, scale);
+    }
     result.largest = largerMagnitude(result.deflectionRange);
     return result;
 }

@@ -20,6 +20,13 @@ struct BeamDeflection {
     // Ascending: both ends, the supports, every load and couple and both ends of every
     // distributed load on the beam, and every point inside where θ = 0.
     std::vector<double> sections;
+    // The moment's scale (loads and M) carried through EI: a θ below kNegligible of
+    // slopeScale, a w below it of deflectionScale, is 0.
+    double slopeScale = 0, deflectionScale = 0;
+    double slopeAt(double x) const { return negligibleAsZero(slope(x), slopeScale); }
+    double deflectionAt(double x) const {
+        return negligibleAsZero(deflection(x), deflectionScale);
+    }
 };
 
 // `rigidity` is EI in N·m². Nothing when it is not positive, the beam cannot be analysed, the

@@ -51,10 +51,9 @@ Document deflectionSolution(const BeamModel& beam, const DeflectionInputs& in) {
     const auto forces = analyseBeam(beam);
     const auto r = beamDeflection(beam, rigidity);
     if (!forces || !r) return notice(kDeflectionSolutionTitle, "计算结果超出数值范围，请检查载荷、梁长及E、I！");
-    const double mScale = std::max(std::fabs(forces->momentRange.largest.value),
-                                   std::fabs(forces->momentRange.smallest.value));
-    const double slopeScale = std::fabs(largerMagnitude(r->slopeRange).value);
-    const double wScale = std::fabs(r->largest.value);
+    const double mScale = forces->momentScale;
+    const double slopeScale = r->slopeScale;
+    const double wScale = r->deflectionScale;
     const auto num = [](double v, double scale = 0) { return solutionNumber(v, scale); };
 
     Document d;
@@ -112,20 +111,18 @@ Document deflectionSolution(const BeamModel& beam, const DeflectionInputs& in) {
     Table values{{"x (m)", "θ (rad)", "w (mm)"}, {}};
     for (double x : r->sections)
         values.rows.push_back(
-            {num(x), num(r->slope(x), slopeScale), num(r->deflection(x) * 1000, wScale * 1000)});
+            {num(x), num(r->slopeAt(x), slopeScale), num(r->deflectionAt(x) * 1000, wScale * 1000)});
     d.table(values);
     for (double x : r->sections)
-        if (x > 0 && x < beam.length && num(r->slope(x), slopeScale) == "0")
+        if (x > 0 && x < beam.length && num(r->slopeAt(x), slopeScale) == "0")
             d.paragraph("在截面x = " + num(x) + " m处转角为零，挠度取得极值：w = " +
-                        quantity(r->deflection(x) * 1000, "mm", wScale * 1000));
+                        quantity(r->deflectionAt(x) * 1000, "mm", wScale * 1000));
 
     d.heading(in.judged ? "五、最大挠度与刚度校核" : "五、最大挠度");
     const double largest = std::fabs(r->largest.value) * 1000;
     d.formula("|w|max", "", quantity(largest, "mm") + " (x = " + num(r->largest.x) + " m)");
     if (!in.judged) return d;
-    d.paragraph("|w|max = " + quantity(largest, "mm") + (largest <= in.allowed ? " ≤ " : " > ") +
-                "[w] = " + quantity(in.allowed, "mm") + ": " +
-                (largest <= in.allowed ? "安全!" : "不安全!"));
+    d.paragraph(verdictLine("|w|max", largest, "[w]", in.allowed, "mm"));
     return d;
 }
 

@@ -84,8 +84,21 @@ std::string unitMomentText(const IndeterminateBeam& beam, std::size_t i) {
                 l1, " ≤ x ≤ ", l, ")");
 }
 
-std::string eiText(double value, double scale) {
-    return solutionNumber(value, scale) + "/EI";
+// "21.3333 m³/EI": a displacement as EI times it, with that product's unit.
+std::string eiText(double value, double scale, const std::string& unit) {
+    return solutionNumber(value, scale) + " " + unit + "/EI";
+}
+
+// The unit of EI·δij: a deflection per unit force is m³ over EI, a rotation per unit couple m,
+// one per the other m².
+std::string flexibilityUnit(const Redundant& a, const Redundant& b) {
+    if (a.couple && b.couple) return "m";
+    return a.couple || b.couple ? "m²" : "m³";
+}
+
+// The unit of EI·ΔiP: N·m³ for a deflection, N·m² for a rotation.
+std::string loadTermUnit(const Redundant& r) {
+    return r.couple ? "N·m²" : "N·m³";
 }
 
 // Each load alone, with its description, for its share of ΔiP.
@@ -147,22 +160,33 @@ void compatibility(Document& d, const IndeterminateBeam& beam, const ForceMethod
             const Standard c = standardCase(beam, i, j);
             const std::string name = "δ" + std::to_string(i + 1) + std::to_string(j + 1);
             d.formula(i == j ? name : name + " = δ" + std::to_string(j + 1) + std::to_string(i + 1),
-                      c.symbols + " = " + c.numbers, eiText(s.flexibility[i][j], 0));
+                      c.symbols + " = " + c.numbers,
+                      eiText(s.flexibility[i][j], 0,
+                             flexibilityUnit(s.redundants[i], s.redundants[j])));
         }
     const std::vector<SingleLoad> loads = singleLoads(beam.loads);
     for (std::size_t i = 0; i < n; ++i) {
         const std::string name = "Δ" + std::to_string(i + 1) + "P";
-        Table t{{"载荷", "EI·" + name + " (N·m³)"}, {}};
+        const std::string unit = loadTermUnit(s.redundants[i]);
+        Table t{{"载荷", "EI·" + name + " (" + unit + ")"}, {}};
         for (const SingleLoad& load : loads)
             t.rows.push_back(
                 {load.text, solutionNumber(releasedDisplacement(s, i, load.loads), scale)});
         if (!loads.empty()) d.table(t);
-        d.formula(name, "", eiText(s.loadTerms[i], scale));
+        d.formula(name, "", eiText(s.loadTerms[i], scale, unit));
     }
 
     d.heading("解补充方程", 3);
     const auto& f = s.flexibility;
     const auto& p = s.loadTerms;
+    d.paragraph("将各位移项代入变形协调条件：");
+    for (std::size_t i = 0; i < n; ++i) {
+        std::string equation;
+        for (std::size_t j = 0; j < n; ++j)
+            equation += join("(", solutionNumber(f[i][j]), "/EI)·X", std::to_string(j + 1), " + ");
+        d.formula(join(equation, "(", solutionNumber(p[i], scale), "/EI) = 0"), "", "");
+    }
+    d.paragraph("方程两边同乘以EI，得补充方程：");
     if (n == 1) {
         d.formula(join(solutionNumber(f[0][0]), "·X1 + (", solutionNumber(p[0], scale), ") = 0"),
                   "", "");
@@ -192,12 +216,24 @@ void otherReactions(Document& d, const IndeterminateBeam& beam, const ForceMetho
         const SupportPoint& support = s.supports[i];
         const SupportReaction& r = s.reactions[i];
         d.formula("R" + support.name, "", quantity(r.force, "N", scale));
-        if (support.fixed) d.formula("M" + support.name, "", quantity(r.couple, "N·m", scale));
+        explainNegative(d, "R" + support.name, r.force, false, scale);
+        if (support.fixed) {
+            d.formula("M" + support.name, "", quantity(r.couple, "N·m", scale));
+            explainNegative(d, "M" + support.name, r.couple, true, scale);
+        }
         force += r.force;
         moment += r.force * r.x + r.couple;
     }
     d.paragraph("校核：");
-    d.formula("ΣF = ΣR - ΣP - Σq·l", "", quantity(force, "N", scale));
+    // The reactions and the loads, each with its number (downward loads taken away).
+    SumText forces(scale);
+    for (const SupportReaction& r : s.reactions)
+        forces.add(r.force);
+    for (const Force& f : beam.loads.forces)
+        forces.add(-f.p);
+    for (const Stretch& q : beam.loads.stretches)
+        forces.add(-q.w, solutionNumber(q.length));
+    d.formula("ΣF = ΣR - ΣP - Σq·l", forces.text(), quantity(force, "N", scale));
     d.formula("ΣMA = Σ(R·x) + ΣM(支座) + ΣM(载荷)", "", quantity(moment, "N·m", scale));
 }
 

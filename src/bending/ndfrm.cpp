@@ -95,7 +95,7 @@ Document ndfrm::solution() const {
 void ndfrm::showResults(const BeamModel& beam, const BeamDeflection& r, double allowed) {
     sections_.clear();
     for (double x : r.sections)
-        sections_.push_back({x, r.slope(x), r.deflection(x)});
+        sections_.push_back({x, r.slopeAt(x), r.deflectionAt(x)});
 
     drawExactCurve(zjPicture, "rad", {r.slope, r.slopeRange, beam.length});
     drawExactCurve(ndPicture, "mm", {r.deflection, r.deflectionRange, beam.length, 1000});
@@ -103,11 +103,11 @@ void ndfrm::showResults(const BeamModel& beam, const BeamDeflection& r, double a
     const double largest = std::fabs(r.largest.value) * 1000;
     Label2(0).setCaption("最大挠度|w|max=" + resultText(largest) + "mm，位于x=" +
                          resultText(r.largest.x) + "m处");
-    Label2(1).setCaption("左端转角θ=" + resultText(r.slope(0)) + "rad，右端转角θ=" +
-                         resultText(r.slope(beam.length)) + "rad");
+    Label2(1).setCaption("左端转角θ=" + resultText(r.slopeAt(0)) + "rad，右端转角θ=" +
+                         resultText(r.slopeAt(beam.length)) + "rad");
     Label2(2).setCaption(beam.kind == BeamKind::Overhanging
-                             ? "支座A处转角θA=" + resultText(r.slope(beam.a)) +
-                                   "rad，支座B处转角θB=" + resultText(r.slope(beam.a + beam.l)) +
+                             ? "支座A处转角θA=" + resultText(r.slopeAt(beam.a)) +
+                                   "rad，支座B处转角θB=" + resultText(r.slopeAt(beam.a + beam.l)) +
                                    "rad"
                              : "");
     Label2(3).setCaption(largest <= allowed ? "安全!" : "不安全!");

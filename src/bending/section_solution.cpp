@@ -22,11 +22,7 @@ void verdict(Document& d, const SectionCheck& c, const std::string& symbol, doub
              std::size_t which) {
     static constexpr std::array<const char*, 3> kAllowed{"[σt]", "[σc]", "[τ]"};
     if (!c.judged) return;
-    const std::string allowed = kAllowed[which];
-    const double limit = c.allowed[which];
-    d.paragraph(symbol + " = " + quantity(stress, "MPa") + (stress <= limit ? " ≤ " : " > ") +
-                allowed + " = " + quantity(limit, "MPa") + ": " +
-                (stress <= limit ? "安全!" : "不安全!"));
+    d.paragraph(verdictLine(symbol, stress, kAllowed[which], c.allowed[which], "MPa"));
 }
 
 // σmax of a section symmetric about its neutral axis against the allowable that governs.

@@ -53,9 +53,9 @@ Document combinedSolution(const CombinedCheck& c) {
                   quantity(equivalentStress(Theory::Fourth, c.forces, w), "MPa"));
     if (!c.judged) return d;
     d.heading("五、结论");
-    const bool safe = static_cast<float>(stress) <= static_cast<float>(c.allowed);
-    d.paragraph(std::string(third ? "σr3" : "σr4") + (safe ? " ≤ " : " > ") +
-                "[σ]: " + (safe ? "安全!" : "不安全!"));
+    // Judged as the window judges it, in 32 bits.
+    d.paragraph(verdictLine(third ? "σr3" : "σr4", static_cast<float>(stress), "[σ]",
+                            static_cast<float>(c.allowed), "MPa"));
     return d;
 }
 

@@ -18,14 +18,10 @@ struct Along {
     double scale = 0;
 };
 
-double largestMagnitude(const Range& r) {
-    return std::max(std::fabs(r.largest.value), std::fabs(r.smallest.value));
-}
-
 std::optional<Along> torqueOf(const DrawnTorsion& t) {
     const auto a = analyseShaft(shaftModel({t.couples, t.dists}, t.length));
     if (!a) return std::nullopt;
-    return Along{a->torque, largestMagnitude(a->torqueRange)};
+    return Along{a->torque, a->torqueScale};
 }
 
 // The moment of a plane as its diagram shows it: a left-fixed cantilever from the loads right
@@ -36,7 +32,7 @@ std::optional<Along> momentOf(const DrawnBending& b) {
         b.support == Support::LeftFixed ? BeamKind::LeftFixed : BeamKind::RightFixed;
     const auto a = analyseBeam({kind, b.length, 0, 0, memberLoads({b.points, b.dists, b.couples})});
     if (!a) return std::nullopt;
-    return Along{a->moment, largestMagnitude(a->momentRange)};
+    return Along{a->moment, a->momentScale};
 }
 
 // The breaks of all the forces on [0, length], those closer than kSameSection of it as one.

@@ -113,10 +113,10 @@ void wnfrm::Command1_Click(int index) {
 }
 
 void wnfrm::linkTorsion() {
+    state_.nznl.nzLinked = true; // before it loads: a linked calculator starts afresh
     Form& torsion = app().form("nznlfrm");
     torsion.show();
     hide();
-    state_.nznl.nzLinked = true;
     torsion.move(0, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "mechanics/force_method.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -149,6 +150,18 @@ std::optional<ForceMethodSolution> solveForceMethod(const IndeterminateBeam& bea
     }
     for (double x : s.values)
         if (!std::isfinite(x)) return std::nullopt;
+    // What rounding leaves of a redundant or a load term that is 0 by symmetry is 0, measured
+    // against the loads, not against itself.
+    const double length = beamLength(beam);
+    const LoadScale scale = loadScale(beam.loads, length);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Range unitRange = range(unit[i]);
+        const double unitSize =
+            std::max(std::fabs(unitRange.largest.value), std::fabs(unitRange.smallest.value));
+        s.loadTerms[i] = negligibleAsZero(s.loadTerms[i], scale.moment * unitSize * length);
+        s.values[i] =
+            negligibleAsZero(s.values[i], s.redundants[i].couple ? scale.moment : scale.force);
+    }
 
     s.superposed = s.released;
     for (std::size_t i = 0; i < n; ++i)
@@ -158,7 +171,6 @@ std::optional<ForceMethodSolution> solveForceMethod(const IndeterminateBeam& bea
     s.analysis = std::move(*analysis);
 
     // The supports the basic system keeps take the rest, from its equilibrium.
-    const double length = beamLength(beam);
     const auto fixedEnd = [&](double at) {
         const LoadResultant r = resultantOf(s.superposed.loads, at);
         return SupportReaction{at, r.force, -r.moment};
@@ -178,8 +190,11 @@ std::optional<ForceMethodSolution> solveForceMethod(const IndeterminateBeam& bea
         s.reactions = {{0, ends.ra, 0}, {beam.l1, s.values[0], 0}, {length, ends.rb, 0}};
         break;
     }
-    for (const SupportReaction& r : s.reactions)
+    for (SupportReaction& r : s.reactions) {
         if (!std::isfinite(r.force) || !std::isfinite(r.couple)) return std::nullopt;
+        r.force = negligibleAsZero(r.force, scale.force);
+        r.couple = negligibleAsZero(r.couple, scale.moment);
+    }
     return s;
 }
 

@@ -151,7 +151,22 @@ std::vector<double> loadPositions(const ShaftModel& shaft) {
 }
 
 double negligibleAsZero(double value, double scale) {
-    return std::fabs(value) < kNegligible * scale ? 0.0 : value;
+    return std::fabs(value) < kNegligible * scale || value == 0 ? 0.0 : value;
+}
+
+LoadScale loadScale(const MemberLoads& loads, double length) {
+    LoadScale s;
+    for (const Force& f : loads.forces)
+        s.force += std::fabs(f.p);
+    for (const Stretch& d : loads.stretches)
+        s.force += std::fabs(d.w * d.length);
+    double couples = 0;
+    for (const Couple& c : loads.couples)
+        couples += std::fabs(c.c);
+    s.moment = s.force * std::fabs(length) + couples;
+    // Couples alone still make support forces, of the size of a couple over the length.
+    if (length != 0 && std::isfinite(couples / length)) s.force += couples / std::fabs(length);
+    return s;
 }
 
 std::optional<SupportReactions> exactReactions(const BeamModel& beam) {
@@ -177,7 +192,9 @@ std::optional<SupportReactions> exactReactions(const BeamModel& beam) {
         aboutB += c.c;
         aboutA -= c.c;
     }
-    const SupportReactions r{aboutB / l, aboutA / l};
+    const double scale = loadScale(loads, beam.length).force;
+    const SupportReactions r{negligibleAsZero(aboutB / l, scale),
+                             negligibleAsZero(aboutA / l, scale)};
     if (!std::isfinite(r.ra) || !std::isfinite(r.rb)) return std::nullopt;
     return r;
 }
@@ -218,8 +235,11 @@ std::optional<BeamAnalysis> analyseBeam(const BeamModel& beam) {
     result.shearRange = range(result.shear);
     result.momentRange = range(result.moment);
     if (!finite(result.shearRange) || !finite(result.momentRange)) return std::nullopt;
-    const double qScale = largestMagnitude(result.shearRange);
-    const double mScale = largestMagnitude(result.momentRange);
+    const LoadScale loads = loadScale(beam.loads, beam.length);
+    const double qScale = std::max(largestMagnitude(result.shearRange), loads.force);
+    const double mScale = std::max(largestMagnitude(result.momentRange), loads.moment);
+    result.shearScale = qScale;
+    result.momentScale = mScale;
     for (std::size_t i = 0; i < result.shear.breaks().size(); ++i)
         result.sections.push_back({result.shear.breaks()[i],
                                    negligibleAsZero(result.shear.leftLimit(i), qScale),
@@ -240,10 +260,8 @@ BeamSection sectionAt(const BeamAnalysis& beam, double x) {
         s.x = x;
         return s;
     }
-    const double scaleQ = largestMagnitude(beam.shearRange);
-    const double scaleM = largestMagnitude(beam.momentRange);
-    const double q = negligibleAsZero(beam.shear(x), scaleQ);
-    const double m = negligibleAsZero(beam.moment(x), scaleM);
+    const double q = negligibleAsZero(beam.shear(x), beam.shearScale);
+    const double m = negligibleAsZero(beam.moment(x), beam.momentScale);
     return {x, q, q, m, m};
 }
 
@@ -264,7 +282,9 @@ std::optional<ShaftAnalysis> analyseShaft(const ShaftModel& shaft) {
     result.torque = PiecewisePolynomial(breaks, std::move(q));
     result.torqueRange = range(result.torque);
     if (!finite(result.torqueRange)) return std::nullopt;
-    const double scale = largestMagnitude(result.torqueRange);
+    const double scale =
+        std::max(largestMagnitude(result.torqueRange), loadScale(loads, shaft.length).force);
+    result.torqueScale = scale;
     for (std::size_t i = 0; i < result.torque.breaks().size(); ++i)
         result.sections.push_back({result.torque.breaks()[i],
                                    negligibleAsZero(result.torque.leftLimit(i), scale),

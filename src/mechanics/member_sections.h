@@ -18,10 +18,11 @@
 
 namespace dremlo {
 
-// A value below this fraction of the largest magnitude of the same quantity along the member
-// is 0: what is left of sums that cancel.
+// A value below this fraction of its scale is 0: what is left of sums that cancel. A
+// quantity's scale is the larger of its largest magnitude along the member and the size of
+// the member's loads (LoadScale), so a quantity that is residue throughout is 0 too.
 inline constexpr double kNegligible = 1e-9;
-// `value`, or 0 when it is negligible beside `scale` (the quantity's largest magnitude).
+// `value`, or 0 (never -0) when it is negligible beside `scale`.
 double negligibleAsZero(double value, double scale);
 
 struct Force {
@@ -40,6 +41,14 @@ struct MemberLoads {
     std::vector<Couple> couples;
 };
 
+// The size of a member's loads: forces Σ|P| + Σ|q|·|l| (N; on a shaft the torque
+// Σ|T| + Σ|t|·|l|, N·m), moments that times the member's length plus Σ|M| (N·m); the forces
+// take Σ|M|/length too, the support forces couples alone make.
+struct LoadScale {
+    double force = 0, moment = 0;
+};
+LoadScale loadScale(const MemberLoads& loads, double length);
+
 enum class BeamKind { LeftFixed, RightFixed, Overhanging };
 
 struct BeamModel {
@@ -50,7 +59,7 @@ struct BeamModel {
 };
 
 // Upward reactions of the beam with overhangs, each from the moment equation about the other
-// support. Nothing when the span is 0 and the beam carries a load.
+// support, 0 where negligible beside the loads. Nothing when the span is 0 and the beam carries a load.
 struct SupportReactions {
     double ra = 0, rb = 0;
 };
@@ -66,6 +75,7 @@ struct BeamAnalysis {
     std::optional<SupportReactions> reactions; // the beam with overhangs
     std::vector<BeamSection> sections;         // ascending x, one per break
     Range shearRange, momentRange;             // over the beam, with positions
+    double shearScale = 0, momentScale = 0;    // against which a value is negligible
 };
 
 // Control sections: both ends, the supports, every force and couple, both ends of every
@@ -98,6 +108,7 @@ struct ShaftAnalysis {
     PiecewisePolynomial torque; // on [0, length], one break at every control section
     std::vector<TorqueSection> sections;
     Range torqueRange;
+    double torqueScale = 0; // against which a value is negligible
 };
 
 // The positions the shaft's couples and distributed couples stand at, as typed.

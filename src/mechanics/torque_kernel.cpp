@@ -23,9 +23,7 @@ double torqueJustLeftOf(const ShaftAnalysis& shaft, double x) {
     const auto at = std::lower_bound(b.begin(), b.end(), x - near);
     if (at == b.end()) return shaft.sections.back().tLeft;
     if (*at - x <= near) return shaft.sections[static_cast<std::size_t>(at - b.begin())].tLeft;
-    const Range& r = shaft.torqueRange;
-    const double scale = std::max(std::fabs(r.largest.value), std::fabs(r.smallest.value));
-    return negligibleAsZero(shaft.torque(x), scale);
+    return negligibleAsZero(shaft.torque(x), shaft.torqueScale);
 }
 
 void addScaleBound(const TorqueLoads& loads, double& prmmax) {

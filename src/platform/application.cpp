@@ -4,7 +4,51 @@
 
 namespace dremlo {
 
-Application::Application(Services& services) : services_(services) {}
+namespace {
+
+// The services as they are, less the boxes that would interrupt the student.
+class SilentServices : public Services {
+  public:
+    explicit SilentServices(Services& inner) : inner_(inner) {}
+    void msgBox(const std::string&, int, const std::string&) override {}
+    std::string inputBox(const std::string&, const std::string&, const std::string&) override {
+        return "";
+    }
+    ScreenSize screen() override { return inner_.screen(); }
+    float random() override { return inner_.random(); }
+    void end() override { inner_.end(); }
+    SaveAnswer askToSave(const std::string& prompt, const std::string& title) override {
+        return inner_.askToSave(prompt, title);
+    }
+    bool askYesNo(const std::string& prompt, const std::string& title) override {
+        return inner_.askYesNo(prompt, title);
+    }
+    std::string fileName(FileDialog kind, const std::string& title,
+                         const std::string& filter) override {
+        return inner_.fileName(kind, title, filter);
+    }
+    std::vector<std::string> recentFiles() override { return inner_.recentFiles(); }
+    void setRecentFiles(const std::vector<std::string>& files) override {
+        inner_.setRecentFiles(files);
+    }
+
+  private:
+    Services& inner_;
+};
+
+} // namespace
+
+Application::Application(Services& services)
+    : services_(services), silent_(std::make_unique<SilentServices>(services)) {}
+
+Application::Silence::Silence(Application& app) : app_(app) {
+    app_.silent_->language = app_.services_.language;
+    ++app_.silenced_;
+}
+
+Application::Silence::~Silence() {
+    --app_.silenced_;
+}
 
 Application::~Application() {
     observer_ = nullptr; // views are gone by now

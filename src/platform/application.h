@@ -35,7 +35,21 @@ class Application {
     explicit Application(Services& services);
     ~Application();
 
-    Services& services() const { return services_; }
+    Services& services() const { return silenced_ > 0 ? *silent_ : services_; }
+
+    // While one lives, no message box is shown and every input box answers Cancel: calculations
+    // made again on their own (a problem opened, a calculator opened again) say nothing, their
+    // labels and verdicts show what they found.
+    class Silence {
+      public:
+        explicit Silence(Application& app);
+        ~Silence();
+        Silence(const Silence&) = delete;
+        Silence& operator=(const Silence&) = delete;
+
+      private:
+        Application& app_;
+    };
 
     void registerForm(const std::string& name, Factory factory);
     bool knows(const std::string& name) const { return factories_.count(name) != 0; }
@@ -90,6 +104,8 @@ class Application {
     void retire(Form& form);
 
     Services& services_;
+    std::unique_ptr<Services> silent_; // services_ without its boxes
+    int silenced_ = 0;
     std::map<std::string, Factory> factories_;
     std::vector<std::unique_ptr<Form>> forms_; // loaded, in load order
     std::vector<std::unique_ptr<Form>> graveyard_;

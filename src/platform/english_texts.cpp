@@ -652,6 +652,12 @@ constexpr CatalogueEntry kEntries[] = {
     {"为基本静定系在原载荷作用下的位移，由莫尔积分求得：",
      " is the basic system's displacement under the loads, by Mohr's integral:"},
     {"解补充方程", "Solving the compatibility equations"},
+    {"和", "and"},
+    {"将各位移项代入变形协调条件：", "With the displacements put into the compatibility conditions:"},
+    {"方程两边同乘以", "Both sides multiplied by "},
+    {"，得补充方程：", ", the compatibility equations:"},
+    {"数值超出范围，无法绘制临界应力总图！",
+     "The values are out of range: the critical-stress chart cannot be drawn!"},
     {"联立解得：", "Solved together:"},
     {"多余未知力已经求得，其余支座反力由整根梁的平衡方程求出（反力以向上为正，反力偶以逆时针为正）：",
      "With the redundants known, the other reactions follow from the equilibrium of the whole "

@@ -883,9 +883,9 @@ bool cantileverDeflection(VariantRng& r, Exercise& e) {
               datum("AC", c, "m"), iBeamName(section), datum("E", kSteelModulus, "GPa"),
               datum("I", inertia, "cm⁴")},
              "挠度向上为正，转角逆时针为正。");
-    ask(e, "θB", "rad", d->slope(l), kHintSlope);
-    ask(e, "wB", "mm", d->deflection(l) * kKilo, kHintDeflection);
-    ask(e, "wC", "mm", d->deflection(c) * kKilo, kHintDeflection);
+    ask(e, "θB", "rad", d->slopeAt(l), kHintSlope);
+    ask(e, "wB", "mm", d->deflectionAt(l) * kKilo, kHintDeflection);
+    ask(e, "wC", "mm", d->deflectionAt(c) * kKilo, kHintDeflection);
     e.figure = beamFigure(beam, {"F", "q"}, {{0, "A"}, {c, "C"}, {l, "B"}});
     e.solution = [beam, inertia] {
         return deflectionSolution(beam, {kSteelModulus, inertia, 0, false});
@@ -916,8 +916,8 @@ bool simpleDeflection(VariantRng& r, Exercise& e) {
               datum("AC", c, "m"), iBeamName(section), datum("E", kSteelModulus, "GPa"),
               datum("I", inertia, "cm⁴")},
              "挠度向上为正，转角逆时针为正；wmax为挠度绝对值的最大值。");
-    ask(e, "θA", "rad", d->slope(0), kHintSlope);
-    ask(e, "wC", "mm", d->deflection(c) * kKilo, kHintDeflection);
+    ask(e, "θA", "rad", d->slopeAt(0), kHintSlope);
+    ask(e, "wC", "mm", d->deflectionAt(c) * kKilo, kHintDeflection);
     ask(e, "wmax", "mm", std::fabs(d->largest.value) * kKilo, kHintLargestDeflection);
     ask(e, "x(wmax)", "m", d->largest.x, kHintLargestDeflection);
     e.figure = beamFigure(beam, {"F"}, {{0, "A"}, {c, "C"}, {l, "B"}});

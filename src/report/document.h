@@ -7,6 +7,7 @@
 // that a catalogue of phrases can translate them.
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -50,5 +51,10 @@ Document notice(const std::string& title, const std::string& sentence);
 // ten written as e-5 beyond 1e7 or below 1e-4; values within 1e-9 of `scale` show as 0, and a
 // value that is not finite as "—".
 std::string solutionNumber(double value, double scale = 0);
+
+// Two values a verdict compares, as solutionNumber writes them, or, where those texts are the
+// same but the values are not, both with as many more digits as it takes to tell them apart
+// ("11.30654" and "11.30650"), so that the line shows which side wins.
+std::pair<std::string, std::string> contrastedNumbers(double a, double b);
 
 } // namespace dremlo

@@ -12,6 +12,14 @@ std::string quantity(double value, const std::string& unit, double scale) {
     return solutionNumber(value, scale) + (unit.empty() ? "" : " " + unit);
 }
 
+std::string verdictLine(const std::string& symbol, double value, const std::string& allowedSymbol,
+                        double allowed, const std::string& unit) {
+    const bool safe = value <= allowed;
+    const auto [v, a] = contrastedNumbers(value, allowed);
+    return join(symbol, " = ", v, " ", unit, safe ? " ≤ " : " > ", allowedSymbol, " = ", a, " ",
+                unit, ": ", safe ? "安全!" : "不安全!");
+}
+
 std::string factorText(double value, double scale) {
     const std::string text = solutionNumber(value, scale);
     return text[0] == '-' ? "(" + text + ")" : text;

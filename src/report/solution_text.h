@@ -21,6 +21,12 @@ template <class... Parts> std::string join(const Parts&... parts) {
 // "1000 N·m"; values within 1e-9 of `scale` show as 0.
 std::string quantity(double value, const std::string& unit, double scale = 0);
 
+// A verdict: "σmax = 11.30654 MPa > [σc] = 11.30650 MPa: 不安全!", the two values written with
+// as many digits as it takes to see which side wins; safe when value ≤ allowed. Pass the
+// values as the check compares them.
+std::string verdictLine(const std::string& symbol, double value, const std::string& allowedSymbol,
+                        double allowed, const std::string& unit);
+
 // A number as a factor of a product: "(-10)" for a negative one, "10" otherwise.
 std::string factorText(double value, double scale = 0);
 

@@ -163,7 +163,7 @@ void restoreLoads(Application& app, SharedState& state, const Problem& problem) 
     }
 }
 
-bool redoPress(Application& app, const std::string& key) {
+bool redoPress(Application& app, const std::string& key, bool betweenEvents) {
     const auto dot = key.find('.');
     if (dot == std::string::npos) return false;
     const CalculatorBinding* calculator = bindingOf(key.substr(0, dot));
@@ -174,7 +174,7 @@ bool redoPress(Application& app, const std::string& key) {
     // raises for a decimal comma, and the solution window kept in step.
     if (press->mode) press->mode->click();
     press->button.click();
-    app.collect();
+    if (betweenEvents) app.collect();
     return true;
 }
 
@@ -212,6 +212,8 @@ void redoCalculations(Application& app, const Problem& problem) {
         // Its diagrams, drawn by calculators that are not running for it now.
         drawCombinedDiagrams(*combined, problem.combined);
     }
+    // As on opening: the labels and verdicts show what was found, no box interrupts.
+    const Application::Silence silence(app);
     for (const std::string& press : problem.presses)
         redoPress(app, press);
 }

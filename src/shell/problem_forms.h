@@ -52,8 +52,9 @@ void clearProblem(Application& app, SharedState& state);
 void restoreLoads(Application& app, SharedState& state, const Problem& problem);
 
 // Makes a recorded calculation ("beam.diagrams") again, as the student pressed it; false when
-// its form is not loaded or its button cannot be pressed.
-bool redoPress(Application& app, const std::string& press);
+// its form is not loaded or its button cannot be pressed. Between events it collects the forms
+// the press unloaded; from inside a handler (`betweenEvents` false) it leaves them.
+bool redoPress(Application& app, const std::string& press, bool betweenEvents = true);
 
 // Clears, then opens the problem's windows with their inputs, loads the calculators that their
 // checks read with theirs but without a window, restores the shared state, draws the combined

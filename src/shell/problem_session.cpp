@@ -90,6 +90,16 @@ void ProblemSession::formLoaded(Form& form) {
         loads.ly = loadsBeforeLoad_.ly;
         restoreLoads(app_, state_, loads);
     }
+    // It shows what it showed: its recorded calculations made again, silently; a calculator
+    // the combined form opens draws for it afresh instead.
+    const bool linked = (form.name() == "nznlfrm" && state_.nznl.nzLinked) ||
+                        (form.name() == "xblnlfrm" && state_.xbl.xblLinked);
+    if (kept != kept_.calculators.end() && !linked) {
+        const Application::Silence silence(app_);
+        const std::string prefix = std::string(calculator->key()) + ".";
+        for (const std::string& press : kept_.presses)
+            if (press.rfind(prefix, 0) == 0) redoPress(app_, press, false);
+    }
     if (combined) {
         combined->keepTorsion(kept_.combined.torsion);
         for (int plane : {0, 1})

@@ -115,10 +115,11 @@ void tavomdi::openCalculator(const std::string& menuName) {
         if (menuName != route.menu) continue;
         for (const char* other : route.closes)
             if (other) app().unload(other);
-        Form& calculator = app().form(route.shows);
-        calculator.show();
+        // Unlinked before it loads: a calculator the menu opens shows its own results again.
         if (menuName == "nznlmenu") state_.nznl.nzLinked = false;
         if (menuName == "xblmenu") state_.xbl.xblLinked = false;
+        Form& calculator = app().form(route.shows);
+        calculator.show();
         calculator.move(0, 0);
         return;
     }

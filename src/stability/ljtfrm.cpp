@@ -36,7 +36,7 @@ void ljtfrm::endcom_Click() {
     unload();
 }
 
-void ljtfrm::drawChart(const StressChart& c) {
+bool ljtfrm::drawChart(const StressChart& c) {
     const auto formula = [&](double lambda) {
         return column::formulaFor(lambda, c.lambdaP, c.lambdaS);
     };
@@ -44,15 +44,22 @@ void ljtfrm::drawChart(const StressChart& c) {
         return column::criticalStress(formula(lambda), lambda, c.material);
     };
     const double rodStress = stress(c.slenderness);
-    const double lambdaMax = column::chartBound(std::max(
-        {c.lambdaP, c.lambdaS,
-         c.slenderness}) * 1.15);
+    const double lambdaReach = std::max({c.lambdaP, c.lambdaS, c.slenderness}) * 1.15;
     // The plateau, the knee at λp and the rod; Euler's branch leaves the chart towards λ = 0.
-    const double stressMax = column::chartBound(
-        std::max({c.material.yieldLimit, stress(std::max(0.0, c.lambdaS)), stress(c.lambdaP),
-                  rodStress}) * 1.1);
+    const double stressReach = std::max({c.material.yieldLimit, stress(std::max(0.0, c.lambdaS)),
+                                         stress(c.lambdaP), rodStress}) * 1.1;
+    if (std::isnan(lambdaReach) || std::isnan(stressReach) || std::isinf(lambdaReach) ||
+        std::isinf(stressReach))
+        return false;
+    const double lambdaMax = column::chartBound(lambdaReach);
+    const double stressMax = column::chartBound(stressReach);
     const auto x = [&](double lambda) { return single(5 + 100 * lambda / lambdaMax); };
     const auto y = [&](double sigma) { return single(100 * sigma / stressMax); };
+    // A bound rounded up past the range of numbers, or a rod off every scale, leaves nothing
+    // to draw to: no stroke or text goes to infinity.
+    for (double bound : {lambdaMax, stressMax})
+        if (!(bound > 0) || !std::isfinite(bound)) return false;
+    if (!std::isfinite(x(c.slenderness)) || !std::isfinite(y(rodStress))) return false;
     // Extreme inputs can send a law to infinity or 0/0 at the chart's ends: such a stroke is
     // left off rather than drawn to a place that is not a number.
     const auto stroke = [&](float x1, float y1, float x2, float y2, Color color) {
@@ -119,6 +126,7 @@ void ljtfrm::drawChart(const StressChart& c) {
     const float top = std::isfinite(ry) ? std::clamp(ry + 16, 24.0f, 110.0f) : 24.0f;
     printAt(ljPicture, left, top, "λ=" + plainText(single(c.slenderness)));
     printAt(ljPicture, left, top - 7, "σcr=" + resultText(rodStress) + "MPa");
+    return true;
 }
 
 } // namespace dremlo

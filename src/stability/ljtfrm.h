@@ -18,7 +18,9 @@ class ljtfrm : public Form {
     static constexpr const char* kName = "ljtfrm";
     explicit ljtfrm(Application& app);
 
-    void drawChart(const StressChart& chart);
+    // Draws the chart; false, with nothing drawn, when its bounds or the rod's place are not
+    // numbers a picture can take (values that overflow its scale).
+    bool drawChart(const StressChart& chart);
     void endcom_Click();
 
     PictureBox& ljPicture;

@@ -241,7 +241,10 @@ void wdfrm::ljtCom_Click() {
         if (!fitsSingle(value)) return warn("计算结果超出范围，请检查输入数据。");
     if (!std::isfinite(stress)) return warn("计算结果超出范围，请检查输入数据。");
     ljtfrm& form = app().form<ljtfrm>();
-    form.drawChart(chart);
+    if (!form.drawChart(chart)) {
+        form.unload();
+        return warn("数值超出范围，无法绘制临界应力总图！");
+    }
     form.show();
 }
 

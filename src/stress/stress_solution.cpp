@@ -146,8 +146,9 @@ Document stressSolution(const StressCheck& c) {
     const std::array<std::pair<const char*, double>, 4> judged{
         {{"σr1", t.r1}, {"σr2", t.r2}, {"σr3", t.r3}, {"σr4", t.r4}}};
     for (const auto& [name, value] : judged) {
-        const bool safe = withinAllowed(value, *c.allowed);
-        d.paragraph(join(name, safe ? " ≤ " : " > ", "[σ]: ", safe ? "安全!" : "不安全!"));
+        // Judged as the window judges it, in 32 bits (withinAllowed).
+        d.paragraph(verdictLine(name, static_cast<float>(value), "[σ]",
+                                static_cast<float>(*c.allowed), "MPa"));
     }
     return d;
 }

@@ -47,8 +47,7 @@ DiagramExtremes drawTorqueCurve(std::span<const TorquePicture> targets, const Sh
     for (double k = kFirstSample; k <= kLastSample; k += kSampleStep)
         points.push_back({static_cast<float>(5 + k), ordinate(torqueAt(length * k / 100))});
     const DiagramExtremes extremes = diagramExtremes(shaft);
-    const double scale = std::max(std::fabs(shaft.torqueRange.largest.value),
-                                  std::fabs(shaft.torqueRange.smallest.value));
+    const double scale = shaft.torqueScale;
 
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const TorquePicture& target = targets[i];

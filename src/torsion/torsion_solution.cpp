@@ -20,8 +20,7 @@ std::string ordinal(std::size_t i) {
 
 // The largest magnitude among the loads and the torque: what "0" is measured against.
 double loadScale(const ShaftModel& shaft, const ShaftAnalysis& a) {
-    double scale =
-        std::max(std::fabs(a.torqueRange.largest.value), std::fabs(a.torqueRange.smallest.value));
+    double scale = a.torqueScale;
     for (const Couple& c : shaft.couples)
         scale = std::max(scale, std::fabs(c.c));
     for (const Stretch& s : shaft.stretches)
@@ -192,8 +191,9 @@ void verdict(Document& d, const std::string& symbol, double value, std::size_t s
              const std::string& allowedSymbol, double allowed, const std::string& unit) {
     worst(d, symbol + "max", value, segment, unit);
     d.formula("[" + allowedSymbol + "]", "", quantity(allowed, unit));
-    d.paragraph(symbol + "max" + (allowed >= value ? " ≤ [" : " > [") + allowedSymbol +
-                "]: " + (allowed >= value ? "安全!" : "不安全!"));
+    // Judged as the window judges it, in 32 bits.
+    d.paragraph(verdictLine(symbol + "max", static_cast<float>(value), "[" + allowedSymbol + "]",
+                            static_cast<float>(allowed), unit));
 }
 
 // The outer diameter a failing segment needs by one check, or its own where it passes.

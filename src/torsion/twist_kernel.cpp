@@ -53,7 +53,14 @@ std::optional<ShaftTwist> shaftTwist(const TorqueLoads& loads, std::span<const d
     ShaftTwist twist{length, joints, PiecewisePolynomial(t.breaks(), std::move(rates)).integral(0), {}};
     const Range r = range(twist.phi);
     if (!std::isfinite(r.largest.value) || !std::isfinite(r.smallest.value)) return std::nullopt;
+    // The torque's scale carried through the stiffest segment's G·Ip.
+    double stiffest = 0;
+    for (std::size_t i = 0; i + 2 < segments.size(); i += 3)
+        stiffest = std::max(stiffest, g * polarMoment(segments[i + 1], segments[i + 2]));
+    twist.scale = std::max(std::fabs(largerMagnitude(r).value),
+                           torque->torqueScale * length / stiffest);
     twist.largest = largerMagnitude(r);
+    twist.largest.value = negligibleAsZero(twist.largest.value, twist.scale);
     return twist;
 }
 
@@ -81,8 +88,7 @@ std::optional<std::vector<SegmentResult>> checkSegments(const ShaftModel& loads,
     shaft.length = ends.back();
     const auto torque = analyseShaft(shaft);
     if (!torque) return std::nullopt;
-    const double scale = std::max(std::fabs(torque->torqueRange.largest.value),
-                                  std::fabs(torque->torqueRange.smallest.value));
+    const double scale = torque->torqueScale;
     std::vector<SegmentResult> results;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const ShaftSegment& s = segments[i];

@@ -18,6 +18,7 @@ struct ShaftTwist {
     PiecewisePolynomial phi; // rad on [0, length]; a break at both ends, every joint, couple
                              // and end of a distributed couple on the shaft
     Extremum largest;        // largest |φ| with its position, the leftmost of equal ones
+    double scale = 0;        // rad, against which an angle is negligible
 };
 
 // Polar second moment of area π(D⁴ − d⁴)/32, m⁴.

@@ -27,9 +27,8 @@ Document twistSolution(const TorqueLoads& loads, std::span<const double> segment
     const auto torque = analyseShaft(shaftModel(loads, twist->length));
     const PiecewisePolynomial t = torque->torque.refined(joints);
     const double g = modulus * 1e9;
-    const double tScale = std::max(std::fabs(torque->torqueRange.largest.value),
-                                   std::fabs(torque->torqueRange.smallest.value));
-    const double phiScale = std::fabs(twist->largest.value);
+    const double tScale = torque->torqueScale;
+    const double phiScale = twist->scale;
 
     Document d;
     d.heading(kTwistSolutionTitle, 1);

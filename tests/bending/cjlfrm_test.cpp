@@ -183,7 +183,7 @@ TEST_F(CjlfrmTest, TheSolutionNamesTheRedundantAndTheCompatibilityCondition) {
     for (const char* part :
          {"超静定次数 = 3 - 2 = 1", "多余未知力X1 = RB", "变形协调条件",
           "wB = Δ1 = δ11·X1 + Δ1P = 0", "X1 = RB = -Δ1P/δ11", "= 5000 N",
-          "ΣF = ΣR - ΣP - Σq·l = 0 N", "四、各段的剪力方程和弯矩方程", "七、剪力为零的截面与极值"})
+          "ΣF = ΣR - ΣP - Σq·l = 1500 + 5000 + 1500 - 1000 × 8 = 0 N", "四、各段的剪力方程和弯矩方程", "七、剪力为零的截面与极值"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     // The determinate beam's own conventions and data are not repeated.
     EXPECT_EQ(text.find("外伸梁"), std::string::npos) << text;

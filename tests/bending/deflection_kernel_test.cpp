@@ -130,3 +130,25 @@ TEST(DeflectionKernel, RefusesWhatCannotBeComputed) {
 
 } // namespace
 } // namespace dremlo
+
+namespace dremlo {
+namespace {
+
+TEST(DeflectionKernel, AFixedEndNeitherTurnsNorMovesAtAnyScale) {
+    // Right-fixed cantilevers: θ and w at the wall are 0, not what the constants leave.
+    const BeamModel beams[] = {
+        {BeamKind::RightFixed, 1.3, 0, 0, {{}, {{1000, 0, 1.3}}, {}}},
+        {BeamKind::RightFixed, 0.7, 0, 0, {{{0.3, 0.1}}, {{7, 0.1, 0.2}}, {{-2, 0.3}}}},
+    };
+    for (const BeamModel& beam : beams) {
+        const auto d = beamDeflection(beam, 2.1e5);
+        ASSERT_TRUE(d);
+        EXPECT_EQ(d->slopeAt(beam.length), 0.0);
+        EXPECT_EQ(d->deflectionAt(beam.length), 0.0);
+        EXPECT_FALSE(std::signbit(d->slopeAt(beam.length)));
+        EXPECT_NE(d->slopeAt(0), 0.0);
+    }
+}
+
+} // namespace
+} // namespace dremlo

@@ -106,3 +106,30 @@ TEST(ForceMethod, RefusesWhatCannotBeSolved) {
 
 } // namespace
 } // namespace dremlo
+
+namespace dremlo {
+namespace {
+
+// Values that are 0 by theory are 0, not residue, even where the whole quantity is residue:
+// "0" is measured against the loads, not against the value's own largest.
+TEST(ZeroAtAnyScale, ReactionsThatVanishAreExactlyZero) {
+    const auto exactZero = [](double v) { return v == 0 && !std::signbit(v); };
+    // Fixed at both ends under opposite couples at the third points: no support force.
+    IndeterminateBeam fixedFixed{Restraint::FixedFixed, 8.6, 0, {{}, {}, {{1000, 2.2}, {-1000, 6.4}}}};
+    const auto s = solveForceMethod(fixedFixed);
+    ASSERT_TRUE(s);
+    for (const SupportReaction& r : s->reactions)
+        EXPECT_TRUE(exactZero(r.force)) << r.x << ": " << r.force;
+    // The beam with overhangs: 300 N at 0 and 150 N at B balance about A, so RB = 0.
+    const BeamModel overhang{BeamKind::Overhanging, 0.45, 0.1, 0.2,
+                             {{{300, 0}, {150, 0.1 + 0.2}}, {}, {}}};
+    const auto r = exactReactions(overhang);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(exactZero(r->rb)) << r->rb;
+    const auto a = analyseBeam(overhang);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(exactZero(a->sections.back().qLeft));
+}
+
+} // namespace
+} // namespace dremlo

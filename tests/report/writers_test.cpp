@@ -41,6 +41,23 @@ TEST(SolutionText, SumsAndPolynomialsAsAHandSolutionWritesThem) {
     EXPECT_EQ(factorText(-10), "(-10)");
 }
 
+TEST(SolutionText, AVerdictShowsWhichSideWins) {
+    struct Case {
+        double value, allowed;
+        const char* line;
+    };
+    const Case cases[] = {
+        {11.30654, 11.3065, "σ = 11.30654 MPa > [σ] = 11.30650 MPa: 不安全!"},
+        {11.3065, 11.30654, "σ = 11.30650 MPa ≤ [σ] = 11.30654 MPa: 安全!"},
+        {40, 40, "σ = 40 MPa ≤ [σ] = 40 MPa: 安全!"},
+        {100, 90, "σ = 100 MPa > [σ] = 90 MPa: 不安全!"},
+        {1.0000000000000002, 1, "σ = 1.0000000000000002 MPa > [σ] = 1.0000000000000000 MPa: 不安全!"},
+        {2.5e-7, 2.50000001e-7, "σ = 2.50000000e-7 MPa ≤ [σ] = 2.50000001e-7 MPa: 安全!"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(verdictLine("σ", c.value, "[σ]", c.allowed, "MPa"), c.line);
+}
+
 TEST(Writers, PlainLinesLineUpAndRichTextEscapes) {
     Document d;
     d.heading("标题", 1)

@@ -215,6 +215,9 @@ TEST_F(ProblemSessionTest, AClosedCalculatorKeepsItsInputsAndAnOpenedProblemShow
     EXPECT_EQ(app.form<nznlfrm>().jzText.text(), "1");
     EXPECT_TRUE(app.form<nznlfrm>().jsCom.enabled());
     EXPECT_EQ(state.nznl.nzCoupleTab(1, 1), 300);
+    // ... and what it showed: its diagram drawn again.
+    EXPECT_EQ(app.form<nznlfrm>().Label2(4).caption(), drawn);
+    EXPECT_FALSE(app.form<nznlfrm>().nzPicture.displayList().empty());
 
     ASSERT_TRUE(session().saveTo(path("shaft")));
     menu("newmenu");
@@ -255,6 +258,37 @@ TEST_F(ProblemSessionTest, ACheckOpenedFromAFileReadsItsClosedCalculator) {
     EXPECT_NE(std::find(results.begin(), results.end(), verdict), results.end());
     for (const std::string& r : results)
         EXPECT_EQ(r.find("θ"), std::string::npos) << r;
+}
+
+TEST_F(ProblemSessionTest, CalculationsMadeAgainSayNothingAndShowWhatTheyFound) {
+    torsionProblem();
+    click(app.form<nznlfrm>().qdjhCom);
+    qdnlfrm& check = app.form<qdnlfrm>();
+    type(check.fdText, "1");
+    type(check.zcText, "4");
+    type(check.wjText, "0.01");
+    click(check.okCom);
+    type(check.jylText, "40");
+    services.log.clear();
+    click(check.jhCom); // fails: the student's press says the redesigned diameter
+    ASSERT_NE(lastLine().find("截面设计"), std::string::npos) << lastLine();
+    ASSERT_TRUE(session().saveTo(path("failing")));
+    menu("newmenu");
+
+    // Opened: the verdict stands, and no box is replayed.
+    services.log.clear();
+    ASSERT_TRUE(session().openFile(path("failing.dremlo")));
+    EXPECT_TRUE(services.log.empty()) << lastLine();
+    EXPECT_EQ(app.form<qdnlfrm>().Label4(0).caption(), "不安全!");
+    // A calculator opened again after the file was opened, closed when it was saved or since:
+    // its diagram is back, silently.
+    app.unload("qdnlfrm");
+    menu("xblmenu");
+    services.log.clear();
+    menu("nznlmenu");
+    EXPECT_TRUE(services.log.empty()) << lastLine();
+    EXPECT_FALSE(app.form<nznlfrm>().Label2(4).caption().empty());
+    EXPECT_FALSE(app.form<nznlfrm>().nzPicture.displayList().empty());
 }
 
 // The combined form's pictures as they stand: each display list item as the scenario runner
