@@ -76,7 +76,7 @@ foreach(line ${keys})
 endforeach()
 
 file(WRITE ${WORK}/empty.txt "\n  \n")
-foreach(bad "0,25|students.txt|one line" "0,x|students.txt|one line" "0,,3|students.txt|one line"
+foreach(bad "0,999|students.txt|one line" "0,x|students.txt|one line" "0,,3|students.txt|one line"
             "0|missing.txt|missing.txt" "0|empty.txt|empty.txt" "0|.|不是普通文件")
   string(REPLACE "|" ";" bad "${bad}")
   list(GET bad 0 numbers)

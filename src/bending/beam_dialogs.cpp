@@ -70,12 +70,8 @@ jzlfrm::jzlfrm(Application& app, SharedState& state)
           state.xbl.xblCoupleTab, state.xbl.xblCoupleSet, kCoupleSign) {}
 
 jbzhfrm::jbzhfrm(Application& app, SharedState& state)
-    : StretchLoadDialog(state.xbl.xblDistTab, state.xbl.xblDistSet, app, state, kName, "均布载荷",
+    : StretchLoadDialog(state.xbl.xblDistTab, state.xbl.xblDistSet, kIntensitySign, app, state, kName, "均布载荷",
                         kWidth, kHeight, [](xblnlfrm& f) -> TextBox& { return f.jbzhText; }) {}
 
-std::optional<std::string> stretchRefusal(const std::vector<double>& values) {
-    if (!(values[2] > 0)) return "均布载荷的长度须大于0，本行没有保存！";
-    return std::nullopt;
-}
 
 } // namespace dremlo

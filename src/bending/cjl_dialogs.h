@@ -26,28 +26,13 @@ class IndeterminateLoadDialog : public RowEntryDialog {
     CountBox countBox_;
 };
 
-// A value and its position: the concentrated-load and the couple dialogs.
-class IndeterminatePointDialog : public IndeterminateLoadDialog {
-  public:
-    TextBox& szText;
-    TextBox& wzText;
-    CommandButton& nextCom;
-    CommandButton& cancelCom;
-    CommandButton& okCom;
-
-  protected:
-    IndeterminatePointDialog(Application& app, const char* name, const char* caption,
-                             const char* unit, CountBox countBox, LoadTable& table, bool& flag,
-                             const char* sign);
-};
-
-class cjzfrm : public IndeterminatePointDialog {
+class cjzfrm : public PointLoadLayout<IndeterminateLoadDialog> {
   public:
     static constexpr const char* kName = "cjzfrm";
     cjzfrm(Application& app, SharedState& state);
 };
 
-class cjofrm : public IndeterminatePointDialog {
+class cjofrm : public PointLoadLayout<IndeterminateLoadDialog> {
   public:
     static constexpr const char* kName = "cjofrm";
     cjofrm(Application& app, SharedState& state);

@@ -5,6 +5,7 @@
 
 #include "practice/checking.h"
 #include "problem/problem.h"
+#include "platform/picture_box.h"
 #include "report/document.h"
 
 #include <functional>
@@ -61,7 +62,9 @@ struct Inset {
     std::vector<std::string> labels;
 };
 struct Figure {
-    enum Kind { Beam, Shaft, Column, Element } kind = Beam;
+    // A sketch a calculator draws of its own member (an axial bar, a joint) into a picture
+    // 100 x 50 of its own scale.
+    enum Kind { Beam, Shaft, Column, Element, Sketch } kind = Beam;
     double length = 0; // m
     std::vector<Support> supports;
     std::vector<FigureLoad> loads;
@@ -73,6 +76,7 @@ struct Figure {
     Support::Kind bottom = Support::Fixed, top = Support::Pin;
     bool freeTop = false;
     double sx = 0, sy = 0, tx = 0;
+    std::function<void(PictureBox&)> sketch;
 };
 
 // What the drawn member carries anywhere along it, every segment and section, asked or not;

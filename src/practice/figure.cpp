@@ -357,6 +357,9 @@ void drawFigure(PictureBox& picture, const Figure& figure) {
     case Figure::Shaft: drawShaft(picture, figure); break;
     case Figure::Column: drawColumn(picture, figure); break;
     case Figure::Element: drawElement(picture, figure); break;
+    case Figure::Sketch:
+        if (figure.sketch) figure.sketch(picture);
+        break;
     }
     drawInset(picture, figure.inset);
 }

@@ -3,6 +3,11 @@
 // textbook would not print: a zero reaction or internal force, an extreme whose place is not
 // clear, a slenderness on a regime boundary.
 
+#include "axial/axial_figures.h"
+#include "axial/axial_kernel.h"
+#include "axial/axial_solution.h"
+#include "axial/joint_kernel.h"
+#include "axial/joint_solution.h"
 #include "bending/beam_solution.h"
 #include "bending/deflection_kernel.h"
 #include "bending/deflection_solution.h"
@@ -44,6 +49,8 @@ constexpr const char* kCombined = "组合变形";
 constexpr const char* kStability = "压杆稳定";
 constexpr const char* kIndeterminate = "超静定梁";
 constexpr const char* kStressState = "应力状态";
+constexpr const char* kAxial = "轴向拉压";
+constexpr const char* kJoints = "剪切与挤压";
 
 // The steps of the worked solutions the hints name.
 constexpr const char* kHintSegmentTorque =
@@ -86,6 +93,15 @@ constexpr const char* kHintAfterRedundant = "提示：求出多余未知力后�
 constexpr const char* kHintPrincipal = "提示：主应力：σmax,min = (σx+σy)/2 ± √(((σx−σy)/2)² + τx²)";
 constexpr const char* kHintDirection = "提示：主方向：tan2α0 = −2τx/(σx−σy)";
 constexpr const char* kHintTauMax = "提示：最大切应力：τmax = (σ1 − σ3)/2";
+constexpr const char* kHintAxialForce = "提示：截面法，轴力等于截面一侧外力的代数和，以拉为正：N = ΣF";
+constexpr const char* kHintAxialStress = "提示：各段正应力，取绝对值最大者：σ = N/A";
+constexpr const char* kHintElongation = "提示：胡克定律，各段伸长之和：Δl = ΣN·l/(EA)";
+constexpr const char* kHintAxialCompatibility =
+    "提示：解除右端约束，由变形协调求多余未知力：Δl_F + Δl_T + X·Σl/(EA) = 0";
+constexpr const char* kHintAxialAfterRedundant = "提示：由平衡方程求左端反力，再由截面法求轴力：σ = N/A";
+constexpr const char* kHintBoltShear = "提示：剪切面上的切应力：τ = F/(n·m·πd²/4)";
+constexpr const char* kHintBearing = "提示：挤压应力：σbs = F/(n·d·t)";
+constexpr const char* kHintNetSection = "提示：板的净截面拉应力：σ = F/((b − k·d)·t)";
 
 std::string num(double value) {
     return keyNumber(value);
@@ -1231,6 +1247,140 @@ bool strengthTheories(VariantRng& r, Exercise& e) {
     return true;
 }
 
+// ---------------------------------------------------------------- axial bars and joints
+
+constexpr const char* kAxialConvention = "力和支座反力以沿杆轴向右为正，轴力和应力以拉为正。";
+
+Problem axialCalculator(const AxialBar& bar) {
+    static constexpr std::array<const char*, 4> kSupports{"fixedFree", "freeFixed", "fixedFixed",
+                                                          "fixedGap"};
+    Problem p;
+    CalculatorInputs& in = p.calculators["axial"];
+    in = {{"support", kSupports[static_cast<std::size_t>(bar.support)]},
+          {"gap", typed(bar.gap)},
+          {"segmentCount", countOf(bar.segments.size())},
+          {"pointCount", countOf(bar.forces.size())},
+          {"distributedCount", countOf(bar.stretches.size())}};
+    if (bar.deltaT != 0) {
+        in["deltaT"] = typed(bar.deltaT);
+        in["alpha"] = typed(bar.alpha);
+    }
+    lyModule& l = p.ly;
+    std::vector<std::vector<double>> segments, forces, stretches;
+    for (const BarSegment& s : bar.segments)
+        segments.push_back({s.length, s.area, s.modulus});
+    for (const AxialForce& f : bar.forces)
+        forces.push_back({f.force, f.x});
+    for (const AxialStretch& d : bar.stretches)
+        stretches.push_back({d.intensity, d.start, d.length});
+    putRows(l.lySegTab, segments);
+    putRows(l.lyLoadTab, forces);
+    putRows(l.lyDistTab, stretches);
+    l.lySegSet = true;
+    l.lyLoadSet = !forces.empty();
+    l.lyDistSet = !stretches.empty();
+    p.windows = {{"axial"}};
+    return p;
+}
+
+void barFigure(Exercise& e, const AxialBar& bar, std::vector<std::string> labels) {
+    e.figure.kind = Figure::Sketch;
+    e.figure.sketch = [bar, labels = std::move(labels)](PictureBox& p) {
+        drawBarFigure(p, bar, labels, "p");
+    };
+    e.solution = [bar] { return axialSolution(bar, 0, 0); };
+    e.calculator = axialCalculator(bar);
+}
+
+// A bar fixed at its left end: 200 GPa steel, a thick segment then one of half its area, a
+// force to the right at the step and one to the left at the free end.
+bool axialStepped(VariantRng& r, Exercise& e) {
+    const double l1 = r.stepped(0.5, 0.1, 10), l2 = r.stepped(0.5, 0.1, 10);
+    const double a1 = r.stepped(400, 100, 6), a2 = a1 / 2;
+    const double f1 = kiloNewtons(r, 20, 40), f2 = kiloNewtons(r, 10, 30);
+    const AxialBar bar{AxialSupport::FixedFree,
+                       {{l1, a1, 200}, {l2, a2, 200}},
+                       {{f1, l1}, {-f2, l1 + l2}},
+                       {}};
+    const auto s = solveBar(bar);
+    if (!s || negligible(f1 - f2, f1) || negligible(s->elongation, 1)) return false;
+    double largest = 0;
+    for (const BarSegmentResult& segment : s->segments)
+        largest = std::max(largest, std::fabs(segment.stress));
+    if (largest > 300) return false;
+    describe(e, "图示阶梯杆左端固定，在截面B受向右的轴向力F1，在自由端C受向左的轴向力F2，求AB段的轴力、杆的最大正应力和杆的总伸长。",
+             {datum("F1", f1 / kKilo, "kN"), datum("F2", f2 / kKilo, "kN"),
+              datum("A1", a1, "mm²"), datum("A2", a2, "mm²"), datum("l1", l1, "m"),
+              datum("l2", l2, "m"), datum("E", 200, "GPa")},
+             kAxialConvention);
+    ask(e, "N1", "kN", s->sections[0].nRight / kKilo, kHintAxialForce);
+    ask(e, "|σ|max", "MPa", largest, kHintAxialStress);
+    e.demands.stress = largest;
+    ask(e, "Δl", "mm", s->elongation, kHintElongation);
+    barFigure(e, bar, {"F1", "F2"});
+    return true;
+}
+
+// A steel bar fixed at both ends, heated, with a force at its step.
+bool axialHeated(VariantRng& r, Exercise& e) {
+    const double l1 = r.stepped(0.4, 0.1, 8), l2 = r.stepped(0.4, 0.1, 8);
+    const double a1 = r.stepped(400, 100, 6), a2 = r.stepped(200, 50, 4);
+    const double f = kiloNewtons(r, 10, 20), dt = r.stepped(20, 5, 4);
+    const AxialBar bar{AxialSupport::FixedFixed,
+                       {{l1, a1, 200}, {l2, a2, 200}},
+                       {{f, l1}},
+                       {},
+                       0,
+                       dt,
+                       1.2e-5};
+    const auto s = solveBar(bar);
+    if (!s || s->reactions.size() != 2) return false;
+    const double s1 = s->segments[0].stress, s2 = s->segments[1].stress;
+    if (negligible(s->reactions[0].force, f) || negligible(s1, 1) || negligible(s2, 1) ||
+        std::fabs(s1) > 300 || std::fabs(s2) > 300)
+        return false;
+    describe(e, "图示阶梯杆两端固定，在截面C受向右的轴向力F，同时温度升高ΔT，求左端支座反力RA和两段的正应力。",
+             {datum("F", f / kKilo, "kN"), datum("ΔT", dt, "°C"), datum("α", 1.2e-5, "1/°C"),
+              datum("A1", a1, "mm²"), datum("A2", a2, "mm²"), datum("l1", l1, "m"),
+              datum("l2", l2, "m"), datum("E", 200, "GPa")},
+             kAxialConvention);
+    ask(e, "RA", "kN", s->reactions[0].force / kKilo, kHintAxialCompatibility);
+    ask(e, "σ1", "MPa", s1, kHintAxialAfterRedundant);
+    ask(e, "σ2", "MPa", s2, kHintAxialAfterRedundant);
+    e.demands.stress = std::max(std::fabs(s1), std::fabs(s2));
+    barFigure(e, bar, {"F"});
+    return true;
+}
+
+// Two plates lapped (single shear) or a plate between two cover plates (double shear), joined
+// by n bolts in rows of k.
+bool boltedJoint(VariantRng& r, Exercise& e) {
+    const double n = r.between(2, 6), k = r.between(1, 2), planes = r.between(1, 2);
+    const double d = r.stepped(16, 2, 5), t = r.stepped(8, 2, 4);
+    const double b = r.stepped(100, 20, 7), f = kiloNewtons(r, 40, 120);
+    const Joint joint{f, n, planes, d, t, b, k, t};
+    const auto s = jointStresses(joint);
+    if (!s || b - k * d < 40 || s->shear > 300 || s->bearing > 300 || s->net > 300) return false;
+    describe(e,
+             planes == 2 ? "图示拉板用n个螺栓与两块盖板连接（双剪），危险截面上有k个螺栓孔，求螺栓的切应力、挤压应力和板的净截面拉应力。"
+                         : "图示两块拉板用n个螺栓搭接（单剪），危险截面上有k个螺栓孔，求螺栓的切应力、挤压应力和板的净截面拉应力。",
+             {datum("F", f / kKilo, "kN"), datum("n", n, ""), datum("k", k, ""),
+              datum("d", d, "mm"), datum("t", t, "mm"), datum("b", b, "mm")});
+    ask(e, "τ", "MPa", s->shear, kHintBoltShear);
+    ask(e, "σbs", "MPa", s->bearing, kHintBearing);
+    ask(e, "σ", "MPa", s->net, kHintNetSection);
+    e.demands.stress = std::max({s->shear, s->bearing, s->net});
+    e.figure.kind = Figure::Sketch;
+    e.figure.sketch = [joint](PictureBox& p) { drawJointFigure(p, joint); };
+    e.solution = [joint] { return jointSolution(joint, {0, 0, 0}); };
+    e.calculator.calculators["connection"] = {
+        {"F", typed(f)},     {"n", typed(n)},        {"planes", typed(planes)},
+        {"d", typed(d)},     {"t", typed(t)},        {"b", typed(b)},
+        {"rowBolts", typed(k)}, {"tPlate", typed(t)}};
+    e.calculator.windows = {{"connection"}};
+    return true;
+}
+
 } // namespace
 
 const std::vector<Template>& templates() {
@@ -1262,6 +1412,9 @@ const std::vector<Template>& templates() {
         {"continuous-beam", kIndeterminate, "两跨连续梁", continuousBeam},
         {"principal-stresses", kStressState, "主应力和主方向", principalStresses},
         {"strength-theories", kStressState, "强度理论的相当应力", strengthTheories},
+        {"axial-stepped", kAxial, "阶梯杆的轴力、应力和变形", axialStepped},
+        {"axial-heated", kAxial, "两端固定阶梯杆的温度应力", axialHeated},
+        {"bolted-joint", kJoints, "螺栓连接的剪切与挤压", boltedJoint},
     };
     return kTemplates;
 }

@@ -58,6 +58,7 @@ struct Problem {
     nznlModule nznl;
     xblModule xbl;
     cjlModule cjl;
+    lyModule ly;
     CombinedDrawings combined;
     std::vector<OpenWindow> windows; // in the order they were opened
     // The calculations made, as "calculator.press" keys, in the order they were last made.

@@ -24,6 +24,7 @@ template <class P, class Visit> void forEachLoadTable(P& problem, Visit visit) {
     auto& t = problem.nznl;
     auto& x = problem.xbl;
     auto& c = problem.cjl;
+    auto& a = problem.ly;
     const std::vector<const char*> force{"P", "x"}, couple{"M", "x"},
         stretch{"q", "start", "length"};
     visit("shaft", "couples", std::vector<const char*>{"T", "x"}, t.nzCoupleTab, &t.nzCoupleSet);
@@ -38,6 +39,11 @@ template <class P, class Visit> void forEachLoadTable(P& problem, Visit visit) {
     visit("indeterminate", "pointLoads", force, c.cjlLoadTab, &c.cjlLoadSet);
     visit("indeterminate", "distributedLoads", stretch, c.cjlDistTab, &c.cjlDistSet);
     visit("indeterminate", "couples", couple, c.cjlCoupleTab, &c.cjlCoupleSet);
+    visit("axial", "segments", std::vector<const char*>{"length", "A", "E"}, a.lySegTab,
+          &a.lySegSet);
+    visit("axial", "pointLoads", std::vector<const char*>{"F", "x"}, a.lyLoadTab, &a.lyLoadSet);
+    visit("axial", "distributedLoads", std::vector<const char*>{"p", "start", "length"},
+          a.lyDistTab, &a.lyDistSet);
 }
 
 // A value, whole numbers without a fraction.
@@ -236,15 +242,19 @@ void readCalculator(Reader& reader, const json& group, const CalculatorSchema& c
         Reader::fill(table, cells, &table == &problem.xbl.xblLoadTab && !cells.empty() ? after : 0);
         if (set) *set = true;
     });
-    if (group.contains("speed")) {
+    // "speed", "shaft" and "planes" are the shaft's and the combined form's own: another
+    // calculator's box may share the name.
+    const bool shaft = calculator.key == std::string("shaft");
+    const bool combined = calculator.key == std::string("combined");
+    if (shaft && group.contains("speed")) {
         problem.nznl.nzSpeed = reader.cell(group.at("speed"), path + "/speed");
         problem.nznl.nzPowerFactor = inputs.count("input") && inputs.at("input") == "powerHP"
                                          ? kPowerFactorHP
                                          : kPowerFactorKW;
     }
-    if (group.contains("shaft"))
+    if (combined && group.contains("shaft"))
         problem.combined.torsion = readShaftDrawn(reader, group.at("shaft"), path + "/shaft");
-    if (group.contains("planes")) {
+    if (combined && group.contains("planes")) {
         const json& planes = group.at("planes");
         if (!planes.is_array() || planes.size() != 2)
             throw Refusal{"“" + path + "/planes”应为两个平面的数组。"};

@@ -112,6 +112,8 @@ std::optional<DrawnBending> readBendingCopy(Reader& reader, const json& value,
 void readTables(Reader& reader, json root, Problem& problem) {
     // A file written before the indeterminate beams has no group of theirs: they start empty.
     if (!root.contains("indeterminate")) root["indeterminate"] = json::object();
+    // Version 1 came before the axial bars: they start empty.
+    root["axial"] = json::object();
     std::map<std::string, std::vector<std::string>> keys;
     forEachTable(problem, [&](const char* group, const char* name, LoadTable&) {
         keys[group].push_back(name);
@@ -137,7 +139,7 @@ void readTables(Reader& reader, json root, Problem& problem) {
         return std::string("/") + group + "/" + name;
     };
     const auto absent = [&](const char* group) {
-        return empty && std::string(group) == "indeterminate";
+        return (empty && std::string(group) == "indeterminate") || std::string(group) == "axial";
     };
     forEachTable(problem, [&](const char* group, const char* name, LoadTable& table) {
         if (absent(group)) return;

@@ -1,5 +1,7 @@
 #include "shell/calc_report.h"
 
+#include "axial/jqfrm.h"
+#include "axial/lyfrm.h"
 #include "bending/cjlfrm.h"
 #include "bending/ndfrm.h"
 #include "bending/qdxblfrm.h"
@@ -186,6 +188,51 @@ void resultsOf(S& s, cjlfrm& f, A&, St&) {
         addShown(s.results, f.ydLabel(i));
 }
 
+void inputsOf(S& s, lyfrm& f, A&, St& st) {
+    s.inputs = {{"支承", chosenCaption(f.zcOption)}};
+    if (f.zcOption(3).value()) s.inputs.push_back({"间隙Δ (mm)", f.jxText.text()});
+    s.inputs.insert(s.inputs.end(), {{"温度变化ΔT (°C)", f.wdText.text()},
+                                     {"线膨胀系数α (1/°C)", f.xsText.text()},
+                                     {"许用拉应力[σt] (MPa)", f.xlText.text()},
+                                     {"许用压应力[σc] (MPa)", f.xyText.text()}});
+    const auto& l = st.ly;
+    if (l.lySegSet && !l.lySegTab.empty())
+        s.tables.push_back(table("杆段", {"长度 (m)", "面积A (mm²)", "弹性模量E (GPa)"}, l.lySegTab));
+    if (l.lyLoadSet && !l.lyLoadTab.empty())
+        s.tables.push_back(table("轴向集中力", {"力 (N)", "位置 (m)"}, l.lyLoadTab));
+    if (l.lyDistSet && !l.lyDistTab.empty())
+        s.tables.push_back(
+            table("轴向均布载荷", {"集度 (N/m)", "起点 (m)", "长度 (m)"}, l.lyDistTab));
+}
+void resultsOf(S& s, lyfrm& f, A&, St&) {
+    figure(s, f.zlPicture);
+    figure(s, f.wyPicture);
+    for (auto* labels : {&f.dLabel, &f.fcLabel})
+        for (auto [i, label] : *labels)
+            addShown(s.results, *label);
+    addShown(s.results, f.jhLabel);
+}
+
+void inputsOf(S& s, jqfrm& f, A&, St&) {
+    const TextBox* boxes[] = {&f.FText, &f.nText,  &f.jqmText, &f.dText,  &f.tText, &f.bText,
+                              &f.kText, &f.tbText, &f.xqText,  &f.xjText, &f.xlText};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const int row = static_cast<int>(i);
+        std::string caption = f.Label1(2 * row).caption();
+        if (caption.size() >= 3 && caption.compare(caption.size() - 3, 3, "：") == 0)
+            caption.erase(caption.size() - 3);
+        const std::string& unit = f.Label1(2 * row + 1).caption();
+        s.inputs.push_back({unit.empty() ? caption : caption + " (" + unit + ")", boxes[i]->text()});
+    }
+}
+void resultsOf(S& s, jqfrm& f, A&, St&) {
+    figure(s, f.jtPicture);
+    for (auto* labels : {&f.jgLabel, &f.sjLabel})
+        for (auto [i, label] : *labels)
+            addShown(s.results, *label);
+    addShown(s.results, f.jhLabel);
+}
+
 void inputsOf(S& s, qdxblfrm& f, A&, St&) {
     int shape = 0;
     while (shape < 3 && !f.Option1(shape).value())
@@ -293,7 +340,8 @@ const Writer& writerOf(const std::string& calculator) {
         {"beam", writerFor<xblnlfrm>()},        {"deflection", writerFor<ndfrm>()},
         {"indeterminate", writerFor<cjlfrm>()}, {"sectionCheck", writerFor<qdxblfrm>()},
         {"combined", writerFor<wnfrm>()},       {"column", writerFor<wdfrm>()},
-        {"stress", writerFor<ylfrm>()}};
+        {"stress", writerFor<ylfrm>()},        {"axial", writerFor<lyfrm>()},
+        {"connection", writerFor<jqfrm>()}};
     return kWriters.at(calculator);
 }
 

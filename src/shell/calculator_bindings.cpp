@@ -1,5 +1,7 @@
 #include "shell/calculator_bindings.h"
 
+#include "axial/jqfrm.h"
+#include "axial/lyfrm.h"
 #include "bending/cjlfrm.h"
 #include "bending/ndfrm.h"
 #include "bending/qdxblfrm.h"
@@ -268,10 +270,43 @@ const std::vector<const CalculatorBinding*>& calculatorBindings() {
          {"allowedStress", [](const auto& f) -> TextBox& { return f.xyText; }}},
         {{"solve", [](const auto& f) -> CommandButton& { return f.jsCom; }}}};
 
+    static const Bound<lyfrm> kAxial{
+        "axial",
+        {{.key = "support",
+          .options = [](const auto& f) -> const ControlArray<OptionButton>& {
+              return f.zcOption;
+          }}},
+        {{"gap", [](const auto& f) -> TextBox& { return f.jxText; }},
+         {"deltaT", [](const auto& f) -> TextBox& { return f.wdText; }},
+         {"alpha", [](const auto& f) -> TextBox& { return f.xsText; }},
+         {"allowedTension", [](const auto& f) -> TextBox& { return f.xlText; }},
+         {"allowedCompression", [](const auto& f) -> TextBox& { return f.xyText; }},
+         {"segmentCount", [](const auto& f) -> TextBox& { return f.fdText; }},
+         {"pointCount", [](const auto& f) -> TextBox& { return f.jzText; }},
+         {"distributedCount", [](const auto& f) -> TextBox& { return f.jbText; }}},
+        {{"solve", [](const auto& f) -> CommandButton& { return f.jsCom; }}}};
+
+    static const Bound<jqfrm> kConnection{
+        "connection",
+        {},
+        {{"F", [](const auto& f) -> TextBox& { return f.FText; }},
+         {"n", [](const auto& f) -> TextBox& { return f.nText; }},
+         {"planes", [](const auto& f) -> TextBox& { return f.jqmText; }},
+         {"d", [](const auto& f) -> TextBox& { return f.dText; }},
+         {"t", [](const auto& f) -> TextBox& { return f.tText; }},
+         {"b", [](const auto& f) -> TextBox& { return f.bText; }},
+         {"rowBolts", [](const auto& f) -> TextBox& { return f.kText; }},
+         {"tPlate", [](const auto& f) -> TextBox& { return f.tbText; }},
+         {"allowedShear", [](const auto& f) -> TextBox& { return f.xqText; }},
+         {"allowedBearing", [](const auto& f) -> TextBox& { return f.xjText; }},
+         {"allowedTension", [](const auto& f) -> TextBox& { return f.xlText; }}},
+        {{"check", [](const auto& f) -> CommandButton& { return f.jsCom; }}}};
+
     static const std::vector<const CalculatorBinding*> kBindings = [] {
         const std::vector<const CalculatorBinding*> all{
             &kShaft,        &kSteppedShaft, &kBeam,   &kDeflection, &kIndeterminate,
-            &kSectionCheck, &kCombined,     &kColumn, &kStress};
+            &kSectionCheck, &kCombined,     &kColumn, &kStress,     &kAxial,
+            &kConnection};
         std::vector<const CalculatorBinding*> ordered;
         for (const CalculatorSchema& calculator : problemSchema()) {
             const auto it = std::find_if(all.begin(), all.end(), [&](const CalculatorBinding* b) {

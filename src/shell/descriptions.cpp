@@ -22,6 +22,8 @@ constexpr Description kDescriptions[] = {
     {"cjlfrm", "jlPicture", -1, "剪力图"},         {"cjlfrm", "wjPicture", -1, "弯矩图"},
     {"cjlfrm", "ndPicture", -1, "挠度图"},         {"ylfrm", "mrPicture", -1, "应力圆"},
     {"ylfrm", "dyPicture", -1, "主应力单元体"},
+    {"lyfrm", "zlPicture", -1, "轴力图"},          {"lyfrm", "wyPicture", -1, "位移图"},
+    {"jqfrm", "jtPicture", -1, "连接件示意图"},
 };
 
 } // namespace

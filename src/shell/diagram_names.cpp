@@ -27,6 +27,9 @@ std::string diagramName(const PictureBox& picture) {
         {"ylfrm", "mrPicture", "应力圆"},
         {"ylfrm", "dyPicture", "主单元体"},
         {"lxfrm", "tmPicture", "题图"},
+        {"lyfrm", "zlPicture", "轴力图"},
+        {"lyfrm", "wyPicture", "位移图"},
+        {"jqfrm", "jtPicture", "连接件示意图"},
     };
     const std::string ref = picture.ref();
     for (const Entry& e : kNames)

@@ -1,9 +1,11 @@
 #include "shell/problem_forms.h"
 
+#include "axial/lyfrm.h"
 #include "bending/beam_diagram.h"
 #include "bending/cjlfrm.h"
 #include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
+#include "platform/convert.h"
 #include "platform/scripted_services.h"
 #include "practice/lxfrm.h"
 #include "shell/calculator_bindings.h"
@@ -14,6 +16,7 @@
 #include "torsion/torque_diagram.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace dremlo {
 namespace {
@@ -42,6 +45,7 @@ Problem captureProblem(const Application& app, const SharedState& state, Problem
     kept.nznl = state.nznl;
     kept.xbl = state.xbl;
     kept.cjl = state.cjl;
+    kept.ly = state.ly;
     kept.windows.clear();
     for (Form* form : app.loadedForms()) {
         const CalculatorBinding* calculator = bindingOf(*form);
@@ -120,12 +124,14 @@ void clearProblem(Application& app, SharedState& state) {
     state.nznl = {};
     state.xbl = {};
     state.cjl = {};
+    state.ly = {};
 }
 
 void restoreLoads(Application& app, SharedState& state, const Problem& problem) {
     state.nznl = problem.nznl;
     state.xbl = problem.xbl;
     state.cjl = problem.cjl;
+    state.ly = problem.ly;
     // What confirming the load dialogs and the segments turned on.
     const nznlModule& t = state.nznl;
     if (auto* shaft = app.loaded<nznlfrm>()) {
@@ -146,6 +152,15 @@ void restoreLoads(Application& app, SharedState& state, const Problem& problem) 
     const cjlModule& c = state.cjl;
     if (auto* indeterminate = app.loaded<cjlfrm>())
         indeterminate->jsCom.setEnabled(c.cjlLoadSet || c.cjlDistSet || c.cjlCoupleSet);
+    // A file may give the bar's tables without their counts: the count is then the table's.
+    if (auto* bar = app.loaded<lyfrm>()) {
+        const lyModule& l = state.ly;
+        for (auto [box, table, set] : {std::tuple{&bar->fdText, &l.lySegTab, l.lySegSet},
+                                       std::tuple{&bar->jzText, &l.lyLoadTab, l.lyLoadSet},
+                                       std::tuple{&bar->jbText, &l.lyDistTab, l.lyDistSet}})
+            if (set && !(leadingValue(box->text()) > 0))
+                box->setText(std::to_string(table->rows()));
+    }
 }
 
 bool redoPress(Application& app, const std::string& key) {
@@ -208,6 +223,7 @@ Problem withOtherLoads(Problem exercise, const SharedState& state) {
     if (!names("shaft")) exercise.nznl = state.nznl;
     if (!names("beam")) exercise.xbl = state.xbl;
     if (!names("indeterminate")) exercise.cjl = state.cjl;
+    if (!names("axial")) exercise.ly = state.ly;
     return exercise;
 }
 
@@ -224,7 +240,7 @@ bool replacesOwnInput(const Problem& now, const Problem& fill) {
         return !(was == none) && !(was == will);
     };
     return own(was.nznl, will.nznl, none.nznl) || own(was.xbl, will.xbl, none.xbl) ||
-           own(was.cjl, will.cjl, none.cjl) ||
+           own(was.cjl, will.cjl, none.cjl) || own(was.ly, will.ly, none.ly) ||
            (fill.calculators.count("combined") && own(was.combined, will.combined, none.combined));
 }
 

@@ -55,6 +55,7 @@ void ProblemSession::formLoading(const std::string&) {
     loadsBeforeLoad_.nznl = state_.nznl;
     loadsBeforeLoad_.xbl = state_.xbl;
     loadsBeforeLoad_.cjl = state_.cjl;
+    loadsBeforeLoad_.ly = state_.ly;
 }
 
 // A calculator opened again shows what it held when it was closed, over the loads as they
@@ -85,6 +86,7 @@ void ProblemSession::formLoaded(Form& form) {
         loads.nznl = loadsBeforeLoad_.nznl;
         loads.xbl = loadsBeforeLoad_.xbl;
         loads.cjl = loadsBeforeLoad_.cjl;
+        loads.ly = loadsBeforeLoad_.ly;
         restoreLoads(app_, state_, loads);
     }
     if (combined) {

@@ -1,5 +1,8 @@
 #include "shell/program.h"
 
+#include "axial/jqfrm.h"
+#include "axial/ly_dialogs.h"
+#include "axial/lyfrm.h"
 #include "bending/beam_dialogs.h"
 #include "bending/cjl_dialogs.h"
 #include "bending/cjlfrm.h"
@@ -73,6 +76,11 @@ void registerForms(Application& app, SharedState& state, Outputs* outputs) {
     withState<cjzfrm>(app, state);
     withState<cjbfrm>(app, state);
     withState<cjofrm>(app, state);
+    withState<lyfrm>(app, state);
+    withState<lydfrm>(app, state);
+    withState<lyzfrm>(app, state);
+    withState<lybfrm>(app, state);
+    plain<jqfrm>(app);
     withState<jmfrm>(app, state);
     withState<bjfrm>(app, state);
     plain<jtfrm>(app);

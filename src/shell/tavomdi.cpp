@@ -21,7 +21,7 @@ struct Route {
     const char* shows;
 };
 
-constexpr std::array<Route, 8> kRoutes{{
+constexpr std::array<Route, 10> kRoutes{{
     {"nznlmenu", "扭转计算", {"wnfrm", "xblnlfrm", "wdfrm", "cjlfrm"}, "nznlfrm"},
     {"xblmenu", "弯曲计算", {"wnfrm", "wdfrm", "nznlfrm", "cjlfrm"}, "xblnlfrm"},
     {"wnmenu", "弯扭计算", {"nznlfrm", "xblnlfrm", "wdfrm", "cjlfrm"}, "wnfrm"},
@@ -29,6 +29,8 @@ constexpr std::array<Route, 8> kRoutes{{
     {"cjlmenu", "超静定梁(&S)", {"nznlfrm", "xblnlfrm", "wnfrm", "wdfrm"}, "cjlfrm"},
     {"ylmenu", "应力状态(&Y)", {}, "ylfrm"},
     {"jmmenu", "截面几何性质(&J)", {}, "jmfrm"},
+    {"lymenu", "轴向拉压", {}, "lyfrm"},
+    {"jqmenu", "剪切与挤压", {}, "jqfrm"},
     {"lxmenu", "练习(&P)", {}, "lxfrm"},
 }};
 

@@ -61,6 +61,17 @@ struct cjlModule {
     bool operator==(const cjlModule&) const = default;
 };
 
+// Axial bars: their segments and loads.
+struct lyModule {
+    LoadTable lySegTab{3};  // length m, area mm², E GPa
+    LoadTable lyLoadTab{2}; // force N (along +x), position m
+    LoadTable lyDistTab{3}; // intensity N/m (along +x), start m, length m
+    bool lySegSet = false;
+    bool lyLoadSet = false;
+    bool lyDistSet = false;
+    bool operator==(const lyModule&) const = default;
+};
+
 // The parts of the section-properties calculator, one row each: shape (1 rectangle, 2 circle,
 // 3 rolled profile), b, h, D in mm, the profile (its place in the tables from 1, 0 none), the
 // centroid's y and z in mm, the rotation in degrees, mirrored (0/1), a hole (0/1).
@@ -74,13 +85,14 @@ struct SharedState {
     nznlModule nznl;
     xblModule xbl;
     cjlModule cjl;
+    lyModule ly;
     jmModule jm;
     CombinedLinks links; // meaningful while nzLinked or xblLinked is set
 };
 
 // The named tables, flags and single values of both modules, with their group ("torsion",
-// "bending", "indeterminate"), in one order for all that saves, prints or checks them. `State`
-// is anything that holds the modules as `nznl`, `xbl` and `cjl`, const or not.
+// "bending", "indeterminate", "axial"), in one order for all that saves, prints or checks them.
+// `State` is anything that holds the modules as `nznl`, `xbl`, `cjl` and `ly`, const or not.
 template <class State, class Visit> void forEachTable(State& s, Visit visit) {
     visit("torsion", "nzCoupleTab", s.nznl.nzCoupleTab);
     visit("torsion", "nzDistTab", s.nznl.nzDistTab);
@@ -94,6 +106,9 @@ template <class State, class Visit> void forEachTable(State& s, Visit visit) {
     visit("indeterminate", "cjlLoadTab", s.cjl.cjlLoadTab);
     visit("indeterminate", "cjlDistTab", s.cjl.cjlDistTab);
     visit("indeterminate", "cjlCoupleTab", s.cjl.cjlCoupleTab);
+    visit("axial", "lySegTab", s.ly.lySegTab);
+    visit("axial", "lyLoadTab", s.ly.lyLoadTab);
+    visit("axial", "lyDistTab", s.ly.lyDistTab);
 }
 
 template <class State, class Visit> void forEachFlag(State& s, Visit visit) {
@@ -107,6 +122,9 @@ template <class State, class Visit> void forEachFlag(State& s, Visit visit) {
     visit("indeterminate", "cjlLoadSet", s.cjl.cjlLoadSet);
     visit("indeterminate", "cjlDistSet", s.cjl.cjlDistSet);
     visit("indeterminate", "cjlCoupleSet", s.cjl.cjlCoupleSet);
+    visit("axial", "lySegSet", s.ly.lySegSet);
+    visit("axial", "lyLoadSet", s.ly.lyLoadSet);
+    visit("axial", "lyDistSet", s.ly.lyDistSet);
 }
 
 template <class State, class Visit> void forEachSingle(State& s, Visit visit) {

@@ -251,6 +251,9 @@ TEST_F(PracticeFigure, DrawsTheLoadsAndStressesTheKeyAssumes) {
             case Figure::Element:
                 checkElement(e, list);
                 break;
+            case Figure::Sketch:
+                EXPECT_FALSE(list.empty());
+                break;
             }
         }
 }

@@ -37,6 +37,9 @@ class QtFormsTest : public ::testing::TestWithParam<Language> {
                                         {"cjlfrm", "jzText"},
                                         {"cjlfrm", "jbText"},
                                         {"cjlfrm", "jlText"},
+                                        {"lyfrm", "fdText"},
+                                        {"lyfrm", "jzText"},
+                                        {"lyfrm", "jbText"},
                                         {"jmfrm", "bjText"}})
             static_cast<TextBox*>(app.form(form).find(box))->setText("2");
     }

@@ -120,7 +120,8 @@ TEST_F(QtViewTest, MainWindowHasItsCaptionClientAreaAndMenu) {
     // The exit entry's access key is Q, after the "_" of its caption.
     // No recent files yet: their entries and separator stay out of the menu.
     EXPECT_EQ(entries, QStringList({"扭转计算", "弯曲计算", "弯扭计算", "稳定计算", "超静定梁(&S)",
-                                    "应力状态(&Y)", "截面几何性质(&J)", "练习(&P)",
+                                    "应力状态(&Y)", "截面几何性质(&J)", "轴向拉压", "剪切与挤压",
+                                    "练习(&P)",
                                     "-", "新建", "打开…", "保存", "另存为…", "-", "导出图形…",
                                     "导出计算书…", "导出练习题…", "打印…", "打印预览", "-", "退出(_&Q)"}));
     EXPECT_EQ(menuAction("退出(_&Q)")->shortcut(), QKeySequence("Ctrl+Q"));
