@@ -89,9 +89,7 @@ void saveLanguage(dremlo::Language language) {
     QSettings().setValue(kLanguageKey, language == dremlo::Language::Chinese ? "zh" : "en");
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
+int run(int argc, char* argv[]) {
     // Answered before Qt looks for a display, so that they work anywhere.
     const CommandLine line = parseCommandLine(argc, argv);
     if (!line.error.empty()) {
@@ -133,4 +131,18 @@ int main(int argc, char* argv[]) {
     if (!problem.empty())
         view.dispatch([&] { app.form<dremlo::tavomdi>().session().openFile(problem); });
     return app.ended() ? 0 : QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Whatever escapes a command ends the run with one line, never with an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "dremlo: %s\n", error.what());
+    } catch (...) {
+        std::fputs("dremlo: internal error\n", stderr);
+    }
+    return 1;
 }

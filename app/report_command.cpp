@@ -1,5 +1,6 @@
 #include "report_command.h"
 
+#include "platform/language.h"
 #include "qt/qt_outputs.h"
 #include "qt/qt_support.h"
 #include "qt/report_document.h"
@@ -26,7 +27,11 @@ std::optional<int> reportCommand(int argc, char* argv[], Language language) {
     const std::string in = argv[at + 1], out = argv[at + 2];
     const ProblemRead read = readProblemFile(in);
     if (!read.problem) {
-        std::cerr << "dremlo: " << in << ": " << read.error << '\n';
+        std::cerr << "dremlo: " << in << ": " << translate(read.error, language) << '\n';
+        return 1;
+    }
+    if (const auto refused = reportRefusal(*read.problem)) {
+        std::cerr << "dremlo: " << in << ": " << translate(*refused, language) << '\n';
         return 1;
     }
     // Text layout and PDF need fonts, never a display.

@@ -18,10 +18,10 @@ namespace {
 
 const std::vector<int> kTemplates{0, 7, 20};
 
-std::vector<std::string> students() {
-    std::vector<std::string> out;
+std::vector<practice::Student> students() {
+    std::vector<practice::Student> out;
     for (int n = 1; n <= 40; ++n)
-        out.push_back("2024" + std::to_string(1000 + n));
+        out.push_back({"2024" + std::to_string(1000 + n), {}});
     return out;
 }
 

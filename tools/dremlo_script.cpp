@@ -421,6 +421,12 @@ int main(int argc, char** argv) {
             std::cerr << (file.empty() ? "<stdin>" : file) << ':' << number << ": " << e.message
                       << '\n';
             return 2;
+        } catch (const std::exception& e) {
+            // A fault of the program, not of the script: one line, and the run ends.
+            std::cout.flush();
+            std::cerr << (file.empty() ? "<stdin>" : file) << ':' << number
+                      << ": dremlo-script: " << e.what() << '\n';
+            return 1;
         }
     }
     return 0;

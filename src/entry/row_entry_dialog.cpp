@@ -63,7 +63,7 @@ void RowEntryDialog::Form_Load() {
     if (table().empty()) {
         // Nothing can be entered into a table of no rows: say so, with the counts that fit
         // the table, and close again.
-        const int least = std::max(1 - extra, 0), most = LoadTable::kMaxRows - extra;
+        const int least = std::max(1 - extra, 0), most = LoadTable::maxLoads(extra);
         app().services().msgBox(entry_.noCount + std::to_string(least) + "到" +
                                     std::to_string(most) + "之间的整数）！",
                                 kMsgOk, "警告");

@@ -21,15 +21,28 @@ struct TemplateNumbers {
 };
 TemplateNumbers parseTemplateNumbers(const std::string& text);
 
-// The student numbers of a text file, one a line: spaces around a number, blank lines and a
-// byte-order mark are dropped. Only a regular file is read (a folder, a pipe or a device is
-// refused), and at most kMaxStudentListBytes of it.
+// The student list: UTF-8 text of "学号 name" lines (the name may be left out), blank lines
+// and a byte-order mark dropped, blanks around the two fields ignored. Only a regular file is
+// read (a folder, a pipe or a device is refused). It is refused whole, saying why and where,
+// when it is not such text, when a 学号 is longer than kMaxStudentNumber characters or holds a
+// control or direction character, or when it names more than kMaxStudents students; so is a
+// set of more than kMaxTemplates templates. The bounds keep a set to pages a teacher prints.
 inline constexpr std::size_t kMaxStudentListBytes = 1 << 20;
+inline constexpr std::size_t kMaxStudents = 2000;
+inline constexpr std::size_t kMaxStudentNumber = 32; // characters
+inline constexpr std::size_t kMaxStudentName = 64;   // characters
+inline constexpr std::size_t kMaxTemplates = 50;
+struct Student {
+    std::string number; // as typed: it chooses the variants
+    std::string name;
+};
 struct StudentList {
-    std::vector<std::string> students;
+    std::vector<Student> students;
     std::string error;
 };
 StudentList readStudentList(const std::string& path);
+// The same, of the list's text.
+StudentList studentListOf(std::string text);
 
 class ExerciseSet {
   public:
@@ -37,7 +50,7 @@ class ExerciseSet {
     static constexpr int kFigureWidth = 210;
 
     // Written in `language`: headings, statements and the key.
-    ExerciseSet(const std::vector<int>& templateNumbers, const std::vector<std::string>& students,
+    ExerciseSet(const std::vector<int>& templateNumbers, const std::vector<Student>& students,
                 Language language = Language::Chinese);
     ExerciseSet(const ExerciseSet&) = delete;
     ExerciseSet& operator=(const ExerciseSet&) = delete;
@@ -57,7 +70,7 @@ class ExerciseSet {
         const PictureBox* figure;
     };
     struct Page {
-        std::string student;
+        Student student;
         std::vector<Item> items;
     };
     Language language_;

@@ -76,6 +76,7 @@ lxfrm::lxfrm(Application& app)
         label.alignment = Align::Right;
         daLabel.add(label);
         auto& box = add<TextBox>("daText", i, 2280, top, 1800, 360);
+        box.onChange = [this, i] { daText_Change(i); };
         daText.add(box);
         auto& verdict = add<Label>("pjLabel", i, 4200, top + 60, 6720, 300);
         pjLabel.add(verdict);
@@ -171,17 +172,25 @@ void lxfrm::jcCom_Click() {
 void lxfrm::showVerdict(int row) {
     const PracticeAnswer& state = answers_[static_cast<std::size_t>(row)];
     const practice::Asked& asked = exercise_->asked[static_cast<std::size_t>(row)];
-    // The verdict of the answer last judged; "未作答" for a box closed empty.
-    const std::optional<double> value = strictNumber(state.checked);
+    // A verdict belongs to the text judged: only while the box holds it; "未作答" for a box
+    // closed with nothing judged.
+    const std::optional<double> value =
+        daText(row).text() == state.checked ? strictNumber(state.checked) : std::nullopt;
     std::string caption =
-        value          ? practice::verdictText(practice::diagnose(*value, practice::judging(asked)))
-        : state.closed ? "未作答"
-                       : "";
+        value ? practice::verdictText(practice::diagnose(*value, practice::judging(asked)))
+        : state.closed && state.checked.empty() ? "未作答"
+                                                : "";
     if (state.closed && !state.right)
-        caption += "  正确答案：" + practice::keyLine(asked);
+        caption += (caption.empty() ? "" : "  ") + std::string("正确答案：") +
+                   practice::keyLine(asked);
     pjLabel(row).setCaption(caption);
     pjLabel(row).setForeColor(state.right ? kRightColor : kRed);
     daText(row).setEnabled(!state.closed);
+}
+
+// Editing a box takes its verdict away; typing the judged text again gives it back.
+void lxfrm::daText_Change(int row) {
+    if (exercise_ && static_cast<std::size_t>(row) < answers_.size()) showVerdict(row);
 }
 
 void lxfrm::jdCom_Click() {
@@ -221,19 +230,34 @@ void lxfrm::restore(const PracticeRecord& record) {
     const auto it = std::find_if(all.begin(), all.end(), [&](const practice::Template& t) {
         return record.templateKey == t.key;
     });
-    if (it == all.end()) return;
+    if (it == all.end())
+        return warn("文件中的练习题目“" + record.templateKey + "”本程序没有，练习没有打开。");
     const int index = static_cast<int>(it - all.begin());
     tmCombo.setListIndex(index);
     xhText.setText(record.student);
     setExercise(index, record.student);
     for (std::size_t i = 0; i < answers_.size() && i < record.answers.size(); ++i) {
+        answers_[i] = judgedAgain(exercise_->asked[i], record.answers[i]);
         const int row = static_cast<int>(i);
         daText(row).setText(record.answers[i].text);
-        answers_[i] = record.answers[i];
-        answers_[i].text.clear();
         showVerdict(row);
     }
     updateButtons();
+}
+
+// What a file says was judged, worked out again from the key: whether the judged text is
+// right, and the tries a judged text can have had. A box is closed by its third wrong try.
+PracticeAnswer lxfrm::judgedAgain(const practice::Asked& asked, const PracticeAnswer& saved) {
+    PracticeAnswer a;
+    const std::optional<double> value = strictNumber(saved.checked);
+    if (!value) return a; // never judged: no verdict, no tries
+    a.checked = saved.checked;
+    a.right = practice::diagnose(*value, practice::judging(asked)).verdict ==
+              practice::Verdict::Right;
+    // A right answer came after at most two wrong ones, a wrong one is at least the first.
+    a.wrongTries = a.right ? std::clamp(saved.wrongTries, 0, 2) : std::clamp(saved.wrongTries, 1, 3);
+    a.closed = !a.right && a.wrongTries == 3;
+    return a;
 }
 
 void lxfrm::endcom_Click() {

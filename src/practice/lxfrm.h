@@ -27,6 +27,7 @@ class lxfrm : public Form {
     void jdCom_Click();
     void jsqCom_Click();
     void endcom_Click();
+    void daText_Change(int row);
 
     // "templates", "problem", "key": "N lines" and the lines; the last two empty before an
     // exercise is set.
@@ -39,8 +40,9 @@ class lxfrm : public Form {
     const std::optional<practice::Exercise>& exercise() const { return exercise_; }
     // The practice as a problem file keeps it; nothing before an exercise is set.
     std::optional<PracticeRecord> record() const;
-    // Sets the exercise of the record and its answers as they were; a record of a template
-    // this version does not know is left out.
+    // Sets the exercise of the record and its answers as they were, what was judged worked
+    // out again from the key; a record of a template this version does not know is left out,
+    // with a message.
     void restore(const PracticeRecord& record);
 
     ComboBox& tmCombo;
@@ -64,6 +66,7 @@ class lxfrm : public Form {
     void closeRow(int row);
     void updateButtons();
     void warn(const std::string& prompt);
+    static PracticeAnswer judgedAgain(const practice::Asked& asked, const PracticeAnswer& saved);
 
     std::optional<practice::Exercise> exercise_;
     // Per answer box what was judged (its text is the box's own).

@@ -40,6 +40,8 @@ std::string reason(int error) {
         return "符号链接太多或循环。";
     case EBUSY:
         return "另一个程序正在保存这个文件，请稍后再试。";
+    case EEXIST:
+        return "保存用的临时文件名被一个文件夹占用。";
     default:
         return "系统错误（代码" + std::to_string(error) + "）。";
     }
@@ -90,13 +92,18 @@ fs::path temporaryName(const fs::path& target) {
 }
 
 // Opens the temporary file for writing, empty, locked against another save of the same file
-// (EBUSY); -1 with errno set when it cannot. Something else under that name is left alone.
+// (EBUSY); -1 with errno set when it cannot. A link, pipe or the like left under that name is
+// removed, never followed or opened; a folder there is left alone (EEXIST).
 int openTemporary(const fs::path& temp) {
     for (int attempt = 0; attempt < 8; ++attempt) {
         struct stat named {};
         if (::lstat(temp.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
-            errno = EEXIST;
-            return -1;
+            if (S_ISDIR(named.st_mode)) {
+                errno = EEXIST;
+                return -1;
+            }
+            if (::unlink(temp.c_str()) != 0 && errno != ENOENT) return -1;
+            continue;
         }
         const int fd =
             ::open(temp.c_str(),

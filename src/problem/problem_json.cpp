@@ -2,6 +2,7 @@
 
 #include "mechanics/member_sections.h"
 #include "problem/json_reader.h"
+#include "problem/json_text.h"
 #include "problem/problem_v1.h"
 
 #include <algorithm>
@@ -19,7 +20,9 @@ using ordered = nlohmann::ordered_json;
 constexpr int kMaxDepth = 8;
 constexpr double kPowerFactorKW = 9549, kPowerFactorHP = 7024;
 
-// A load table of the problem under its name in a calculator's group, its columns named.
+// A load table of the problem under its name in a calculator's group, its columns named, and
+// the rows its calculator keeps after the loads for the support chosen: the table takes
+// LoadTable::maxLoads(rowsAfter) loads. Every table kind states it, also one that keeps none.
 template <class P, class Visit> void forEachLoadTable(P& problem, Visit visit) {
     auto& t = problem.nznl;
     auto& x = problem.xbl;
@@ -27,23 +30,23 @@ template <class P, class Visit> void forEachLoadTable(P& problem, Visit visit) {
     auto& a = problem.ly;
     const std::vector<const char*> force{"P", "x"}, couple{"M", "x"},
         stretch{"q", "start", "length"};
-    visit("shaft", "couples", std::vector<const char*>{"T", "x"}, t.nzCoupleTab, &t.nzCoupleSet);
+    visit("shaft", "couples", std::vector<const char*>{"T", "x"}, t.nzCoupleTab, &t.nzCoupleSet, 0);
     visit("shaft", "distributed", std::vector<const char*>{"t", "start", "length"}, t.nzDistTab,
-          &t.nzDistSet);
-    visit("shaft", "powers", std::vector<const char*>{"P", "x"}, t.nzPowerTab, nullptr);
+          &t.nzDistSet, 0);
+    visit("shaft", "powers", std::vector<const char*>{"P", "x"}, t.nzPowerTab, nullptr, 0);
     visit("steppedShaft", "segments", std::vector<const char*>{"length", "D", "d"}, t.nzSegTab,
-          nullptr);
-    visit("beam", "pointLoads", force, x.xblLoadTab, &x.xblLoadSet);
-    visit("beam", "distributedLoads", stretch, x.xblDistTab, &x.xblDistSet);
-    visit("beam", "couples", couple, x.xblCoupleTab, &x.xblCoupleSet);
-    visit("indeterminate", "pointLoads", force, c.cjlLoadTab, &c.cjlLoadSet);
-    visit("indeterminate", "distributedLoads", stretch, c.cjlDistTab, &c.cjlDistSet);
-    visit("indeterminate", "couples", couple, c.cjlCoupleTab, &c.cjlCoupleSet);
+          nullptr, 0);
+    visit("beam", "pointLoads", force, x.xblLoadTab, &x.xblLoadSet, rowsAfterPointLoads(problem));
+    visit("beam", "distributedLoads", stretch, x.xblDistTab, &x.xblDistSet, 0);
+    visit("beam", "couples", couple, x.xblCoupleTab, &x.xblCoupleSet, 0);
+    visit("indeterminate", "pointLoads", force, c.cjlLoadTab, &c.cjlLoadSet, 0);
+    visit("indeterminate", "distributedLoads", stretch, c.cjlDistTab, &c.cjlDistSet, 0);
+    visit("indeterminate", "couples", couple, c.cjlCoupleTab, &c.cjlCoupleSet, 0);
     visit("axial", "segments", std::vector<const char*>{"length", "A", "E"}, a.lySegTab,
-          &a.lySegSet);
-    visit("axial", "pointLoads", std::vector<const char*>{"F", "x"}, a.lyLoadTab, &a.lyLoadSet);
+          &a.lySegSet, 0);
+    visit("axial", "pointLoads", std::vector<const char*>{"F", "x"}, a.lyLoadTab, &a.lyLoadSet, 0);
     visit("axial", "distributedLoads", std::vector<const char*>{"p", "start", "length"},
-          a.lyDistTab, &a.lyDistSet);
+          a.lyDistTab, &a.lyDistSet, 0);
 }
 
 // A value, whole numbers without a fraction.
@@ -123,13 +126,11 @@ void writeCalculators(const Problem& problem, ordered& root) {
                 if (auto v = it->second.find(f.key); v != it->second.end())
                     group[f.key] = entryJson(v->second);
         }
-        const int after = rowsAfterPointLoads(problem);
         forEachLoadTable(problem, [&](const char* owner, const char* key,
                                       const std::vector<const char*>& columns,
-                                      const LoadTable& table, const bool* set) {
+                                      const LoadTable& table, const bool* set, int rowsAfter) {
             if (calculator.key != std::string(owner) || (set ? !*set : table.empty())) return;
-            int rows = table.rows();
-            if (&table == &problem.xbl.xblLoadTab && rows >= after) rows -= after;
+            const int rows = table.rows() >= rowsAfter ? table.rows() - rowsAfter : table.rows();
             group[key] = rowsJson(table.firstRows(rows), columns);
         });
         if (calculator.key == std::string("shaft") && problem.nznl.nzSpeed != 0)
@@ -184,13 +185,15 @@ std::optional<DrawnBending> readPlane(Reader& reader, const json& value, const s
     b.support = static_cast<Support>(std::find(kSupports.begin(), kSupports.end(), support) -
                                      kSupports.begin());
     b.length = reader.number(reader.member(value, path, "length"), path + "/length");
+    // Drawn from the beam's table: its reaction rows follow the loads there.
+    const bool overhanging = b.support == Support::Overhanging;
     b.points = reader.namedRows(reader.member(value, path, "pointLoads"), path + "/pointLoads",
-                                kForce, LoadTable::kMaxRows);
+                                kForce, LoadTable::maxLoads(overhanging ? 2 : 0));
     b.dists = reader.namedRows(reader.member(value, path, "distributedLoads"),
                                path + "/distributedLoads", kStretch, LoadTable::kMaxRows);
     b.couples = reader.namedRows(reader.member(value, path, "couples"), path + "/couples", kCouple,
                                  LoadTable::kMaxRows);
-    if (b.support != Support::Overhanging) return b;
+    if (!overhanging) return b;
     // The reactions, worked out from the loads as the calculator drew them.
     const double xA = reader.cell(reader.member(value, path, "xA"), path + "/xA");
     const double xB = reader.cell(reader.member(value, path, "xB"), path + "/xB");
@@ -216,7 +219,7 @@ void readCalculator(Reader& reader, const json& group, const CalculatorSchema& c
         keys.insert(c.key);
     for (const Field& f : calculator.fields)
         keys.insert(f.key);
-    forEachLoadTable(problem, [&](const char* owner, const char* key, const auto&, auto&, auto) {
+    forEachLoadTable(problem, [&](const char* owner, const char* key, const auto&, auto&, auto, int) {
         if (calculator.key == std::string(owner)) keys.insert(key);
     });
     if (calculator.key == std::string("shaft")) keys.insert("speed");
@@ -231,15 +234,15 @@ void readCalculator(Reader& reader, const json& group, const CalculatorSchema& c
         if (group.contains(f.key))
             inputs[f.key] = entryText(reader, group.at(f.key), path + "/" + f.key);
     if (!inputs.empty()) problem.calculators[calculator.key] = inputs;
-    const int after = rowsAfterPointLoads(problem);
     forEachLoadTable(problem, [&](const char* owner, const char* key,
                                   const std::vector<const char*>& columns, LoadTable& table,
-                                  bool* set) {
+                                  bool* set, int rowsAfter) {
         if (calculator.key != std::string(owner) || !group.contains(key)) return;
-        const auto cells =
-            reader.namedRows(group.at(key), path + "/" + key, columns, LoadTable::kMaxRows);
-        // The reaction rows follow the loads, zero until the next calculation.
-        Reader::fill(table, cells, &table == &problem.xbl.xblLoadTab && !cells.empty() ? after : 0);
+        const auto cells = reader.namedRows(group.at(key), path + "/" + key, columns,
+                                            LoadTable::maxLoads(rowsAfter));
+        // The calculator's own rows follow the loads (the reactions, zero until the next
+        // calculation).
+        Reader::fill(table, cells, cells.empty() ? 0 : rowsAfter);
         if (set) *set = true;
     });
     // "speed", "shaft" and "planes" are the shaft's and the combined form's own: another
@@ -357,17 +360,36 @@ Problem readProblem(const json& root) {
         throw Refusal{"这不是Dremlo的题目文件（格式名不是“" + std::string(kProblemFormat) +
                       "”）。"};
     const auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer()) throw Refusal{"文件没有版本号。"};
-    if (version->is_number_unsigned() ? version->get<std::uint64_t>() > kProblemVersion
-                                      : version->get<std::int64_t>() > kProblemVersion)
-        throw Refusal{"文件的版本（" + version->dump() + "）比本程序新，请用新版的Dremlo打开。"};
-    if (version->get<std::int64_t>() < 1) throw Refusal{"文件的版本号无效。"};
+    if (version == root.end()) throw Refusal{"文件没有版本号。"};
+    const double number = version->is_number() ? version->get<double>() : 0;
+    if (!version->is_number()) throw Refusal{"不支持的文件版本。"};
+    // A larger number is most likely a file of a later version of the program.
+    if (!version->is_number_integer() || number < 1 || number > kProblemVersion)
+        throw Refusal{"不支持的文件版本（" + version->dump() +
+                      (number > kProblemVersion ? "）：文件比本程序新，请用新版的Dremlo打开。"
+                                                : "）。")};
     if (version->get<std::int64_t>() > 1) return readVersion2(reader, root);
     // A file of version 1 is read as its version-2 text would be: one problem, one reading.
     return readVersion2(reader, json::parse(problemToJson(readVersion1(reader, root))));
 }
 
 } // namespace
+
+int loadRowCount(const Problem& problem) {
+    int rows = 0;
+    forEachLoadTable(problem, [&](const char*, const char*, const std::vector<const char*>&,
+                                  const LoadTable& table, const bool*, int rowsAfter) {
+        rows += std::max(table.rows() - rowsAfter, 0);
+    });
+    const auto& drawn = problem.combined;
+    if (drawn.torsion)
+        rows += static_cast<int>(drawn.torsion->couples.size() / 2 + drawn.torsion->dists.size() / 3);
+    for (const auto& plane : drawn.planes)
+        if (plane)
+            rows += static_cast<int>(plane->points.size() / 2 + plane->dists.size() / 3 +
+                                     plane->couples.size() / 2);
+    return rows;
+}
 
 std::string problemToJson(const Problem& problem) {
     const Problem entered = enteredOnly(problem);
@@ -393,28 +415,9 @@ ProblemRead problemFromJson(std::string_view text) {
     if (const auto nul = text.find('\0'); nul != std::string_view::npos)
         return {std::nullopt,
                 "文件不是有效的JSON（第" + std::to_string(nul + 1) + "个字节处有误）。"};
-    bool tooDeep = false;
-    const json::parser_callback_t limitDepth = [&](int depth, json::parse_event_t event, json&) {
-        if ((event == json::parse_event_t::object_start ||
-             event == json::parse_event_t::array_start) &&
-            depth >= kMaxDepth) {
-            tooDeep = true;
-            return false; // not kept
-        }
-        return true;
-    };
-    json root;
-    try {
-        root = json::parse(text.begin(), text.end(), limitDepth);
-    } catch (const json::parse_error& e) {
-        if (e.byte >= text.size()) return {std::nullopt, "文件不完整（在结尾处中断）。"};
-        return {std::nullopt,
-                "文件不是有效的JSON（第" + std::to_string(e.byte) + "个字节处有误）。"};
-    } catch (const json::exception&) {
-        // A number too large for a double ("1e444") is valid JSON the library cannot hold.
-        return {std::nullopt, "文件中有超出范围的数值。"};
-    }
-    if (tooDeep) return {std::nullopt, "文件的嵌套层次太深，不是Dremlo的题目文件。"};
+    ParsedJson parsed = parseJsonText(text, kMaxDepth);
+    if (!parsed.value) return {std::nullopt, parsed.error};
+    const json& root = *parsed.value;
     try {
         return {readProblem(root), {}};
     } catch (const Refusal& r) {

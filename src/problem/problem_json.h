@@ -18,6 +18,10 @@ inline constexpr std::size_t kMaxProblemBytes = 4 << 20;
 
 std::string problemToJson(const Problem& problem);
 
+// The loads the problem's tables and the combined form's drawings hold, rows the calculators
+// keep after them (the reactions) not counted.
+int loadRowCount(const Problem& problem);
+
 // A problem, or why the text is not one.
 struct ProblemRead {
     std::optional<Problem> problem;

@@ -369,8 +369,11 @@ void QtView::dispatch(const std::function<void()>& event) {
     try {
         event();
     } catch (const std::exception& error) {
-        // A fault in one handler must not take the student's work with it.
+        // A fault in one handler must not take the student's work with it: the student is
+        // told what failed, and the program goes on.
         qCritical("dremlo: %s", error.what());
+        app_.services().msgBox(std::string("操作没有完成（程序内部错误：") + error.what() + "）。",
+                               kMsgOk, "警告");
     }
     if (--depth_ == 0) app_.eventDone();
 }

@@ -10,6 +10,7 @@
 #include "platform/convert.h"
 #include "platform/markup.h"
 #include "platform/picture_svg.h"
+#include "problem/problem_json.h"
 #include "practice/lxfrm.h"
 #include "report/writers.h"
 #include "shell/calculator_bindings.h"
@@ -369,6 +370,23 @@ std::string text(const std::string& plain) {
 
 } // namespace
 
+std::optional<std::string> reportRefusal(const Problem& problem) {
+    const int loads = loadRowCount(problem);
+    if (loads > kMaxReportLoads)
+        return "题目有" + std::to_string(loads) + "个载荷，超过计算书的上限（" +
+               std::to_string(kMaxReportLoads) + "个）。";
+    std::size_t typed = 0;
+    for (const auto& [calculator, inputs] : problem.calculators)
+        for (const auto& [key, text] : inputs)
+            typed += text.size();
+    if (problem.practice)
+        for (const PracticeAnswer& a : problem.practice->answers)
+            typed += a.text.size();
+    if (typed > kMaxReportText)
+        return "输入框中的文字超过计算书的上限（" + std::to_string(kMaxReportText) + "字节）。";
+    return std::nullopt;
+}
+
 CalculationReport::CalculationReport(const Problem& problem, std::string title, std::string date,
                                      Language language)
     : title_(std::move(title)), date_(std::move(date)), language_(language) {
@@ -405,7 +423,15 @@ CalculationReport::CalculationReport(const Problem& problem, std::string title, 
                 line.rfind("msgbox ", 0) == 0 && bar != std::string::npos)
                 section.results.push_back(line.substr(bar + 3));
         }
-        section.solution = writer.solution(*form);
+        try {
+            section.solution = writer.solution(*form);
+        } catch (const DecimalComma& refused) {
+            // The worked solution reads the boxes as the calculation does: the section says
+            // why there is none, as the calculation's message box did.
+            if (std::find(section.results.begin(), section.results.end(), refused.what()) ==
+                section.results.end())
+                section.results.push_back(refused.what());
+        }
         sections_.push_back(std::move(section));
     }
     if (lxfrm* practice = app_.loaded<lxfrm>(); practice && practice->exercise())

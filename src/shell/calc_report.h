@@ -12,6 +12,7 @@
 #include "state/shared_state.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,13 @@ struct ReportSection {
     std::vector<std::string> results;
     std::string solution; // the worked solution, as rich text
 };
+
+// The largest problem the report is written for: the worked solutions grow with the square of
+// the loads, and 200 loads already fill over a hundred pages. A problem beyond is refused, with
+// the reason, before any work.
+inline constexpr int kMaxReportLoads = 200;
+inline constexpr std::size_t kMaxReportText = 4000; // bytes typed into all boxes together
+std::optional<std::string> reportRefusal(const Problem& problem);
 
 class CalculationReport {
   public:

@@ -3,6 +3,7 @@
 #include "combined/wnfrm.h"
 #include "platform/picture_svg.h"
 #include "problem/problem_file.h"
+#include "shell/calc_report.h"
 #include "shell/calculator_bindings.h"
 #include "shell/diagram_names.h"
 
@@ -191,7 +192,15 @@ bool ProblemSession::openFile(const std::string& chosen) {
         warn("无法打开题目文件“" + displayName(path) + "”：" + read.error);
         return false;
     }
-    apply(*read.problem);
+    const Problem before = current();
+    try {
+        apply(*read.problem);
+    } catch (const std::exception& error) {
+        // A calculation that fails midway gives back the problem open before, not a mix.
+        apply(before);
+        warn("无法打开题目文件“" + displayName(path) + "”：" + error.what());
+        return false;
+    }
     setPath(path);
     baseline_ = current();
     remember(path);
@@ -267,7 +276,9 @@ std::string ProblemSession::title() const {
 }
 
 void ProblemSession::exportReport() {
-    if (outputs_) outputs_->exportReport(current(), title(), app_.services().language);
+    const Problem problem = current();
+    if (const auto refused = reportRefusal(problem)) return warn(*refused);
+    if (outputs_) outputs_->exportReport(problem, title(), app_.services().language);
 }
 
 void ProblemSession::exportExercises() {
@@ -290,7 +301,9 @@ void ProblemSession::exportExercises() {
 }
 
 void ProblemSession::printReport(bool preview) {
-    if (outputs_) outputs_->printReport(current(), title(), preview, app_.services().language);
+    const Problem problem = current();
+    if (const auto refused = reportRefusal(problem)) return warn(*refused);
+    if (outputs_) outputs_->printReport(problem, title(), preview, app_.services().language);
 }
 
 } // namespace dremlo

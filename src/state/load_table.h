@@ -17,6 +17,11 @@ class LoadTable {
     // few enough that a diagram of 100,000 sections stays instant.
     static constexpr int kMaxRows = 1000;
 
+    // The loads a table takes when its calculator keeps `rowsAfter` rows of its own after them
+    // (a beam with overhangs keeps its two reactions there): every table kind states its
+    // rows after the loads, and a file or a dialog gives no more loads than this.
+    static constexpr int maxLoads(int rowsAfter) { return kMaxRows - rowsAfter; }
+
     explicit LoadTable(int columns) : columns_(columns) {}
 
     bool empty() const { return rows_ == 0; }

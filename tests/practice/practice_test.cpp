@@ -3,9 +3,11 @@
 #include "bending/xblnlfrm.h"
 #include "practice/checking.h"
 #include "practice/exercise.h"
+#include "practice/exercise_set.h"
 #include "practice/lxfrm.h"
 #include "practice/variant.h"
 #include "problem/problem_json.h"
+#include "shell/calc_report.h"
 #include "shell/problem_forms.h"
 #include "shell/tavomdi.h"
 #include "solution/jtfrm.h"
@@ -369,6 +371,62 @@ TEST_F(PracticeForm, SavedAndReopened) {
     EXPECT_FALSE(form().daText(2).enabled());
 }
 
+// A verdict stands beside the text it judged and nowhere else: editing takes it away, also
+// from the report, and the judged text brings it back.
+TEST_F(PracticeForm, AVerdictOnlyBesideTheJudgedText) {
+    answer(0, "1.125");
+    answer(1, "30");
+    click(form().jcCom);
+    answer(0, "12345");
+    answer(1, "31");
+    EXPECT_EQ(verdict(0), "");
+    EXPECT_EQ(verdict(1), "");
+    const CalculationReport report(captureProblem(app, state), "t", "d");
+    const std::string html = report.html(CalculationReport::Figures::References);
+    EXPECT_NE(html.find("12345"), std::string::npos);
+    EXPECT_EQ(html.find("正确"), std::string::npos);
+    EXPECT_EQ(html.find("错误"), std::string::npos);
+    answer(0, "1.125");
+    EXPECT_EQ(verdict(0), "正确");
+}
+
+// A file says what was typed and judged; whether that was right, and whether the box is
+// closed, is worked out again from the key.
+TEST_F(PracticeForm, AFileClaimsNoVerdict) {
+    struct Case {
+        PracticeAnswer saved;
+        const char* verdict;
+        bool open;
+    };
+    const Case cases[] = {
+        {{"12345", "12345", 0, true, false}, "错误", true},  // claimed right
+        {{"12345", "1.125", 0, true, false}, "", true},      // judged another text
+        {{"", "", 0, false, true}, "", true},                // closed, never judged
+        {{"7", "7", 2, false, true}, "错误", true},           // closed before the third try
+        {{"7", "7", 3, false, false}, "错误  正确答案：RA = 1.125 kN", false},
+        {{"1.125", "1.125", 3, false, true}, "正确", true},  // no try after the third
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved.text + " judged " + c.saved.checked);
+        Problem p;
+        p.practice = PracticeRecord{"overhang-forces", "2023001", {c.saved}};
+        applyProblem(app, state, p);
+        EXPECT_EQ(verdict(0), c.verdict);
+        EXPECT_EQ(form().daText(0).enabled(), c.open);
+        EXPECT_FALSE(form().jsqCom.enabled());
+    }
+}
+
+TEST_F(PracticeForm, AnUnknownTemplateInAFileIsTold) {
+    Problem p;
+    p.practice = PracticeRecord{"tomorrows-template", "2023001", {}};
+    applyProblem(app, state, p);
+    EXPECT_FALSE(form().exercise());
+    ASSERT_FALSE(services.log.empty());
+    EXPECT_NE(services.log.back().find("“tomorrows-template”本程序没有"), std::string::npos)
+        << services.log.back();
+}
+
 TEST_F(PracticeForm, CalculatorOnceEveryAnswerIsRightOrGiven) {
     const std::vector<std::string> right{"1.125", "33.875", "17.875", "24"};
     for (std::size_t row = 0; row < right.size(); ++row)
@@ -455,6 +513,68 @@ TEST(PracticeCalculator, BeamKeysAreWhatTheCalculatorShows) {
             }
         }
     }
+}
+
+// A student list is "学号 name" lines of UTF-8 text, within the bounds that keep a set
+// printable; anything else is refused whole, saying where.
+TEST(PracticeStudentList, IsReadOrRefusedWhole) {
+    const auto many = [](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i)
+            text += "S" + std::to_string(i) + "\n";
+        return text;
+    };
+    struct Case {
+        std::string text;
+        std::vector<std::string> numbers; // when read
+        const char* says;                 // when refused
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF 2023001 张三\r\n\n2023002\t李 四 \r\n2023003　王五\n", {"2023001", "2023002", "2023003"}, ""},
+        {std::string(32, '7') + " 名", {std::string(32, '7')}, ""},
+        {"学号甲\n", {"学号甲"}, ""},
+        {many(kMaxStudents), {}, ""},
+        {many(kMaxStudents + 1), {}, "名单超过2000个学号。"},
+        {"1\n" + std::string(33, '7'), {}, "名单第2行：学号超过32个字符。"},
+        {std::string(100000, '7'), {}, "名单第1行：学号超过32个字符。"},
+        {"\xE2\x80\xAE" "2023001 张三", {}, "名单第1行：学号含有控制字符或文字方向字符。"},
+        {"2023\x01" "001", {}, "名单第1行：学号含有控制字符或文字方向字符。"},
+        {"2023001 \xE2\x81\xA7张三", {}, "名单第1行：姓名含有控制字符或文字方向字符。"},
+        {"2023001 " + std::string(65, 'x'), {}, "名单第1行：姓名超过64个字符。"},
+        {"1\n2\n\x89PNG\r\n\x1a\n", {}, "名单第3行：不是UTF-8文本。"},
+        {"\xC0\xAF", {}, "名单第1行：不是UTF-8文本。"}, // an overlong "/"
+        {" \n\t\n", {}, "名单中没有学号。"},
+    };
+    for (const Case& c : cases) {
+        const StudentList list = studentListOf(c.text);
+        EXPECT_EQ(list.error, c.says) << c.text.substr(0, 40);
+        if (!*c.says && c.numbers.empty()) {
+            EXPECT_EQ(list.students.size(), kMaxStudents);
+        }
+        if (!c.numbers.empty()) {
+            std::vector<std::string> numbers;
+            for (const Student& s : list.students)
+                numbers.push_back(s.number);
+            EXPECT_EQ(numbers, c.numbers);
+        }
+        if (*c.says) {
+            EXPECT_TRUE(list.students.empty());
+        }
+    }
+    // The name follows the number; the number alone chooses the variant.
+    const StudentList named = studentListOf("2023001   张 三 \n");
+    ASSERT_EQ(named.students.size(), 1u);
+    EXPECT_EQ(named.students[0].name, "张 三");
+}
+
+TEST(PracticeStudentList, AtMostFiftyTemplatesAtOnce) {
+    std::string fifty = "0";
+    for (int i = 1; i < 50; ++i)
+        fifty += "," + std::to_string(i % 10);
+    EXPECT_EQ(parseTemplateNumbers(fifty).numbers.size(), 50u);
+    const TemplateNumbers more = parseTemplateNumbers(fifty + ",1");
+    EXPECT_TRUE(more.numbers.empty());
+    EXPECT_EQ(more.error, "一次最多导出50道题目。");
 }
 
 TEST(PracticeFile, TheGroupIsOptionalAndChecked) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -161,9 +162,20 @@ const Broken kBroken[] = {
     {"OtherFormat", [](auto& g) { return replaced(g, "dremlo-problem", "dremlo-settings"); },
      "不是Dremlo的题目文件"},
     {"NewerVersion", [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": 3"); },
-     "比本程序新"},
+     "不支持的文件版本（3）：文件比本程序新"},
     {"VersionText", [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": \"2\""); },
-     "版本号"},
+     "不支持的文件版本"},
+    {"VersionBeyondAnyInteger",
+     [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": 99999999999999999999"); },
+     "不支持的文件版本"},
+    {"VersionMissing", [](auto& g) { return replaced(g, "\"version\": 2,", ""); }, "没有版本号"},
+    {"KeyTwice",
+     [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": 3, \"version\": 2"); },
+     "“version”出现了两次"},
+    {"KeyTwiceInARow", [](auto& g) { return replaced(g, "\"P\": 10000", "\"P\": 1, \"P\": 2"); },
+     "“P”出现了两次"},
+    {"BytesAfterTheJson", [](auto& g) { return g + "{}"; }, "文件末尾有多余内容"},
+    {"WordAfterTheJson", [](auto& g) { return g + " x"; }, "文件末尾有多余内容"},
     {"BoxNeitherNumberNorText",
      [](auto& g) { return replaced(g, "\"length\": 5.5", "\"length\": true"); },
      "/shaft/length”应为数值"},
@@ -214,10 +226,37 @@ const Broken kBroken[] = {
     {"VersionBeyond64Bits",
      [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": 18446744073709551615"); },
      "比本程序新"},
+    {"VersionBelowOne", [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": 0"); },
+     "不支持的文件版本（0）。"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Problem, RefusedFile, ::testing::ValuesIn(kBroken),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A big file is refused in time that grows with its size, not with its square: the reader
+// once took 25 s for 3.6 MB of small rows.
+TEST(ProblemJson, ABigFileIsRefusedInLinearTime) {
+    const auto fileOf = [](std::size_t bytes) {
+        const std::string row = "{\"P\": 1, \"x\": 2},";
+        std::string text = "{\"format\": \"dremlo-problem\", \"version\": 2, \"beam\": {\"pointLoads\": [";
+        while (text.size() + row.size() < bytes - 16)
+            text += row;
+        return text + "{\"P\": 1, \"x\": 2}]}}";
+    };
+    const auto fastest = [](const std::string& text) {
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int run = 0; run < 2; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_FALSE(problemFromJson(text).problem);
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        return best;
+    };
+    const std::string small = fileOf(kMaxProblemBytes / 16), big = fileOf(kMaxProblemBytes / 4);
+    const auto once = fastest(small), fourTimes = fastest(big);
+    // Four times the bytes: four times the time when linear, sixteen when quadratic.
+    EXPECT_LT(fourTimes, 10 * once);
+}
 
 class ProblemFileTest : public ::testing::Test {
   protected:
@@ -326,6 +365,27 @@ TEST_F(ProblemFileTest, AnyValidNameIsSavedAndAKilledSaveIsTakenOver) {
     std::vector<std::string> all = names();
     std::sort(all.begin(), all.end());
     EXPECT_EQ(all, (std::vector<std::string>{"a.dremlo", name}));
+}
+
+// Something else left at the temporary name is taken away, never followed: a link's target
+// stays as it was. A folder there is named as the reason.
+TEST_F(ProblemFileTest, ALeftoverAtTheTemporaryNameIsRemovedNotFollowed) {
+    std::ofstream(folder / "elsewhere") << "kept";
+    std::filesystem::create_symlink(folder / "elsewhere", folder / ".a.dremlo.dremlo-save");
+    ASSERT_EQ(::mkfifo((folder / ".b.dremlo.dremlo-save").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder / "missing", folder / ".c.dremlo.dremlo-save");
+    for (const char* name : {"a.dremlo", "b.dremlo", "c.dremlo"}) {
+        EXPECT_FALSE(saveProblemFile((folder / name).string(), fullProblem())) << name;
+        EXPECT_EQ(*readProblemFile((folder / name).string()).problem, fullProblem()) << name;
+    }
+    std::vector<std::string> all = names();
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, (std::vector<std::string>{"a.dremlo", "b.dremlo", "c.dremlo", "elsewhere"}));
+    std::ifstream kept(folder / "elsewhere");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+    std::filesystem::create_directory(folder / ".d.dremlo.dremlo-save");
+    EXPECT_EQ(saveProblemFile((folder / "d.dremlo").string(), Problem{}),
+              "保存用的临时文件名被一个文件夹占用。");
 }
 
 TEST_F(ProblemFileTest, AFileTheUserMayNotWriteIsNotReplaced) {

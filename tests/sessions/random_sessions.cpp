@@ -73,9 +73,10 @@ class RandomChoices : public sessions::Choices {
 };
 
 // The script of one session; it stops where a handler failed, which the runner then shows.
-std::vector<std::string> playSession(std::uint64_t seed, int actions) {
+std::vector<std::string> playSession(std::uint64_t seed, int actions,
+                                     const std::string& problemFile) {
     RandomChoices choices(seed);
-    sessions::Student student(choices);
+    sessions::Student student(choices, problemFile);
     try {
         student.play(actions, [] { ++progress; });
     } catch (const std::exception&) {
@@ -112,6 +113,8 @@ class Judge {
         if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
         dir_ = pattern;
     }
+    // Where the sessions save their problem and open it again mid-session.
+    std::string problemFile() const { return dir_ + "/session.dremlo"; }
     // With whatever the sessions saved or exported into it.
     ~Judge() {
         std::error_code ec;
@@ -255,7 +258,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < options.sessions; ++i) {
         const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(i);
         current = seed;
-        const std::vector<std::string> script = playSession(seed, options.actions);
+        const std::vector<std::string> script =
+            playSession(seed, options.actions, judge.problemFile());
         if (options.print)
             for (const auto& line : script)
                 std::cout << line << '\n';

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/scripted_services.h"
 #include "shell/program.h"
+#include "shell/tavomdi.h"
 #include "state/shared_state.h"
 
 #include <algorithm>
@@ -58,7 +59,10 @@ inline bool showsNonNumber(const std::string& line) {
 
 class Student {
   public:
-    explicit Student(Choices& choices) : choices_(choices) {
+    // With a `problemFile`, the student now and then saves the problem there and opens it
+    // again, so that the calculations redone on opening and the inputs kept are played too.
+    explicit Student(Choices& choices, std::string problemFile = {})
+        : choices_(choices), problemFile_(std::move(problemFile)) {
         registerForms(app, state);
         startProgram(app, false);
         app.collect();
@@ -173,7 +177,19 @@ class Student {
         return out;
     }
 
+    // As the runner's "save" and "open" do: the user gives the path in the file dialogs.
+    void saveAndOpen() {
+        auto* main = app.loaded<tavomdi>();
+        if (!main || !main->visible()) return;
+        script.push_back("save " + problemFile_);
+        main->session().saveTo(problemFile_);
+        app.collect();
+        script.push_back("open " + problemFile_);
+        if (main->session().mayDiscard()) main->session().openFile(problemFile_);
+    }
+
     void step() {
+        if (!problemFile_.empty() && chance(0.03)) return saveAndOpen();
         std::vector<Action> actions = reachableActions();
         if (actions.empty()) return;
         int total = 0;
@@ -229,6 +245,7 @@ class Student {
     }
 
     Choices& choices_;
+    std::string problemFile_;
     std::string focus_;
 };
 

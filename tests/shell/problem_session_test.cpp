@@ -89,6 +89,82 @@ TEST_F(ProblemSessionTest, ABrokenFileIsRefusedAndTheOpenProblemStaysAsItWas) {
     EXPECT_FALSE(session().modified());
 }
 
+// A file takes as many loads as the table holds beside the rows its calculator keeps after
+// them: a beam with overhangs keeps two for its reactions. Full tables open and calculate;
+// one more load is refused, naming the place and the limit.
+TEST_F(ProblemSessionTest, FullLoadTablesOpenAndOneMoreIsRefused) {
+    const struct {
+        const char* support;
+        int loads;
+    } kinds[] = {{"overhanging", 998}, {"leftFixed", 1000}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.support);
+        const auto beamOf = [&](int loads) {
+            std::string text = std::string("{\"format\": \"dremlo-problem\", \"version\": 2, ") +
+                               "\"beam\": {\"support\": \"" + kind.support +
+                               "\", \"mode\": \"diagrams\", \"length\": 10, \"a\": 1, " +
+                               "\"l\": 8, \"b\": 1, \"pointCount\": " +
+                               std::to_string(loads) + ", \"pointLoads\": [";
+            for (int r = 1; r <= loads; ++r)
+                text += (r > 1 ? ", " : "") + std::string("{\"P\": ") + std::to_string(r) +
+                        ", \"x\": " + std::to_string(r / 100.0) + "}";
+            return text + "]}, \"windows\": [{\"calculator\": \"beam\", \"left\": 0, " +
+                   "\"top\": 0}], \"presses\": [\"beam.diagrams\"]}";
+        };
+        std::ofstream(path("full.dremlo"), std::ios::trunc) << beamOf(kind.loads);
+        ASSERT_TRUE(session().openFile(path("full.dremlo"))) << lastLine();
+        EXPECT_FALSE(app.form<xblnlfrm>().jlPicture.displayList().empty());
+        std::ofstream(path("over.dremlo"), std::ios::trunc) << beamOf(kind.loads + 1);
+        EXPECT_FALSE(session().openFile(path("over.dremlo")));
+        EXPECT_NE(lastLine().find("“/beam/pointLoads”超过" + std::to_string(kind.loads) + "行"),
+                  std::string::npos)
+            << lastLine();
+    }
+}
+
+// "3,5" in every box of every calculator, as a student of a comma-decimal locale saves it:
+// opening and the report make each calculation again, refused with the program's message (a
+// box read strictly says it is no number), and the report's sections say so. Nothing ends the
+// run.
+TEST_F(ProblemSessionTest, ADecimalCommaInAFileIsRefusedByEveryCalculation) {
+    const std::string comma = "数字中的逗号不能作小数点";
+    Problem p;
+    for (const CalculatorSchema& calculator : problemSchema()) {
+        for (const Choice& c : calculator.choices)
+            p.calculators[calculator.key][c.key] = c.names[0];
+        for (const Field& f : calculator.fields)
+            p.calculators[calculator.key][f.key] = "3,5";
+        p.windows.push_back({calculator.key, 0, 0});
+        for (const Press& press : calculator.presses)
+            p.presses.push_back(std::string(calculator.key) + "." + press.key);
+    }
+    for (LoadTable* t : {&p.nznl.nzCoupleTab, &p.xbl.xblLoadTab, &p.cjl.cjlLoadTab}) {
+        t->size(1);
+        (*t)(1, 1) = 1000;
+    }
+    p.nznl.nzSegTab.size(1);
+    p.nznl.nzSegTab(1, 1) = 1;
+    p.nznl.nzSegTab(1, 2) = 0.05;
+    p.nznl.nzCoupleSet = p.xbl.xblLoadSet = p.cjl.cjlLoadSet = true;
+    std::ofstream(path("comma.dremlo")) << problemToJson(p);
+    ASSERT_TRUE(session().openFile(path("comma.dremlo")));
+    EXPECT_TRUE(std::any_of(services.log.begin(), services.log.end(), [&](const std::string& line) {
+        return line.find(comma) != std::string::npos;
+    }));
+
+    const CalculationReport report(*readProblemFile(path("comma.dremlo")).problem, "comma", "");
+    ASSERT_EQ(report.sections().size(), problemSchema().size());
+    int commas = 0;
+    for (const ReportSection& section : report.sections()) {
+        // Each section says why it has no results: the comma, or its own refusal of the box.
+        EXPECT_FALSE(section.results.empty()) << section.heading;
+        commas += static_cast<int>(std::count_if(
+            section.results.begin(), section.results.end(),
+            [&](const std::string& r) { return r.find(comma) == 0; }) > 0);
+    }
+    EXPECT_GE(commas, 5);
+}
+
 TEST_F(ProblemSessionTest, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {
     menu("nznlmenu");
     menu("newmenu"); // an untouched calculator holds nothing to lose
