@@ -1,6 +1,5 @@
 # Every entry point on the files that once ended the program: a decimal comma in the boxes, the
-# fullest load table and one row past it, a problem too large for a report, a student list that
-# is no list. Each run ends normally: the runner with status 0 and the program's messages, a
+# fullest load table and one row past it, a student list that is no list. Each run ends normally: the runner with status 0 and the program's messages, a
 # refusing command with status 1, one line, and nothing written.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -22,7 +21,6 @@ endfunction()
 beam_file(comma 1 "\"3,5\"")
 beam_file(full 998 1)
 beam_file(beyond 999 1)
-beam_file(large 201 1)
 
 function(expect_refusal what status errors)
   string(REGEX MATCHALL "\n" lines "${errors}")
@@ -52,7 +50,7 @@ file(READ ${WORK}/comma.html html)
 if(NOT status EQUAL 0 OR NOT html MATCHES "数字中的逗号不能作小数点")
   message(FATAL_ERROR "the report of a decimal comma: ${status} ${errors}")
 endif()
-foreach(name beyond large)
+foreach(name beyond)
   execute_process(COMMAND ${DREMLO} --report ${WORK}/${name}.dremlo ${WORK}/${name}.pdf
     RESULT_VARIABLE status ERROR_VARIABLE errors)
   expect_refusal("the report of ${name}" "${status}" "${errors}")

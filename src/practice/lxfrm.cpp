@@ -170,15 +170,6 @@ void lxfrm::jcCom_Click() {
     updateButtons();
 }
 
-// An answer taken back: its verdict goes with it, and the next one is judged afresh (what it
-// earned, the calculator's check, stays).
-void lxfrm::daText_Change(int index) {
-    const auto row = static_cast<std::size_t>(index);
-    if (row >= answers_.size() || answers_[row].closed || !blank(daText(index).text())) return;
-    answers_[row].checked.clear();
-    pjLabel(index).setCaption("");
-}
-
 void lxfrm::showVerdict(int row) {
     const PracticeAnswer& state = answers_[static_cast<std::size_t>(row)];
     const practice::Asked& asked = exercise_->asked[static_cast<std::size_t>(row)];

@@ -24,7 +24,6 @@ class lxfrm : public Form {
 
     void ctCom_Click();
     void jcCom_Click();
-    void daText_Change(int index);
     void jdCom_Click();
     void jsqCom_Click();
     void endcom_Click();

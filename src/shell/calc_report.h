@@ -39,10 +39,10 @@ struct ReportSection {
     std::string solution; // the worked solution, as rich text
 };
 
-// The largest problem the report is written for: the worked solutions grow with the square of
-// the loads, and 200 loads already fill over a hundred pages. A problem beyond is refused, with
-// the reason, before any work.
-inline constexpr int kMaxReportLoads = 200;
+// The largest problem the report is written for: as many loads, in all its tables together, as
+// the fullest table holds, since a full table's report is a few hundred pages. A problem beyond
+// is refused, with the reason, before any work.
+inline constexpr int kMaxReportLoads = 1000;
 inline constexpr std::size_t kMaxReportText = 4000; // bytes typed into all boxes together
 std::optional<std::string> reportRefusal(const Problem& problem);
 
