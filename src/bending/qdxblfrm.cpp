@@ -21,7 +21,7 @@ constexpr const char* kNoThreeRectangles = "请输入截面参数：截面面积
 constexpr const char* kNoDiagrams = "请先在弯曲计算中选择“全部截面”绘内力图，再作强度校核。";
 constexpr const char* kOutOfRange = "计算结果超出范围，请检查截面参数。";
 constexpr const char* kNoProfile = "请先选择工字钢型号。";
-constexpr const char* kNoAllowed = "请先输入许用应力[σ]和[τ]（须大于0），再选型。";
+constexpr const char* kNoAllowed = "请先输入许用应力[σ] 和 [τ]（须大于0），再选型。";
 constexpr const char* kNoneFits = "GB/T 706型钢表中没有满足强度条件的工字钢（最大为I63c）。";
 constexpr int kShapes = 4;
 

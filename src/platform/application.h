@@ -36,10 +36,13 @@ class Application {
     ~Application();
 
     Services& services() const { return silenced_ > 0 ? *silent_ : services_; }
+    // The services as they are, silenced or not: for what must be said even then.
+    Services& unsilencedServices() const { return services_; }
 
     // While one lives, no message box is shown and every input box answers Cancel: calculations
     // made again on their own (a problem opened, a calculator opened again) say nothing, their
-    // labels and verdicts show what they found.
+    // labels and verdicts show what they found. A number the calculation could not read is still
+    // said (Control::raise): nothing else would tell why the results are missing.
     class Silence {
       public:
         explicit Silence(Application& app);

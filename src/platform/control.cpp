@@ -85,13 +85,14 @@ bool Control::reachable() const {
 }
 
 // Runs one of the control's event handlers. A number typed with a decimal comma ends the
-// event with the program's message, as any refused input does (convert.h).
+// event with the program's message, as any refused input does (convert.h), even while the
+// calculations of an opened problem are made again in silence.
 void Control::raise(const std::function<void()>& handler) {
     if (!handler) return;
     try {
         handler();
     } catch (const DecimalComma& refused) {
-        form_.app().services().msgBox(refused.what(), kMsgOk, "警告");
+        form_.app().unsilencedServices().msgBox(refused.what(), kMsgOk, "警告");
     }
 }
 

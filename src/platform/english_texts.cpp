@@ -1284,7 +1284,6 @@ constexpr CatalogueEntry kEntries[] = {
     {"轴）以上部分对中性轴的静矩。", " axis) of the part above it."},
     {"请先选择工字钢型号。", "Choose the I-beam first."},
     {"请先输入许用应力", "Enter the allowable stresses "},
-    {"和", " and "},
     {"（须大于", " (greater than "},
     {"），再选型。", ") before choosing."},
     {"型钢表中没有满足强度条件的工字钢（最大为", " tables hold no I-beam strong enough (the largest is "},

@@ -211,7 +211,7 @@ TEST_F(QdxblfrmTest, ChoosesTheLightestIBeamThatPasses) {
         {"none strong enough", 50000, 1e7, "160", "", "100", "",
          "GB/T 706型钢表中没有满足强度条件的工字钢（最大为I63c）。"},
         {"no allowable shear", 50000, 100000, "160", "", "", "",
-         "请先输入许用应力[σ]和[τ]（须大于0），再选型。"},
+         "请先输入许用应力[σ] 和 [τ]（须大于0），再选型。"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
