@@ -152,14 +152,21 @@ void restoreLoads(Application& app, SharedState& state, const Problem& problem) 
     const cjlModule& c = state.cjl;
     if (auto* indeterminate = app.loaded<cjlfrm>())
         indeterminate->jsCom.setEnabled(c.cjlLoadSet || c.cjlDistSet || c.cjlCoupleSet);
-    // A file may give the bar's tables without their counts: the count is then the table's.
+    // A file may give the bar's tables without their counts: the count is then the table's. A
+    // count typed with a decimal comma stays as typed: the calculation refuses it when pressed.
     if (auto* bar = app.loaded<lyfrm>()) {
         const lyModule& l = state.ly;
+        const auto countGiven = [](const TextBox& box) {
+            try {
+                return leadingValue(box.text()) > 0;
+            } catch (const DecimalComma&) {
+                return true;
+            }
+        };
         for (auto [box, table, set] : {std::tuple{&bar->fdText, &l.lySegTab, l.lySegSet},
                                        std::tuple{&bar->jzText, &l.lyLoadTab, l.lyLoadSet},
                                        std::tuple{&bar->jbText, &l.lyDistTab, l.lyDistSet}})
-            if (set && !(leadingValue(box->text()) > 0))
-                box->setText(std::to_string(table->rows()));
+            if (set && !countGiven(*box)) box->setText(std::to_string(table->rows()));
     }
 }
 
