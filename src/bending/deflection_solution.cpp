@@ -40,6 +40,18 @@ std::vector<Part> stretches(const BeamAnalysis& forces, const BeamDeflection& r,
     return out;
 }
 
+// "x = 1.68 m 和 x = 6.32 m": every section where |w| reaches its largest value (the two
+// spans of a symmetric beam), the form's place first among them.
+std::string placesOfLargest(const BeamDeflection& r) {
+    const double largest = std::fabs(r.largest.value);
+    std::string text = "x = " + solutionNumber(r.largest.x) + " m";
+    for (double x : r.sections)
+        if (x != r.largest.x &&
+            solutionNumber(std::fabs(r.deflection(x)) - largest, r.deflectionScale) == "0")
+            text += " 和 x = " + solutionNumber(x) + " m";
+    return text;
+}
+
 std::string index(std::size_t i) {
     return std::to_string(i + 1);
 }
@@ -120,7 +132,7 @@ Document deflectionSolution(const BeamModel& beam, const DeflectionInputs& in) {
 
     d.heading(in.judged ? "五、最大挠度与刚度校核" : "五、最大挠度");
     const double largest = std::fabs(r->largest.value) * 1000;
-    d.formula("|w|max", "", quantity(largest, "mm") + " (x = " + num(r->largest.x) + " m)");
+    d.formula("|w|max", "", quantity(largest, "mm") + " (" + placesOfLargest(*r) + ")");
     if (!in.judged) return d;
     d.paragraph(verdictLine("|w|max", largest, "[w]", in.allowed, "mm"));
     return d;
