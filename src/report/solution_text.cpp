@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <charconv>
 #include <numeric>
 
 namespace dremlo {
@@ -96,6 +96,17 @@ std::vector<std::size_t> LoadSides::highest(std::size_t count) const {
     return out;
 }
 
+namespace {
+
+// A number as solutionNumber wrote it, read back whatever the locale.
+double readBack(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+} // namespace
+
 int faithfulDigits(const Polynomial& p, double scale, double from, double to, double largest) {
     constexpr int kMostDigits = 17; // every double reads back exactly
     constexpr int kChecks = 32;     // points on the stretch besides its ends
@@ -104,7 +115,7 @@ int faithfulDigits(const Polynomial& p, double scale, double from, double to, do
         std::vector<double> shown;
         for (double c : p.coefficients()) {
             const std::string text = solutionNumber(c, scale, digits);
-            shown.push_back(text == "0" ? 0 : std::strtod(text.c_str(), nullptr));
+            shown.push_back(readBack(text));
         }
         const Polynomial read(shown);
         bool faithful = true;
@@ -120,7 +131,7 @@ int faithfulDigits(const Polynomial& p, double scale, double from, double to, do
 std::string faithfulNumber(double value, double scale, double largest) {
     std::string text = solutionNumber(value, scale);
     for (int digits = 7; digits <= 17 && text != "0" && text != "—" &&
-                         std::fabs(std::strtod(text.c_str(), nullptr) - value) >
+                         std::fabs(readBack(text) - value) >
                              kFaithful * std::fabs(largest);
          ++digits)
         text = solutionNumber(value, scale, digits);
