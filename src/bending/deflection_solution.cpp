@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace dremlo {
 namespace {
@@ -41,14 +42,18 @@ std::vector<Part> stretches(const BeamAnalysis& forces, const BeamDeflection& r,
 }
 
 // "x = 1.68 m 和 x = 6.32 m": every section where |w| reaches its largest value (the two
-// spans of a symmetric beam), the form's place first among them.
+// spans of a symmetric beam), the form's place among them, ascending.
 std::string placesOfLargest(const BeamDeflection& r) {
     const double largest = std::fabs(r.largest.value);
-    std::string text = "x = " + solutionNumber(r.largest.x) + " m";
+    std::vector<double> places{r.largest.x};
     for (double x : r.sections)
         if (x != r.largest.x &&
             solutionNumber(std::fabs(r.deflection(x)) - largest, r.deflectionScale) == "0")
-            text += " 和 x = " + solutionNumber(x) + " m";
+            places.push_back(x);
+    std::sort(places.begin(), places.end());
+    std::string text;
+    for (double x : places)
+        text += (text.empty() ? "x = " : " 和 x = ") + solutionNumber(x) + " m";
     return text;
 }
 
