@@ -164,8 +164,7 @@ void forces(Document& d, const AxialSolution& s, double scale, const Titles& tit
     const auto& breaks = s.force.breaks();
     const double largest = std::fabs(largerMagnitude(range(s.force)).value);
     for (std::size_t i = 0; i + 1 < breaks.size(); ++i)
-        addPiece(d, "N(x)", "", s.force.pieces()[i], "N", breaks[i], breaks[i + 1], scale,
-                 largest);
+        addPiece(d, "N(x)", "", s.force.pieces()[i], "N", breaks[i], breaks[i + 1], scale, largest);
     Table sections{{"x (m)", "N左 (N)", "N右 (N)"}, {}};
     for (const BarSection& c : s.sections)
         sections.rows.push_back({n(c.x), n(c.nLeft, scale), n(c.nRight, scale)});

@@ -256,8 +256,7 @@ void reactions(Document& d, const BeamModel& beam, const BeamAnalysis& a, double
 
 // The determinate beam's reactions: the two supports' forces, or the fixed end's force and
 // couple, as the reactions step finds them.
-std::vector<NamedReaction> reactionsOf(const BeamModel& beam, const BeamAnalysis& a,
-                                       double scale) {
+std::vector<NamedReaction> reactionsOf(const BeamModel& beam, const BeamAnalysis& a, double scale) {
     if (beam.kind == BeamKind::Overhanging)
         return {{"RA", beam.a, a.reactions->ra, 0}, {"RB", beam.a + beam.l, a.reactions->rb, 0}};
     const bool left = beam.kind == BeamKind::LeftFixed;
@@ -292,7 +291,8 @@ void jumps(Document& d, const BeamAnalysis& a, const BeamActions& acts, double l
                     ++forces;
                     numbers.add(-f.p);
                 }
-            const std::string head = "x = " + num(s.x) + " m, ΔQ = " + quantity(dq, "N", scale) + ": ";
+            const std::string head =
+                "x = " + num(s.x) + " m, ΔQ = " + quantity(dq, "N", scale) + ": ";
             if (reactions.empty() || forces == 0) {
                 d.paragraph(head + "集中力（或支座反力）使剪力突变。");
             } else {
@@ -321,7 +321,8 @@ void jumps(Document& d, const BeamAnalysis& a, const BeamActions& acts, double l
             if (reactions.empty() || couples == 0) {
                 d.paragraph(head + "集中力偶（或固定端的反力偶）使弯矩突变。");
             } else {
-                d.paragraph(head + "固定端的反力偶与集中力偶作用在同一截面，弯矩的突变由两者共同引起：");
+                d.paragraph(head +
+                            "固定端的反力偶与集中力偶作用在同一截面，弯矩的突变由两者共同引起：");
                 d.formula(join("ΔM = -(", reactions, couples > 1 ? " + ΣC)" : " + C)"),
                           "-(" + numbers.text() + ")", quantity(dm, "N·m", scale));
             }

@@ -69,6 +69,7 @@ Document deflectionSolution(const BeamModel& beam, const DeflectionInputs& in) {
     const auto r = beamDeflection(beam, rigidity);
     if (!forces || !r) return notice(kDeflectionSolutionTitle, "计算结果超出数值范围，请检查载荷、梁长及E、I！");
     const double mScale = forces->momentScale;
+    const double mLargest = std::fabs(largerMagnitude(forces->momentRange).value);
     const double slopeScale = r->slopeScale;
     const double wScale = r->deflectionScale;
     const auto num = [](double v, double scale = 0) { return solutionNumber(v, scale); };
@@ -88,7 +89,11 @@ Document deflectionSolution(const BeamModel& beam, const DeflectionInputs& in) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Part& s = parts[i];
         d.paragraph("区段" + index(i) + "（" + num(s.from) + " < x < " + num(s.to) + " m）：");
-        d.formula("EI·w″ = M(x)", "", polynomialText(s.moment, mScale) + " N·m");
+        // M(x) as the internal forces' solution writes it.
+        d.formula("EI·w″ = M(x)", "",
+                  polynomialText(s.moment, mScale,
+                                 faithfulDigits(s.moment, mScale, s.from, s.to, mLargest)) +
+                      " N·m");
         d.formula("EI·θ", "", polynomialText(s.f, mScale) + " + C" + index(i));
         d.formula("EI·w", "", polynomialText(s.g, mScale) + " + C" + index(i) + "·x + D" + index(i));
     }

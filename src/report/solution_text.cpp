@@ -3,8 +3,8 @@
 #include "report/document.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <numeric>
 
 namespace dremlo {
@@ -131,8 +131,7 @@ int faithfulDigits(const Polynomial& p, double scale, double from, double to, do
 std::string faithfulNumber(double value, double scale, double largest) {
     std::string text = solutionNumber(value, scale);
     for (int digits = 7; digits <= 17 && text != "0" && text != "—" &&
-                         std::fabs(readBack(text) - value) >
-                             kFaithful * std::fabs(largest);
+                         std::fabs(readBack(text) - value) > kFaithful * std::fabs(largest);
          ++digits)
         text = solutionNumber(value, scale, digits);
     return text;

@@ -1,10 +1,10 @@
 #include "bending/cjlfrm.h"
 
 #include "app_fixture.h"
-#include "bending/cjl_dialogs.h"
-#include "report/writers.h"
 #include "bending/beam_solution.h"
+#include "bending/cjl_dialogs.h"
 #include "bending/indeterminate_solution.h"
+#include "report/writers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -213,15 +213,19 @@ TEST_F(CjlfrmTest, TheSolutionEndsWithTheFormsDeflectionAndCheck) {
         click(form().jsCom);
         const std::string text = solutionText();
         const std::string shown = form().ydLabel(0).caption(); // 最大挠度|w|max=...mm
-        const std::string value = shown.substr(shown.find('=') + 1, shown.size() - shown.find('=') - 3);
-        const std::string at = form().ydLabel(1).caption();   // 位于x=...m处
+        const std::string value =
+            shown.substr(shown.find('=') + 1, shown.size() - shown.find('=') - 3);
+        const std::string at = form().ydLabel(1).caption(); // 位于x=...m处
         const std::string x = at.substr(at.find('=') + 1, at.find("m处") - at.find('=') - 1);
         EXPECT_NE(text.find("|w|max = " + value + " mm (x = " + x + " m)"), std::string::npos)
-            << shown << " " << at << "\n" << text;
+            << shown << " " << at << "\n"
+            << text;
         const std::string verdict = form().ydLabel(2).caption();
         if (*allowed)
-            EXPECT_NE(text.find("[w] = " + std::string(allowed) + " mm: " + verdict), std::string::npos)
-                << verdict << "\n" << text;
+            EXPECT_NE(text.find("[w] = " + std::string(allowed) + " mm: " + verdict),
+                      std::string::npos)
+                << verdict << "\n"
+                << text;
         else
             EXPECT_NE(text.find(verdict), std::string::npos) << verdict << "\n" << text;
     }
@@ -322,8 +326,10 @@ TEST(SolutionMoments, EveryPrintedMomentReproducesTheControlSections) {
                             &from, &to);
                 pieces.push_back({line.substr(eq + 3, unit - eq - 3), from, to});
             }
-            if (line.find("Q左 (N)") != std::string::npos) inTable = true;
-            else if (inTable && line.empty()) inTable = false;
+            if (line.find("Q左 (N)") != std::string::npos)
+                inTable = true;
+            else if (inTable && line.empty())
+                inTable = false;
             else if (inTable) {
                 std::vector<double> row(5);
                 if (std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf", &row[0], &row[1], &row[2],
@@ -359,8 +365,7 @@ TEST(SolutionJumps, AReactionAndALoadAtOneSectionAreNamedTogether) {
     };
     const Case cases[] = {
         // 1000 N over the middle support of two spans: RB and P together.
-        {indeterminateSolution(
-             {Restraint::Continuous, 4, 4, {{{1000, 4}}, {{1000, 0, 8}}, {}}}),
+        {indeterminateSolution({Restraint::Continuous, 4, 4, {{{1000, 4}}, {{1000, 0, 8}}, {}}}),
          "ΔQ = RB - P = 6000 - 1000 = 5000 N"},
         // A couple at the wall of a cantilever: MA and C together.
         {beamSolution({BeamKind::LeftFixed, 2, 0, 0, {{{1000, 2}}, {}, {{500, 0}}}}),

@@ -97,8 +97,8 @@ TEST(ForceMethod, MohrStretchesAddUpToTheLoadTerms) {
     const MemberLoads mixed{{{1200, 0.7}, {-300, 2.9}, {500, 4}},
                             {{800, 0.5, 1.5}, {-250, 2, 1.6}},
                             {{900, 1.3}, {-400, 0}}};
-    for (const Restraint r : {Restraint::FixedPinned, Restraint::PinnedFixed,
-                              Restraint::FixedFixed, Restraint::Continuous}) {
+    for (const Restraint r : {Restraint::FixedPinned, Restraint::PinnedFixed, Restraint::FixedFixed,
+                              Restraint::Continuous}) {
         const auto s = solveForceMethod({r, 1.8, 2.2, mixed});
         ASSERT_TRUE(s);
         for (std::size_t i = 0; i < s->redundants.size(); ++i) {

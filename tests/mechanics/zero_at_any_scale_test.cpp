@@ -29,11 +29,17 @@ TEST(ZeroAtAnyScale, EveryCalculatorShowsAnExactZero) {
     };
     const Case cases[] = {
         {"σα of σx = 10, σy = -30 at α = 30° (cos 60° is not ½ in binary)",
-         [] { return stress::inclined({10, -30, 0}, 30).sigma; }},
+         [] {
+             return stress::inclined({10, -30, 0}, 30).sigma;
+         }},
         {"the smaller principal stress where σx·σy = τx² (4.9 × 0.1 = 0.7²)",
-         [] { return stress::principal({4.9, 0.1, 0.7}).inPlaneMin; }},
+         [] {
+             return stress::principal({4.9, 0.1, 0.7}).inPlaneMin;
+         }},
         {"the same in the other order (0.3 × 2.7 = 0.9²)",
-         [] { return stress::principal({0.3, 2.7, 0.9}).inPlaneMin; }},
+         [] {
+             return stress::principal({0.3, 2.7, 0.9}).inPlaneMin;
+         }},
         {"zc of equal squares at z = -1.1, -2.2 and 3.3 mm",
          []() -> std::optional<double> {
              const auto s = sectionProperties({square(-1.1), square(-2.2), square(3.3)});
