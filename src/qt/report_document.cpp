@@ -439,6 +439,11 @@ class ExerciseSetParts : public PagedParts {
 
 } // namespace
 
+void printExerciseSetPdf(practice::ExerciseSet& set, QIODevice& device) {
+    ExerciseSetParts parts(set);
+    printPartsPdf(parts, toQString(set.title()), device);
+}
+
 std::optional<QString> writeExerciseSet(practice::ExerciseSet& set, const QString& path) {
     ExerciseSetParts parts(set);
     return writePartsPdf(parts, toQString(set.title()), path);
