@@ -19,10 +19,6 @@ constexpr const char* kSupports[] = {"左端固定、右端自由", "右端固�
 // Segments whose results the form lists; the worked solution lists every one.
 constexpr int kListedSegments = 6;
 
-double countOf(const TextBox& box) {
-    return leadingValue(box.text());
-}
-
 } // namespace
 
 lyfrm::lyfrm(Application& app, SharedState& state)
@@ -130,13 +126,13 @@ void lyfrm::zcOption_Click(int index) {
 }
 
 void lyfrm::fdText_Change() {
-    correctCount(fdText, [this](bool on) { fdCom.setEnabled(on); });
+    correctCount(fdText, fdCom);
 }
 void lyfrm::jzText_Change() {
-    correctCount(jzText, [this](bool on) { jzCom.setEnabled(on); });
+    correctCount(jzText, jzCom);
 }
 void lyfrm::jbText_Change() {
-    correctCount(jbText, [this](bool on) { jbCom.setEnabled(on); });
+    correctCount(jbText, jbCom);
 }
 
 void lyfrm::endcom_Click() {

@@ -49,10 +49,6 @@ std::optional<std::string> beyondBeam(const MemberLoads& loads, double length) {
     return std::nullopt;
 }
 
-double countOf(const TextBox& box) {
-    return leadingValue(box.text());
-}
-
 } // namespace
 
 cjlfrm::cjlfrm(Application& app, SharedState& state)
@@ -128,13 +124,13 @@ cjlfrm::cjlfrm(Application& app, SharedState& state)
     // What the dialogs hold, on their buttons.
     const auto& s = state_.cjl;
     jzCom.toolTip = [this, &s] {
-        return pointLoadList(s.cjlLoadTab, s.cjlLoadSet, leadingValue(jzText.text()), "N");
+        return pointLoadList(s.cjlLoadTab, s.cjlLoadSet, countOf(jzText), "N");
     };
     jbCom.toolTip = [this, &s] {
-        return stretchLoadList(s.cjlDistTab, s.cjlDistSet, leadingValue(jbText.text()), "N/m");
+        return stretchLoadList(s.cjlDistTab, s.cjlDistSet, countOf(jbText), "N/m");
     };
     jlCom.toolTip = [this, &s] {
-        return pointLoadList(s.cjlCoupleTab, s.cjlCoupleSet, leadingValue(jlText.text()), "N·m");
+        return pointLoadList(s.cjlCoupleTab, s.cjlCoupleSet, countOf(jlText), "N·m");
     };
 
     for (PictureBox* picture : {&jlPicture, &wjPicture, &ndPicture})
@@ -172,13 +168,13 @@ void cjlfrm::zcOption_Click(int index) {
 }
 
 void cjlfrm::jzText_Change() {
-    correctCount(jzText, [this](bool on) { jzCom.setEnabled(on); });
+    correctCount(jzText, jzCom);
 }
 void cjlfrm::jbText_Change() {
-    correctCount(jbText, [this](bool on) { jbCom.setEnabled(on); });
+    correctCount(jbText, jbCom);
 }
 void cjlfrm::jlText_Change() {
-    correctCount(jlText, [this](bool on) { jlCom.setEnabled(on); });
+    correctCount(jlText, jlCom);
 }
 
 void cjlfrm::endcom_Click() {

@@ -33,11 +33,6 @@ BeamKind beamKind(Support support) {
     return BeamKind::Overhanging;
 }
 
-// A count as a loop "for i = 1 to n" reads it.
-double countOf(const TextBox& box) {
-    return leadingValue(box.text());
-}
-
 // A count taken as a whole number; a box that is not a number as a whole (left empty) counts
 // the number it starts with, as the loops do.
 double wholeCount(const TextBox& box) {
@@ -287,17 +282,17 @@ void xblnlfrm::gdOption_Click(int index) {
 // A count decides which load rows enter the sums and the reactions, the lengths where the
 // supports stand: a change to any of them makes the stored reactions stale.
 void xblnlfrm::jzzhText_Change() {
-    correctCount(jzzhText, [this](bool on) { jbcom.setEnabled(on); });
+    correctCount(jzzhText, jbcom);
     markReactionsStale();
 }
 
 void xblnlfrm::jbzhText_Change() {
-    correctCount(jbzhText, [this](bool on) { glcom.setEnabled(on); });
+    correctCount(jbzhText, glcom);
     markReactionsStale();
 }
 
 void xblnlfrm::jzlotext_Change() {
-    correctCount(jzlotext, [this](bool on) { jzcom.setEnabled(on); });
+    correctCount(jzlotext, jzcom);
     markReactionsStale();
 }
 

@@ -4,6 +4,10 @@
 
 namespace dremlo {
 
+double countOf(const TextBox& box) {
+    return leadingValue(box.text());
+}
+
 void correctCount(TextBox& box, const std::function<void(bool)>& setButton) {
     const double v = leadingValue(box.text());
     if (v < 0) {
@@ -25,6 +29,10 @@ void correctCount(TextBox& box, const std::function<void(bool)>& setButton) {
     box.setText(plainText(whole));
     // "0.5" becomes "0": no loads are counted, so the button stays off.
     setButton(whole >= 1);
+}
+
+void correctCount(TextBox& box, CommandButton& button) {
+    correctCount(box, [&button](bool on) { button.setEnabled(on); });
 }
 
 } // namespace dremlo

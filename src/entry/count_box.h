@@ -8,7 +8,12 @@
 
 namespace dremlo {
 
+// How many rows a count box counts, as a loop "for i = 1 to n" reads it.
+double countOf(const TextBox& box);
+
 // Change handler of a count box; `setButton(true)` enables (or shows) its button.
 void correctCount(TextBox& box, const std::function<void(bool)>& setButton);
+// Change handler of a count box whose button is enabled while it counts loads.
+void correctCount(TextBox& box, CommandButton& button);
 
 } // namespace dremlo
