@@ -109,18 +109,9 @@ cjlfrm::cjlfrm(Application& app, SharedState& state)
     l2Text.setVisible(false);
 
     lgsFrame.setCaption("梁受力");
-    for (TextBox* box : {&jzText, &jbText, &jlText})
-        box->setText("0");
-    jzText.onChange = [this] { jzText_Change(); };
-    jbText.onChange = [this] { jbText_Change(); };
-    jlText.onChange = [this] { jlText_Change(); };
-    for (auto [button, caption, dialog] : {std::tuple{&jzCom, "输入集中载荷", "cjzfrm"},
-                                           std::tuple{&jbCom, "输入均布载荷", "cjbfrm"},
-                                           std::tuple{&jlCom, "输入集中力偶", "cjofrm"}}) {
-        button->setCaption(caption);
-        button->setEnabled(false);
-        button->onClick = [this, form = dialog] { this->app().form(form).show(); };
-    }
+    wireCountBox(jzText, [this] { jzText_Change(); }, jzCom, "输入集中载荷", "cjzfrm");
+    wireCountBox(jbText, [this] { jbText_Change(); }, jbCom, "输入均布载荷", "cjbfrm");
+    wireCountBox(jlText, [this] { jlText_Change(); }, jlCom, "输入集中力偶", "cjofrm");
     // What the dialogs hold, on their buttons.
     const auto& s = state_.cjl;
     jzCom.toolTip = [this, &s] {

@@ -136,24 +136,10 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
     ywsText.onChange = [this] { ywsText_Change(); };
 
     lgsframe.setCaption("梁受力");
-    for (TextBox* box : {&jzzhText, &jbzhText, &jzlotext})
-        box->setText("0");
-    jzzhText.onChange = [this] { jzzhText_Change(); };
-    jbzhText.onChange = [this] { jbzhText_Change(); };
-    jzlotext.onChange = [this] { jzlotext_Change(); };
-
     // The names of the load buttons do not follow their captions.
-    jbcom.setCaption("输入集中载荷");
-    glcom.setCaption("输入均布载荷");
-    jzcom.setCaption("输入集中力偶");
-    auto opens = [this](const char* form) {
-        return [this, form] { this->app().form(form).show(); };
-    };
-    for (auto [button, form] : {std::pair{&jbcom, "jzzhfrm"}, std::pair{&glcom, "jbzhfrm"},
-                                std::pair{&jzcom, "jzlfrm"}}) {
-        button->setEnabled(false);
-        button->onClick = opens(form);
-    }
+    wireCountBox(jzzhText, [this] { jzzhText_Change(); }, jbcom, "输入集中载荷", "jzzhfrm");
+    wireCountBox(jbzhText, [this] { jbzhText_Change(); }, glcom, "输入均布载荷", "jbzhfrm");
+    wireCountBox(jzlotext, [this] { jzlotext_Change(); }, jzcom, "输入集中力偶", "jzlfrm");
     // What the dialogs hold, on their buttons.
     const auto& s = state_.xbl;
     jbcom.toolTip = [this, &s] {

@@ -1,6 +1,8 @@
 #include "entry/count_box.h"
 
+#include "platform/application.h"
 #include "platform/convert.h"
+#include "platform/form.h"
 
 namespace dremlo {
 
@@ -33,6 +35,15 @@ void correctCount(TextBox& box, const std::function<void(bool)>& setButton) {
 
 void correctCount(TextBox& box, CommandButton& button) {
     correctCount(box, [&button](bool on) { button.setEnabled(on); });
+}
+
+void wireCountBox(TextBox& box, std::function<void()> changed, CommandButton& button,
+                  const char* caption, const char* dialog) {
+    box.setText("0");
+    box.onChange = std::move(changed);
+    button.setCaption(caption);
+    button.setEnabled(false);
+    button.onClick = [&button, dialog] { button.form().app().form(dialog).show(); };
 }
 
 } // namespace dremlo
