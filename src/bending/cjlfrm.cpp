@@ -49,10 +49,6 @@ std::optional<std::string> beyondBeam(const MemberLoads& loads, double length) {
     return std::nullopt;
 }
 
-double countOf(const TextBox& box) {
-    return leadingValue(box.text());
-}
-
 } // namespace
 
 cjlfrm::cjlfrm(Application& app, SharedState& state)
@@ -113,28 +109,19 @@ cjlfrm::cjlfrm(Application& app, SharedState& state)
     l2Text.setVisible(false);
 
     lgsFrame.setCaption("梁受力");
-    for (TextBox* box : {&jzText, &jbText, &jlText})
-        box->setText("0");
-    jzText.onChange = [this] { jzText_Change(); };
-    jbText.onChange = [this] { jbText_Change(); };
-    jlText.onChange = [this] { jlText_Change(); };
-    for (auto [button, caption, dialog] : {std::tuple{&jzCom, "输入集中载荷", "cjzfrm"},
-                                           std::tuple{&jbCom, "输入均布载荷", "cjbfrm"},
-                                           std::tuple{&jlCom, "输入集中力偶", "cjofrm"}}) {
-        button->setCaption(caption);
-        button->setEnabled(false);
-        button->onClick = [this, form = dialog] { this->app().form(form).show(); };
-    }
+    wireCountBox(jzText, [this] { jzText_Change(); }, jzCom, "输入集中载荷", "cjzfrm");
+    wireCountBox(jbText, [this] { jbText_Change(); }, jbCom, "输入均布载荷", "cjbfrm");
+    wireCountBox(jlText, [this] { jlText_Change(); }, jlCom, "输入集中力偶", "cjofrm");
     // What the dialogs hold, on their buttons.
     const auto& s = state_.cjl;
     jzCom.toolTip = [this, &s] {
-        return pointLoadList(s.cjlLoadTab, s.cjlLoadSet, leadingValue(jzText.text()), "N");
+        return pointLoadList(s.cjlLoadTab, s.cjlLoadSet, countOf(jzText), "N");
     };
     jbCom.toolTip = [this, &s] {
-        return stretchLoadList(s.cjlDistTab, s.cjlDistSet, leadingValue(jbText.text()), "N/m");
+        return stretchLoadList(s.cjlDistTab, s.cjlDistSet, countOf(jbText), "N/m");
     };
     jlCom.toolTip = [this, &s] {
-        return pointLoadList(s.cjlCoupleTab, s.cjlCoupleSet, leadingValue(jlText.text()), "N·m");
+        return pointLoadList(s.cjlCoupleTab, s.cjlCoupleSet, countOf(jlText), "N·m");
     };
 
     for (PictureBox* picture : {&jlPicture, &wjPicture, &ndPicture})
@@ -172,13 +159,13 @@ void cjlfrm::zcOption_Click(int index) {
 }
 
 void cjlfrm::jzText_Change() {
-    correctCount(jzText, [this](bool on) { jzCom.setEnabled(on); });
+    correctCount(jzText, jzCom);
 }
 void cjlfrm::jbText_Change() {
-    correctCount(jbText, [this](bool on) { jbCom.setEnabled(on); });
+    correctCount(jbText, jbCom);
 }
 void cjlfrm::jlText_Change() {
-    correctCount(jlText, [this](bool on) { jlCom.setEnabled(on); });
+    correctCount(jlText, jlCom);
 }
 
 void cjlfrm::endcom_Click() {
