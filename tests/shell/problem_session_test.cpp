@@ -146,6 +146,9 @@ TEST_F(ProblemSessionTest, ADecimalCommaInAFileIsRefusedByEveryCalculation) {
     p.nznl.nzSegTab(1, 1) = 1;
     p.nznl.nzSegTab(1, 2) = 0.05;
     p.nznl.nzCoupleSet = p.xbl.xblLoadSet = p.cjl.cjlLoadSet = true;
+    p.jm.jmPartTab.size(1);
+    p.jm.jmPartTab(1, 2) = p.jm.jmPartTab(1, 3) = 10; // a plate 10 x 10
+    p.jm.jmPartSet = true;
     std::ofstream(path("comma.dremlo")) << problemToJson(p);
     ASSERT_TRUE(session().openFile(path("comma.dremlo")));
     EXPECT_TRUE(std::any_of(services.log.begin(), services.log.end(), [&](const std::string& line) {
