@@ -297,13 +297,11 @@ void qdxblfrm::xxCom_Click() {
     const double allowedShear = leadingValue(cltext(2).text());
     if (!(allowed > 0) || !(allowedShear > 0)) return warn(kNoAllowed);
     const double shear = beam.xblAbsMax[0], moment = beam.xblAbsMax[1];
-    for (const Profile* p : profilesOf(ProfileKind::IBeam, true)) {
-        const double sigma = *section::profileBending(moment, p->Wx);
-        const double tau = *section::profileShear(shear, p->d, p->IxSx);
-        if (!(sigma <= allowed && tau <= allowedShear)) continue;
+    if (const auto chosen = section::lightestIBeam(moment, shear, allowed, allowedShear)) {
+        const Profile* p = chosen->profile;
         xxLabel.setCaption("工字钢 " + p->designation.substr(1) + "：Wx = " +
-                           signedText(p->Wx / 1000) + " cm³，σmax = " + signedText(sigma) +
-                           " MPa，τmax = " + signedText(tau) + " MPa");
+                           signedText(p->Wx / 1000) + " cm³，σmax = " + signedText(chosen->sigma) +
+                           " MPa，τmax = " + signedText(chosen->tau) + " MPa");
         const auto at = std::find(beams().begin(), beams().end(), p);
         Option1(3).setValue(true);
         xhCombo.setListIndex(static_cast<int>(at - beams().begin()));
