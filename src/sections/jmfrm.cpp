@@ -173,7 +173,10 @@ void jmfrm::clearResults() {
 void jmfrm::jsCom_Click() {
     const auto section = parts();
     const SectionOutcome outcome = sectionProperties(section);
-    if (!outcome.properties) return warn(sectionRefusal(outcome.fault));
+    if (!outcome.properties) {
+        clearResults(); // they were for other parts
+        return warn(sectionRefusal(outcome.fault));
+    }
     const SectionProperties& s = *outcome.properties;
     const std::array<double, 13> values{s.A,    s.yc,   s.zc, s.Iz, s.Iy, s.Izy, s.alpha0,
                                         s.Imax, s.Imin, s.Wz, s.iz, s.iy, s.Sz};
