@@ -1434,12 +1434,12 @@ bool builtUpTee(VariantRng& r, Exercise& e) {
     ask(e, "Iz", "cm⁴", s.Iz / 1e4, kHintInertia);
     ask(e, "Wz", "cm³", s.Wz / 1e3, kHintFarFibre);
     const double top = h2 + t1;
-    sectionSketch(e, parts, {0, 0},
+    // The axes through the centroid, as the textbook draws the axis z it asks about.
+    sectionSketch(e, parts, {0, s.yc},
                   {{-b1 / 2, top + 0.12 * top, "b1=" + num(b1)},
                    {b1 / 2 + 4, top, "t1=" + num(t1)},
-                   {t2 / 2 + 4, h2 / 2, "h2=" + num(h2)},
-                   {t2 / 2 + 4, -0.04 * top, "t2=" + num(t2)},
-                   {0.5 * std::max(b1, top), 0.08 * top, "z'"}});
+                   {t2 / 2 + 4, h2 / 3, "h2=" + num(h2)},
+                   {t2 / 2 + 4, -0.04 * top, "t2=" + num(t2)}});
     e.solution = [parts, s] { return propertiesSolution(parts, s); };
     e.calculator = sectionPropertiesCalculator(parts);
     return true;

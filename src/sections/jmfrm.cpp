@@ -81,8 +81,8 @@ std::string partText(const SectionPart& part) {
 
 jmfrm::jmfrm(Application& app, SharedState& state)
     : Form(app, kName, "截面几何性质", 8520, 8160),
-      bjText(add<TextBox>("bjText", 1320, 240, 900, 360)),
-      bjCom(add<CommandButton>("bjCom", 2340, 210, 1095, 420)),
+      bjText(add<TextBox>("bjText", 1320, 240, 540, 360)),
+      bjCom(add<CommandButton>("bjCom", 1980, 210, 1500, 420)),
       bjLabel(add<Label>("bjLabel", 240, 780, 3240, 1740)),
       jsCom(add<CommandButton>("jsCom", 240, 2640, 975, 495)),
       jtCom(add<CommandButton>("jtCom", 1335, 2640, 1095, 495)),
