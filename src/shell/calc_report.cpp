@@ -252,7 +252,9 @@ void inputsOf(S& s, qdxblfrm& f, A&, St&) {
                              f.gtext,
                              {"b1 (mm)", "h1 (mm)", "b2 (mm)", "h2 (mm)", "b3 (mm)", "h3 (mm)"}}};
     if (shape == 3) {
-        s.inputs = {{"截面", "工字钢"}, {"型号", f.xhCombo.text()}};
+        // Before "选型" chooses one, the I-beam may still be unnamed.
+        s.inputs = {{"截面", "工字钢"}};
+        if (!f.xhCombo.text().empty()) s.inputs.push_back({"型号", f.xhCombo.text()});
     } else {
         const Shape& chosen = shapes[shape];
         s.inputs = {{"截面", chosen.name}};
