@@ -17,7 +17,7 @@ constexpr std::size_t kMostLabels = 12;
 
 void drawBarDiagram(PictureBox& picture, const PiecewisePolynomial& f, double length,
                     const std::string& unit, bool closeEnds) {
-    drawDiagramFrame(picture, kWideDiagram, unit, 0.5f);
+    drawDiagramFrame(picture, kWideDiagram, unit, kUnitRightOfAxis);
     printAt(picture, 102, -2, plainText(length));
     const Range r = range(f);
     const double top = std::fabs(largerMagnitude(r).value);

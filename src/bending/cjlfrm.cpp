@@ -144,9 +144,13 @@ cjlfrm::cjlfrm(Application& app, SharedState& state)
         label.autoSize = true;
         fcLabel.add(label);
     }
+    // The deflection's texts wrap at the form's edge; the first and the last may take two
+    // lines each.
+    const float ydTops[] = {4560, 5160, 5520};
     for (int i = 0; i < 3; ++i) {
-        auto& label = add<Label>("ydLabel", i, 7440, 4560 + 360.0f * i, 2900, 285);
+        auto& label = add<Label>("ydLabel", i, 7440, ydTops[i], 3000, 285);
         label.autoSize = true;
+        label.wordWrap = true;
         label.setForeColor(kDarkBlue);
         ydLabel.add(label);
     }
@@ -273,7 +277,7 @@ void cjlfrm::showReactions(const ForceMethodSolution& s) {
         fcLabel(label++).setCaption("R" + support.name + "=" + signedText(single(r.force)) + "N");
         if (support.fixed)
             fcLabel(label++).setCaption("M" + support.name + "=" + signedText(single(r.couple)) +
-                                        "Nm");
+                                        "N·m");
     }
 }
 

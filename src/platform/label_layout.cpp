@@ -1,5 +1,7 @@
 #include "platform/label_layout.h"
 
+#include "platform/text_places.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,9 +10,8 @@
 namespace dremlo {
 namespace {
 
-// What a text takes in the picture's face, in units of the font size: Latin letters and digits
-// about half an em, Greek and Chinese a whole one; a line 1.2 em, as the picture prints them.
-constexpr float kLatin = 0.55f, kWide = 1.0f, kLine = 1.2f;
+// A line is 1.2 em, as the picture prints it.
+constexpr float kLine = 1.2f;
 // Room between a point and its text, and between the rings searched outwards, in ems.
 constexpr float kGap = 0.3f, kRing = 0.6f;
 constexpr Color kLeader = 0x808080;
@@ -68,16 +69,33 @@ void LabelLayout::avoidLine(float x1, float y1, float x2, float y2) {
     }
 }
 
-float LabelLayout::width(const std::string& text) const {
-    float ems = 0.2f; // a little room either side
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80)
-            ems += kLatin;
-        else if ((c & 0xC0) != 0x80) // the first byte of a character beyond ASCII
-            ems += kWide;
+void LabelLayout::avoidDrawing() {
+    const DisplayList& list = picture_.displayList();
+    for (const DisplayList::Run& run : list.runsFrom(0)) {
+        switch (run.kind) {
+        case DrawOp::Kind::Line:
+            for (const auto& l : list.lines(run))
+                avoidLine(l.x1, l.y1, l.x2, l.y2);
+            break;
+        case DrawOp::Kind::Point:
+            for (const auto& p : list.points(run))
+                avoidPoint(p.x, p.y, 0.08f * height());
+            break;
+        case DrawOp::Kind::Text: {
+            const auto at = list.textPlaces(run);
+            for (std::size_t i = 0; i < at.size(); ++i)
+                avoid(boxAt(at[i].x, at[i].y,
+                            list.text(static_cast<std::uint32_t>(run.first + i))));
+            break;
+        }
+        }
     }
-    return ems * picture_.font().size * 20 * unitX_;
+}
+
+float LabelLayout::width(const std::string& text) const {
+    // A little room either side, 0.1 em each.
+    const double room = 0.2 * picture_.font().size * 96.0 / 72.0;
+    return static_cast<float>((estimatedExtent(text, picture_.font()).width + room) * 15 * unitX_);
 }
 
 float LabelLayout::height() const {

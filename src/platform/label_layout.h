@@ -26,6 +26,8 @@ class LabelLayout {
     void avoidPoint(float x, float y, float radius);
     // A line, as a chain of small regions along it.
     void avoidLine(float x1, float y1, float x2, float y2);
+    // Everything the picture holds so far: its lines, points and texts.
+    void avoidDrawing();
 
     // Prints `text` beside (x, y), on the side `preferred` names first, else the next free
     // place outwards (with a leader line when it is not beside the point). A text always finds
