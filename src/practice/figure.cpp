@@ -18,6 +18,7 @@ constexpr Color kDimension = kDarkBlue;
 constexpr float kAxisY = 26;    // the member's axis
 constexpr float kDimensionY = 8; // the dimension line
 constexpr float kHatch = 1.2f;   // spacing and length of hatch strokes
+constexpr float kCoupleRadius = 4;
 
 using Side = LabelLayout::Side;
 
@@ -112,13 +113,19 @@ void forceArrow(PictureBox& p, Labels& labels, float x, bool down, const std::st
     }
 }
 
+// `clear` are the places of couples: no arrow inside the load is drawn through their arcs.
 void distributed(PictureBox& p, Labels& labels, float from, float to, bool down,
-                 const std::string& label, float face) {
+                 const std::string& label, float face, const std::vector<float>& clear) {
     const float top = face + 6;
     p.line(from, top, to, top, kLoad);
     const int arrows = std::max(2, static_cast<int>((to - from) / 3));
     for (int i = 0; i <= arrows; ++i) {
         const float x = from + (to - from) * i / arrows;
+        // The end arrows stay: they show where the load starts and ends.
+        if (i > 0 && i < arrows && std::any_of(clear.begin(), clear.end(), [x](float c) {
+                return std::fabs(x - c) < kCoupleRadius + 0.5f;
+            }))
+            continue;
         p.line(x, top, x, face, kLoad);
         drawArrowhead(p, x, down ? face : top, down ? -90 : 90, 1, kLoad);
     }
@@ -129,12 +136,12 @@ void distributed(PictureBox& p, Labels& labels, float from, float to, bool down,
 void coupleArc(PictureBox& p, Labels& labels, float x, float y, bool counterclockwise,
                const std::string& label) {
     const double from = -120, to = 120;
-    drawArc(p, x, y, 4, from, to, kLoad);
+    drawArc(p, x, y, kCoupleRadius, from, to, kLoad);
     const double end = counterclockwise ? to : from;
     const double radians = end * std::numbers::pi / 180;
-    drawArrowhead(p, x + 4 * std::cos(radians), y + 4 * std::sin(radians),
+    drawArrowhead(p, x + kCoupleRadius * std::cos(radians), y + kCoupleRadius * std::sin(radians),
                   counterclockwise ? end + 90 : end - 90, 1.3, kLoad);
-    labels.add(x, y + 4, label, Side::NorthEast);
+    labels.add(x, y + kCoupleRadius, label, Side::NorthEast);
 }
 
 // A twisting couple: the double-headed vector along the axis, above the member.
@@ -191,6 +198,9 @@ void drawBeam(PictureBox& p, Labels& labels, const Figure& f) {
         else
             hinge(p, x, bottom, support.kind == Support::Roller);
     }
+    std::vector<float> couples;
+    for (const FigureLoad& load : f.loads)
+        if (load.kind == FigureLoad::Couple) couples.push_back(s.at(load.x));
     for (const FigureLoad& load : f.loads) {
         const float x = s.at(load.x);
         switch (load.kind) {
@@ -198,7 +208,8 @@ void drawBeam(PictureBox& p, Labels& labels, const Figure& f) {
             forceArrow(p, labels, x, load.positive, load.label, top, bottom);
             break;
         case FigureLoad::Distributed:
-            distributed(p, labels, x, s.at(load.x + load.length), load.positive, load.label, top);
+            distributed(p, labels, x, s.at(load.x + load.length), load.positive, load.label, top,
+                        couples);
             break;
         case FigureLoad::Couple: coupleArc(p, labels, x, kAxisY, load.positive, load.label); break;
         case FigureLoad::Twist:
@@ -206,7 +217,7 @@ void drawBeam(PictureBox& p, Labels& labels, const Figure& f) {
             break;
         }
     }
-    pointNames(labels, s, f, bottom - 1.5f);
+    pointNames(labels, s, f, bottom - 7.2f); // below the supports
     dimensions(p, labels, s, f);
 }
 
