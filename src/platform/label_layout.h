@@ -34,6 +34,9 @@ class LabelLayout {
     // a place when the picture has room for it anywhere.
     enum class Side { NorthEast, NorthWest, SouthEast, SouthWest, East, West, North, South };
     void place(float x, float y, const std::string& text, Side preferred = Side::NorthEast);
+    // As place, but only within `reach` ems of the point; an optional text finding no room
+    // there is left out. Returns whether it was printed.
+    bool placeNear(float x, float y, const std::string& text, Side preferred, float reach);
     // Prints `text` with its top-left corner at (x, y) if that place is free and inside the
     // picture; an optional text (a tick's number) is otherwise left out. Returns whether it was
     // printed.
@@ -44,6 +47,8 @@ class LabelLayout {
     float height() const;
 
   private:
+    // The box of `text` whose nearest edge lies `ems` from (x, y), `right` and `up` steps away.
+    Box beside(float x, float y, const std::string& text, float right, float up, float ems) const;
     Box boxAt(float left, float top, const std::string& text) const;
     bool free(const Box& box) const;
     void print(const Box& box, const std::string& text);

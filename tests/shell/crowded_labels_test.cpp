@@ -1,5 +1,7 @@
-// Crowded drawings: loads close together, a Mohr's circle whose texts meet. Wherever the texts
-// of a picture are shown (screen, SVG, report), none may lie over another or past the edge.
+// Crowded drawings: loads close together, a Mohr's circle whose texts meet, members of
+// different lengths on one scale, a bar with a short segment, every practice figure. Wherever
+// the texts of a picture are shown (screen, SVG, report), none may lie over another or past
+// the edge.
 
 #include "app_fixture.h"
 #include "bending/cjl_dialogs.h"
@@ -7,6 +9,10 @@
 #include "bending/cjlfrm.h"
 #include "bending/xblnlfrm.h"
 #include "platform/text_places.h"
+#include "practice/lxfrm.h"
+#include "sections/bjfrm.h"
+#include "sections/jmfrm.h"
+#include "shell/problem_session.h"
 #include "shell/tavomdi.h"
 #include "stress/ylfrm.h"
 #include "torsion/load_dialogs.h"
@@ -134,6 +140,60 @@ TEST_F(CrowdedLabels, BeamsShaftsAndMohrsCircle) {
         type(*box, text);
     click(stress.jsCom);
     expectClear("stress state");
+}
+
+TEST_F(CrowdedLabels, EveryPictureOfCrowdedProblems) {
+    // Each opens its windows and makes its calculations again: the shaft with its twist chart,
+    // the indeterminate beam with its deflection, the column with its critical-stress chart,
+    // the combined form with a 5 m shaft and 6 m beams, an axial bar and a bolted joint.
+    for (const char* name : {"torsion", "indeterminate", "column", "combined", "axial"}) {
+        const std::string path =
+            std::string(DREMLO_SOURCE_DIR) + "/tests/shell/crowded/" + name + ".dremlo";
+        ASSERT_TRUE(app.form<tavomdi>().session().openFile(path)) << path;
+        app.collect();
+        expectClear(name);
+    }
+}
+
+TEST_F(CrowdedLabels, SectionPropertiesAndPracticeFigures) {
+    // A T of two plates and a channel beside it: the section to scale and Mohr's circle.
+    open("jmmenu");
+    auto& section = app.form<jmfrm>();
+    type(section.bjText, "3");
+    click(section.bjCom);
+    auto& part = app.form<bjfrm>();
+    const struct {
+        int shape;
+        const char *designation, *b, *h, *y, *z;
+    } parts[] = {{0, "", "100", "20", "110", "0"},
+                 {0, "", "20", "100", "50", "0"},
+                 {2, "[20a", "", "", "0", "20.1"}};
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        const auto& p = parts[i];
+        part.xzCombo.setListIndex(p.shape);
+        app.collect();
+        if (*p.designation) type(part.xhText, p.designation);
+        if (*p.b) type(part.bText, p.b);
+        if (*p.h) type(part.hText, p.h);
+        type(part.yText, p.y);
+        type(part.zText, p.z);
+        click(i + 1 < std::size(parts) ? part.nextCom : part.okCom);
+    }
+    click(section.jsCom);
+    expectClear("section properties");
+
+    // Every template for a few students: couples close together, loads at one point, a
+    // section beside the member.
+    open("lxmenu");
+    auto& practice = app.form<lxfrm>();
+    for (int t = 0; t < static_cast<int>(practice.tmCombo.items.size()); ++t)
+        for (const char* student : {"2023001", "2023002", "2023003", "2023004"}) {
+            practice.tmCombo.setListIndex(t);
+            type(practice.xhText, student);
+            click(practice.ctCom);
+            expectClear(practice.tmPicture, practice.tmCombo.items[static_cast<std::size_t>(t)] +
+                                                " " + student);
+        }
 }
 
 } // namespace
