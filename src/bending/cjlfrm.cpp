@@ -56,7 +56,9 @@ double countOf(const TextBox& box) {
 } // namespace
 
 cjlfrm::cjlfrm(Application& app, SharedState& state)
-    : Form(app, kName, "超静定梁", 10560, 8760),
+    // Wider than the beam calculator's 10560: the deflection's texts take one line beside the
+    // pictures.
+    : Form(app, kName, "超静定梁", 11520, 8760),
       zcFrame(add<Frame>("zcFrame", 120, 120, 3000, 1560)),
       l1Text(add<TextBox>("l1Text", 4140, 180, 855, 360)),
       l2Text(add<TextBox>("l2Text", 4140, 600, 855, 360)),
@@ -144,11 +146,9 @@ cjlfrm::cjlfrm(Application& app, SharedState& state)
         label.autoSize = true;
         fcLabel.add(label);
     }
-    // The deflection's texts wrap at the form's edge; the first and the last may take two
-    // lines each.
-    const float ydTops[] = {4560, 5160, 5520};
+    // Longer texts (in English) wrap at the form's edge rather than being cut.
     for (int i = 0; i < 3; ++i) {
-        auto& label = add<Label>("ydLabel", i, 7440, ydTops[i], 3000, 285);
+        auto& label = add<Label>("ydLabel", i, 7440, 4560 + 360.0f * i, 3960, 285);
         label.autoSize = true;
         label.wordWrap = true;
         label.setForeColor(kDarkBlue);

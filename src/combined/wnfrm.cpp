@@ -90,9 +90,10 @@ wnfrm::wnfrm(Application& app, SharedState& state)
     }
 
     for (int i = 0; i < 3; ++i) {
-        auto& label = add<Label>("xdLabel", i, 240, 6600 + 480.0f * i, 2880, 375);
+        // 10.5 points, not 12: "σr3max=" with seven digits and "MPa" fits beside the pictures.
+        auto& label = add<Label>("xdLabel", i, 240, 6600 + 480.0f * i, 2940, 375);
         label.setForeColor(kDarkBlue);
-        label.setFont({"宋体", 12, true});
+        label.setFont({"宋体", 10.5, true});
         xdLabel.add(label);
     }
 }
