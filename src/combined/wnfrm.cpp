@@ -77,7 +77,7 @@ wnfrm::wnfrm(Application& app, SharedState& state)
         float left, top;
     };
     const PictureLabel pictureLabels[] = {{"m", 5640, 1200}, {"0", 113, 1200}, {"", 5400, 1320},
-                                          {"N·m", 360, 0},    {"", 360, 360},   {"", 0, 0}};
+                                          {"N·m", 360, 0},   {"", 360, 360},   {"", 0, 0}};
     for (int i = 0; i < 6; ++i) {
         const PictureLabel& p = pictureLabels[i];
         auto& label = add<Label>("Label2", i, p.left, p.top, 600, 240, &nzPicture);
@@ -191,7 +191,8 @@ void wnfrm::sameScale() {
     };
     std::vector<Drawn> drawn;
     const auto usable = [](double length) { return length > 0 && std::isfinite(length); };
-    if (torsion_ && usable(torsion_->length)) drawn.push_back({nzPicture, torsion_->length, "扭矩图"});
+    if (torsion_ && usable(torsion_->length))
+        drawn.push_back({nzPicture, torsion_->length, "扭矩图"});
     for (int plane : {0, 1})
         if (const auto& p = planes_[static_cast<std::size_t>(plane)]; p && usable(p->length))
             drawn.push_back({wjpicture(plane), p->length, plane == 0 ? "第一平面" : "第二平面"});
@@ -202,13 +203,15 @@ void wnfrm::sameScale() {
     bool differ = false;
     for (const Drawn& d : drawn) {
         differ = differ || d.length != longest;
-        lengths += (lengths.empty() ? "" : "，") + std::string(d.name) + plainText(single(d.length)) + "m";
+        lengths +=
+            (lengths.empty() ? "" : "，") + std::string(d.name) + plainText(single(d.length)) + "m";
         if (d.picture.displayList().empty()) continue;
         // The member's 5 to 105 spans its share of the longest member's; the value axis at 5
         // stays where it is.
         const double share = d.length / longest;
         const ScaleRect& wide = kWideDiagram.scale;
-        const float x1 = single(5 - 5 / share), x2 = single(5 - 5 / share + (wide.x2 - wide.x1) / share);
+        const float x1 = single(5 - 5 / share),
+                    x2 = single(5 - 5 / share + (wide.x2 - wide.x1) / share);
         const ScaleRect now = d.picture.scaleRect();
         if (!std::isfinite(x1) || !std::isfinite(x2) || (now.x1 == x1 && now.x2 == x2)) continue;
         // Its labels stay at their places in the drawing, not on the screen.

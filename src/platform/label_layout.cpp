@@ -85,8 +85,8 @@ void LabelLayout::avoidDrawing() {
         case DrawOp::Kind::Text: {
             const auto at = list.textPlaces(run);
             for (std::size_t i = 0; i < at.size(); ++i)
-                avoid(boxAt(at[i].x, at[i].y,
-                            list.text(static_cast<std::uint32_t>(run.first + i))));
+                avoid(
+                    boxAt(at[i].x, at[i].y, list.text(static_cast<std::uint32_t>(run.first + i))));
             break;
         }
         }

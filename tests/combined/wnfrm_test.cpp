@@ -191,7 +191,8 @@ TEST_F(CombinedDrawing, DrawsMembersOfDifferentLengthsOnOneScale) {
     EXPECT_EQ(form().zcLabel.caption(), "");
     const float lengthLabel = form().Label2(2).left();
     draw(1, "6");
-    EXPECT_EQ(form().zcLabel.caption(), "各图的轴长不同：扭矩图5m，第一平面6m，各图按同一比例绘制。");
+    EXPECT_EQ(form().zcLabel.caption(),
+              "各图的轴长不同：扭矩图5m，第一平面6m，各图按同一比例绘制。");
     const PictureBox &torque = form().nzPicture, &beam = form().wjpicture(0);
     EXPECT_NEAR(across(torque, 5), across(beam, 5), 1e-6);
     EXPECT_NEAR(across(torque, 105), across(beam, 5 + 100 * 5.0f / 6), 1e-6);

@@ -4,8 +4,8 @@
 // the edge.
 
 #include "app_fixture.h"
-#include "bending/cjl_dialogs.h"
 #include "bending/beam_dialogs.h"
+#include "bending/cjl_dialogs.h"
 #include "bending/cjlfrm.h"
 #include "bending/xblnlfrm.h"
 #include "platform/text_places.h"
@@ -79,16 +79,15 @@ class CrowdedLabels : public AppFixture {
         const std::string where = what + ", " + picture.form().name() + "." + picture.ref();
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const Box& a = boxes[i];
-            EXPECT_TRUE(a.x1 >= -0.5 && a.y1 >= -0.5 && a.x2 <= width + 0.5 &&
-                        a.y2 <= height + 0.5)
+            EXPECT_TRUE(a.x1 >= -0.5 && a.y1 >= -0.5 && a.x2 <= width + 0.5 && a.y2 <= height + 0.5)
                 << where << ": \"" << a.text << "\" past the edge";
             for (std::size_t j = 0; j < i; ++j) {
                 const Box& b = boxes[j];
                 // A pixel of touching is not an overlap.
-                const bool overlap = a.x1 + 1 < b.x2 && b.x1 + 1 < a.x2 && a.y1 + 1 < b.y2 &&
-                                     b.y1 + 1 < a.y2;
-                EXPECT_FALSE(overlap) << where << ": \"" << a.text << "\" over \"" << b.text
-                                      << "\"";
+                const bool overlap =
+                    a.x1 + 1 < b.x2 && b.x1 + 1 < a.x2 && a.y1 + 1 < b.y2 && b.y1 + 1 < a.y2;
+                EXPECT_FALSE(overlap)
+                    << where << ": \"" << a.text << "\" over \"" << b.text << "\"";
             }
         }
     }
@@ -135,8 +134,11 @@ TEST_F(CrowdedLabels, BeamsShaftsAndMohrsCircle) {
     // σ2 = 0 beside C, the diameter through Dy.
     open("ylmenu");
     auto& stress = app.form<ylfrm>();
-    for (auto [box, text] : {std::pair{&stress.sxText, "50"}, {&stress.syText, "-30"},
-                             {&stress.txText, "20"}, {&stress.aText, "30"}, {&stress.muText, "0.3"}})
+    for (auto [box, text] : {std::pair{&stress.sxText, "50"},
+                             {&stress.syText, "-30"},
+                             {&stress.txText, "20"},
+                             {&stress.aText, "30"},
+                             {&stress.muText, "0.3"}})
         type(*box, text);
     click(stress.jsCom);
     expectClear("stress state");
@@ -191,8 +193,8 @@ TEST_F(CrowdedLabels, SectionPropertiesAndPracticeFigures) {
             practice.tmCombo.setListIndex(t);
             type(practice.xhText, student);
             click(practice.ctCom);
-            expectClear(practice.tmPicture, practice.tmCombo.items[static_cast<std::size_t>(t)] +
-                                                " " + student);
+            expectClear(practice.tmPicture,
+                        practice.tmCombo.items[static_cast<std::size_t>(t)] + " " + student);
         }
 }
 
