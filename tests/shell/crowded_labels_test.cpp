@@ -8,6 +8,7 @@
 #include "bending/cjl_dialogs.h"
 #include "bending/cjlfrm.h"
 #include "bending/xblnlfrm.h"
+#include "platform/language.h"
 #include "platform/text_places.h"
 #include "practice/lxfrm.h"
 #include "sections/bjfrm.h"
@@ -50,10 +51,19 @@ class CrowdedLabels : public AppFixture {
             }
     }
 
+    // In both languages: the view measures a text as it shows it, and English runs longer.
     void expectClear(const PictureBox& picture, const std::string& what) {
+        for (Language language : {Language::Chinese, Language::English})
+            expectClear(picture, what, language);
+    }
+
+    void expectClear(const PictureBox& picture, const std::string& what, Language language) {
         const int width = static_cast<int>(std::lround(picture.width() / 15));
         const int height = static_cast<int>(std::lround(picture.height() / 15));
-        const TextPlaces places = placeTexts(picture, width, height, estimatedExtent);
+        const auto measure = [language](const std::string& text, const Font& font) {
+            return estimatedExtent(translate(text, language), font);
+        };
+        const TextPlaces places = placeTexts(picture, width, height, measure);
         const ScaleRect s = picture.scaleRect();
         if (s.x2 == s.x1 || s.y2 == s.y1) return;
         const auto px = [&](float x) { return (x - s.x1) * width / (s.x2 - s.x1); };
@@ -64,8 +74,8 @@ class CrowdedLabels : public AppFixture {
         };
         std::vector<Box> boxes;
         const auto add = [&](double x, double y, const std::string& text, const Font& font) {
-            const TextExtent e = estimatedExtent(text, font);
-            boxes.push_back({x, y, x + e.width, y + e.height, text});
+            const TextExtent e = measure(text, font);
+            boxes.push_back({x, y, x + e.width, y + e.height, translate(text, language)});
         };
         std::size_t printed = 0;
         for (const DrawOp& op : picture.displayList())
