@@ -223,7 +223,13 @@ std::optional<double> cjlfrm::rigidity() const {
 Document cjlfrm::solution() const {
     const CurrentBeam current = currentBeam();
     if (!current.beam) return notice(kIndeterminateSolutionTitle, current.refusal);
-    return indeterminateSolution(*current.beam);
+    std::optional<DeflectionInputs> deflection;
+    if (rigidity()) {
+        const double allowed = leadingValue(ydText.text());
+        deflection = DeflectionInputs{leadingValue(EText.text()), leadingValue(IText.text()),
+                                      allowed, allowed > 0};
+    }
+    return indeterminateSolution(*current.beam, deflection);
 }
 
 std::optional<std::string> cjlfrm::variable(const std::string& name) const {
