@@ -21,7 +21,9 @@ constexpr int kListedSegments = 6;
 } // namespace
 
 lyfrm::lyfrm(Application& app, SharedState& state)
-    : Form(app, kName, "轴向拉压", 10560, 8760),
+    // Wider than the indeterminate beam's 10560: a segment's σ and Δl take one line beside the
+    // pictures.
+    : Form(app, kName, "轴向拉压", 11520, 8760),
       zcFrame(add<Frame>("zcFrame", 120, 120, 3600, 1560)),
       jxText(add<TextBox>("jxText", 5520, 180, 855, 360)),
       wdText(add<TextBox>("wdText", 5520, 600, 855, 360)),
@@ -82,7 +84,7 @@ lyfrm::lyfrm(Application& app, SharedState& state)
     for (PictureBox* picture : {&zlPicture, &wyPicture})
         picture->setBackColor(kInactiveBorder);
     for (int i = 0; i < kListedSegments; ++i) {
-        auto& label = add<Label>("dLabel", i, 6420, 2760 + 300.0f * i, 3960, 285);
+        auto& label = add<Label>("dLabel", i, 6420, 2760 + 300.0f * i, 4980, 285);
         label.autoSize = true;
         dLabel.add(label);
     }

@@ -52,7 +52,9 @@ std::optional<std::string> beyondBeam(const MemberLoads& loads, double length) {
 } // namespace
 
 cjlfrm::cjlfrm(Application& app, SharedState& state)
-    : Form(app, kName, "超静定梁", 10560, 8760),
+    // Wider than the beam calculator's 10560: the deflection's texts take one line beside the
+    // pictures.
+    : Form(app, kName, "超静定梁", 11520, 8760),
       zcFrame(add<Frame>("zcFrame", 120, 120, 3000, 1560)),
       l1Text(add<TextBox>("l1Text", 4140, 180, 855, 360)),
       l2Text(add<TextBox>("l2Text", 4140, 600, 855, 360)),
@@ -131,9 +133,11 @@ cjlfrm::cjlfrm(Application& app, SharedState& state)
         label.autoSize = true;
         fcLabel.add(label);
     }
+    // Longer texts (in English) wrap at the form's edge rather than being cut.
     for (int i = 0; i < 3; ++i) {
-        auto& label = add<Label>("ydLabel", i, 7440, 4560 + 360.0f * i, 2900, 285);
+        auto& label = add<Label>("ydLabel", i, 7440, 4560 + 360.0f * i, 3960, 285);
         label.autoSize = true;
+        label.wordWrap = true;
         label.setForeColor(kDarkBlue);
         ydLabel.add(label);
     }
@@ -266,7 +270,7 @@ void cjlfrm::showReactions(const ForceMethodSolution& s) {
         fcLabel(label++).setCaption("R" + support.name + "=" + signedText(single(r.force)) + "N");
         if (support.fixed)
             fcLabel(label++).setCaption("M" + support.name + "=" + signedText(single(r.couple)) +
-                                        "Nm");
+                                        "N·m");
     }
 }
 

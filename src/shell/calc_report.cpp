@@ -149,7 +149,7 @@ void resultsOf(S& s, xblnlfrm& f, A&, St& st) {
     addShown(s.results, f.wslLabel(1));
     if (x.xblMomentExt.hasRow(2)) {
         s.results.push_back("|Q|max=" + signedText(x.xblAbsMax[0]) + "N");
-        s.results.push_back("|M|max=" + signedText(x.xblAbsMax[1]) + "Nm");
+        s.results.push_back("|M|max=" + signedText(x.xblAbsMax[1]) + "N·m");
     }
 }
 

@@ -113,6 +113,7 @@ void drawCombinedDiagrams(wnfrm& form, const CombinedDrawings& drawings) {
     for (int plane : {0, 1})
         if (const auto& drawn = drawings.planes[static_cast<std::size_t>(plane)])
             drawMomentDiagram(form.wjpicture(plane), *drawn);
+    form.sameScale();
 }
 
 void clearProblem(Application& app, SharedState& state) {

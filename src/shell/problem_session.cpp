@@ -101,9 +101,10 @@ void ProblemSession::formLoaded(Form& form) {
         // Its diagrams are drawn by the calculators it opens: they come back as they were shown
         // when it was closed, or, from a problem opened since, drawn again from what they were
         // drawn from.
-        if (combinedPictures_)
+        if (combinedPictures_) {
             showPictures(*combined, *combinedPictures_);
-        else
+            combined->sameScale();
+        } else
             drawCombinedDiagrams(*combined, kept_.combined);
     }
     applying_ = false;

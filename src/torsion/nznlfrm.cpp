@@ -89,7 +89,7 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
         const char* text;
         float left, top;
     };
-    const PictureLabel labels[] = {{"m", 7597, 2381}, {"0", 120, 2160}, {"", 5499, 2381},
+    const PictureLabel labels[] = {{"m", 5920, 2381}, {"0", 120, 2160}, {"", 5499, 2381},
                                    {"N·m", 360, 0},    {"", 1680, 480},  {"", 1440, 1320}};
     for (int i = 0; i < 6; ++i) {
         auto& label = add<Label>("Label2", i, labels[i].left, labels[i].top, 600, 240, &nzPicture);

@@ -102,9 +102,9 @@ TEST_F(CjlfrmTest, PressShowsTheReactionsAndLeavesTheDeflectionUntilEAndIAreGive
     dists({{"1000", "0", "4"}});
     click(form().jsCom);
     EXPECT_EQ(form().fcLabel(0).caption(), "RA= 2000N");
-    EXPECT_EQ(form().fcLabel(1).caption(), "MA= 1333.333Nm");
+    EXPECT_EQ(form().fcLabel(1).caption(), "MA= 1333.333N·m");
     EXPECT_EQ(form().fcLabel(2).caption(), "RB= 2000N");
-    EXPECT_EQ(form().fcLabel(3).caption(), "MB=-1333.333Nm");
+    EXPECT_EQ(form().fcLabel(3).caption(), "MB=-1333.333N·m");
     EXPECT_FALSE(form().jlPicture.displayList().empty());
     EXPECT_FALSE(form().wjPicture.displayList().empty());
     // The shear diagram closes at both ends, the only places where Q jumps.
