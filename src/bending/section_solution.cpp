@@ -173,7 +173,8 @@ void threeRectangles(Document& d, const SectionCheck& c) {
 
 void rolled(Document& d, const SectionCheck& c) {
     const Profile& p = *c.profile;
-    d.paragraph("工字钢" + p.designation.substr(1) + "，由GB/T 706型钢表查得：");
+    // Spaced as the check's own label has it, so the English reads "I-beam 25a".
+    d.paragraph("工字钢 " + p.designation.substr(1) + "，由GB/T 706型钢表查得：");
     d.formula("Wx", "", quantity(p.Wx, "mm³"));
     d.formula("d", "", quantity(p.d, "mm"));
     d.formula("Ix:Sx", "", quantity(p.IxSx, "mm"));

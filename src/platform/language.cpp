@@ -44,6 +44,16 @@ template <class Piece> void forEachRun(std::string_view text, const Piece& piece
     if (text.size() > start) piece(text.substr(start), chinese);
 }
 
+// Calls line(text, last) for each line of the text, without its newline.
+template <class Line> void forEachLine(std::string_view text, const Line& line) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) return line(text.substr(start), true);
+        line(text.substr(start, end - start), false);
+        start = end + 1;
+    }
+}
+
 const std::unordered_map<std::string_view, std::string_view>& english() {
     static const auto map = [] {
         std::unordered_map<std::string_view, std::string_view> m;
@@ -79,6 +89,16 @@ std::string translate(std::string_view text, Language language) {
     if (language == Language::Chinese || !hasChinese(text)) return std::string(text);
     const auto& map = english();
     if (auto whole = map.find(text); whole != map.end()) return std::string(whole->second);
+    // Each line is a text of its own: a sentence naming B or F1 has its entry as a whole line,
+    // and split into runs it would match nothing.
+    if (text.find('\n') != std::string_view::npos) {
+        std::string out;
+        forEachLine(text, [&](std::string_view line, bool last) {
+            out += translate(line, language);
+            if (!last) out += '\n';
+        });
+        return out;
+    }
     std::string out;
     forEachRun(text, [&](std::string_view piece, bool chinese) {
         const auto found = chinese ? map.find(piece) : map.end();
@@ -91,6 +111,13 @@ std::vector<std::string> untranslatedRuns(std::string_view text) {
     std::vector<std::string> missing;
     const auto& map = english();
     if (map.count(text) != 0) return missing;
+    if (text.find('\n') != std::string_view::npos) {
+        forEachLine(text, [&](std::string_view line, bool) {
+            for (std::string& run : untranslatedRuns(line))
+                missing.push_back(std::move(run));
+        });
+        return missing;
+    }
     forEachRun(text, [&](std::string_view piece, bool chinese) {
         if (chinese && map.count(piece) == 0) missing.emplace_back(piece);
     });

@@ -20,7 +20,7 @@ std::optional<Language> languageOfCode(std::string_view code);
 Language languageOfLocale(std::string_view locale);
 
 // The text as a student reading `language` sees it. In English the whole text is looked up
-// first; failing that, each run of Chinese (CJK characters and punctuation) is looked up on
+// first; failing that, each line on its own, and within a line without an entry each run of Chinese (CJK characters and punctuation) is looked up on
 // its own while numbers, units and other ASCII pass unchanged, so "扭转内力为：-12.5Nm" keeps its
 // number as it stands. A run without an entry stays Chinese.
 std::string translate(std::string_view text, Language language);

@@ -1,5 +1,6 @@
 #include "qt/qt_view.h"
 
+#include "platform/markup.h"
 #include "qt/picture_widget.h"
 #include "qt/qt_support.h"
 
@@ -971,7 +972,8 @@ void QtView::apply(ControlView& cv, Prop prop) {
             if (edit->text() != toQString(text) && edit->text() != shown(text))
                 edit->setText(shown(text));
         } else if (c.kind() == ControlKind::RichTextBox) {
-            static_cast<QTextBrowser*>(w)->setHtml(shown(static_cast<RichTextBox&>(c).text()));
+            static_cast<QTextBrowser*>(w)->setHtml(toQString(
+                markupIn(static_cast<RichTextBox&>(c).text(), app_.services().language)));
         }
         break;
     case Prop::Enabled: {

@@ -2,6 +2,7 @@
 // Chinese around them; the catalogue itself is sound.
 
 #include "platform/language.h"
+#include "platform/markup.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,9 @@ TEST(Language, TranslatesWholeTextsAndEachRunOfChineseAroundNumbers) {
         {"", ""},
         {"扭转内力为：1没有的词", "Torque:1没有的词"}, // a run without an entry stays Chinese
         {"\xE6\x89 bad", "\xE6\x89 bad"},              // broken UTF-8 passes through
+        // Each line is looked up whole: a sentence naming d splits into runs with no entry.
+        {"2 lines\n内径d不能为负数！\n位于x=2.5m",
+         "2 lines\nThe inner diameter d cannot be negative!\nat x=2.5m"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(translate(c.text, Language::English), c.english) << c.text;
@@ -36,6 +40,20 @@ TEST(Language, TranslatesWholeTextsAndEachRunOfChineseAroundNumbers) {
     }
     EXPECT_EQ(untranslatedRuns("扭转内力为：3没有的词，"), std::vector<std::string>{"没有的词，"});
     EXPECT_TRUE(untranslatedRuns("扭转内力为：-3Nm").empty());
+    EXPECT_TRUE(untranslatedRuns("x\n内径d不能为负数！").empty());
+}
+
+// Rich text is translated a paragraph at a time, its escapes read as the characters they stand
+// for and written again, the markup and the writers' other entities untouched.
+TEST(Language, RichTextFindsTheEntryOfEachParagraph) {
+    const std::string html =
+        "<p class=\"a\">内径d不能为负数！</p><p>α0为x轴到σ1方向的夹角，逆时针为正，取−90° &lt; α0 "
+        "≤ 90°（相差180°的方向同为正确）。</p><td>轴长&nbsp;m</td><p>1 < 2</p>";
+    EXPECT_EQ(markupIn(html, Language::English),
+              "<p class=\"a\">The inner diameter d cannot be negative!</p><p>α0 is the angle from "
+              "the x axis to the direction of σ1, counterclockwise positive, within −90° &lt; α0 ≤ "
+              "90° (a direction 180° apart is right as well).</p><td>Length&nbsp;m</td><p>1 < 2</p>");
+    EXPECT_EQ(markupIn(html, Language::Chinese), html);
 }
 
 TEST(Language, FollowsLanguageCodesAndLocales) {

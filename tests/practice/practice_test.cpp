@@ -1,6 +1,8 @@
 #include "app_fixture.h"
 #include "bending/deflection_kernel.h"
 #include "bending/xblnlfrm.h"
+#include "platform/language.h"
+#include "platform/markup.h"
 #include "practice/checking.h"
 #include "practice/exercise.h"
 #include "practice/exercise_set.h"
@@ -350,6 +352,34 @@ TEST_F(PracticeForm, SolutionClosesTheOpenBoxes) {
     const auto* solution = app.loaded<jtfrm>();
     ASSERT_TRUE(solution);
     EXPECT_TRUE(solution->visible());
+}
+
+// In English a student sees no Chinese left in any exercise: its statement (in the window's
+// rich text and as the runner prints it), its hints and its worked solution. Sentences that
+// name points and forces (截面B, F1) and hold "<" are the ones a split into runs misses.
+TEST_F(PracticeForm, EveryTemplateReadsWhollyInEnglish) {
+    const auto english = [](const std::string& text) { return translate(text, Language::English); };
+    const auto richEnglish = [](const std::string& html) {
+        return markupIn(html, Language::English);
+    };
+    for (std::size_t i = 0; i < templates().size(); ++i) {
+        const std::string key(templates()[i].key);
+        form().tmCombo.setListIndex(static_cast<int>(i));
+        type(form().xhText, "2023001");
+        click(form().ctCom);
+        ASSERT_TRUE(form().exercise()) << key;
+        click(form().jdCom);
+        const auto* solution = app.loaded<jtfrm>();
+        ASSERT_TRUE(solution) << key;
+        std::vector<std::string> shown = {richEnglish(form().tmText.text()),
+                                          english(*form().variable("problem")),
+                                          richEnglish(solution->jtText.text()),
+                                          english(*solution->variable("solution"))};
+        for (const Asked& asked : form().exercise()->asked)
+            shown.push_back(english(asked.hint));
+        for (const std::string& text : shown)
+            EXPECT_FALSE(hasChinese(text)) << key << ":\n" << text;
+    }
 }
 
 TEST_F(PracticeForm, SavedAndReopened) {
