@@ -1,6 +1,6 @@
 # Runs one scenario and compares its output with the golden file beside it.
-# On a mismatch the actual output is written to NAME.out next to the script;
-# accept it with: mv tests/scenarios/NAME.out tests/scenarios/NAME.expected
+# On a mismatch the actual output is written to WORK/NAME.out (under the build tree);
+# accept it by moving that file over tests/scenarios/NAME.expected.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 # A script whose first line is "# options: ..." passes those options to the runner
@@ -17,7 +17,7 @@ if(NOT status EQUAL 0)
 endif()
 file(READ ${dir}/${name}.expected expected)
 if(NOT actual STREQUAL expected)
-  file(WRITE ${dir}/${name}.out "${actual}")
-  message(FATAL_ERROR "output differs from ${name}.expected; see ${dir}/${name}.out\n"
-    "accept with: mv ${dir}/${name}.out ${dir}/${name}.expected")
+  file(WRITE ${WORK}/${name}.out "${actual}")
+  message(FATAL_ERROR "output differs from ${name}.expected; see ${WORK}/${name}.out\n"
+    "accept with: mv ${WORK}/${name}.out ${dir}/${name}.expected")
 endif()
