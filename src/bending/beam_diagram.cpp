@@ -104,7 +104,11 @@ void drawDiagrams(const BeamDrawing& beam, const DiagramRecords& r, DiagramPictu
     // Each curve is made in one pass and handed to its pictures at once; a point whose place
     // is out of range is left off, as a single PSet would leave it.
     const auto sections = static_cast<std::size_t>((100 - how.firstP) / 0.01) + 2;
+    // Each in the storage of the picture that takes it last, so a press allocates nothing
+    // for its points.
     std::vector<DisplayList::Place> shear, moment;
+    if (pictures.shear) shear = pictures.shear->pointStorage();
+    if (!pictures.moment.empty()) moment = pictures.moment.back()->pointStorage();
     shear.reserve(sections);
     moment.reserve(sections);
     const bool fromRight = beam.support == Support::LeftFixed;
@@ -116,8 +120,11 @@ void drawDiagrams(const BeamDrawing& beam, const DiagramRecords& r, DiagramPictu
         if (std::isfinite(a) && std::isfinite(m)) moment.push_back({a, m});
     }
     if (pictures.shear) pictures.shear->psetPoints(std::move(shear), kBlue);
-    for (PictureBox* picture : pictures.moment)
-        picture->psetPoints(moment, kBlue);
+    for (std::size_t i = 0; i < pictures.moment.size(); ++i)
+        if (i + 1 < pictures.moment.size())
+            pictures.moment[i]->psetPoints(moment, kBlue);
+        else
+            pictures.moment[i]->psetPoints(std::move(moment), kBlue);
 
     const bool overhanging = beam.support == Support::Overhanging;
     const double greatestQ = r.shear.greatest.value;

@@ -219,14 +219,6 @@ PiecewisePolynomial PiecewisePolynomial::refined(const std::vector<double>& extr
     });
 }
 
-double AscendingCursor::operator()(double x) {
-    const auto& b = f_.breaks();
-    x = std::clamp(x, b.front(), b.back());
-    while (i_ + 2 < b.size() && x >= b[i_ + 1])
-        ++i_;
-    return f_.pieces()[i_](x);
-}
-
 std::vector<double> interiorRoots(const PiecewisePolynomial& f) {
     std::vector<double> found;
     const auto& b = f.breaks();
