@@ -25,21 +25,6 @@ std::vector<practice::Student> students(std::int64_t count) {
     return out;
 }
 
-class SetParts : public PagedParts {
-  public:
-    explicit SetParts(practice::ExerciseSet& set) : set_(set) {}
-    std::size_t pieces() const override { return set_.studentCount(); }
-    std::string piece(std::size_t i) override { return set_.studentHtml(i); }
-    std::vector<const PictureBox*> figures() const override { return set_.studentFigures(); }
-    std::size_t rows() const override { return set_.keyRows(); }
-    std::string rowsHtml(std::size_t first, std::size_t count, bool opening) const override {
-        return set_.keyHtml(first, count, opening);
-    }
-
-  private:
-    practice::ExerciseSet& set_;
-};
-
 // The same pages from text made once: every student's sheet, the key's rows, and the first
 // student's figures, which cost the same to draw as anyone's.
 class PreparedParts : public PagedParts {
@@ -81,10 +66,9 @@ void BM_ExerciseSet(benchmark::State& st) {
     const auto list = students(st.range(0));
     for (auto _ : st) {
         practice::ExerciseSet set(kTemplates, list);
-        SetParts parts(set);
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
-        printPartsPdf(parts, QStringLiteral("练习题"), pdf);
+        printExerciseSetPdf(set, pdf);
         benchmark::DoNotOptimize(pdf.size());
     }
 }

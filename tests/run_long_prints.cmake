@@ -1,7 +1,8 @@
 # Long printed documents read back with pdftotext: the report of a beam with a full table of
 # point loads, and a teacher's set whose key runs over several pages.
 # - the report is complete: its last section's results stand on its last page;
-# - no line of the set written at a page's foot is written again at the next page's head;
+# - no line of the report or the set written at a page's foot is written again at the next
+#   page's head (the report's long sums run over several pages in one paragraph);
 # - each page of the set's key begins with the key's head and then a student's row, so that no
 #   row is split across pages.
 cmake_minimum_required(VERSION 3.25) # empty pages and lines stay list elements
@@ -78,6 +79,7 @@ foreach(part "x = 9.98 m" "梁内力计算的解题过程" "七、剪力为零�
     message(FATAL_ERROR "the report of 998 loads lacks \"${part}\"")
   endif()
 endforeach()
+check_page_feet("the report" ${WORK}/beam.pdf)
 
 # 40 students × 4 templates: two pages a student, and a key of 160 rows.
 set(students "")

@@ -58,7 +58,8 @@ void drawJointFigure(PictureBox& p, const Joint& j) {
     printAt(p, 20, 41,
             "b=" + resultText(j.width) + "mm, d=" + resultText(j.diameter) +
                 "mm, n=" + resultText(j.bolts));
-    printAt(p, 72, 41, j.planes == 2 ? "双剪" : "单剪");
+    // Above the plate: beside the sizes it would run into them in a longer language.
+    printAt(p, left, 2, j.planes == 2 ? "双剪" : "单剪");
 }
 
 void drawBarFigure(PictureBox& p, const AxialBar& bar, const std::vector<std::string>& forceLabels,

@@ -162,8 +162,9 @@ void forces(Document& d, const AxialSolution& s, double scale, const Titles& tit
     d.paragraph("在x处截开，取右段为研究对象，轴力以拉为正：N(x)等于右段上所有外力（含右端支座反力）"
                 "沿x轴正向的代数和。各区段的轴力：");
     const auto& breaks = s.force.breaks();
+    const double largest = std::fabs(largerMagnitude(range(s.force)).value);
     for (std::size_t i = 0; i + 1 < breaks.size(); ++i)
-        addPiece(d, "N(x)", "", s.force.pieces()[i], "N", breaks[i], breaks[i + 1], scale);
+        addPiece(d, "N(x)", "", s.force.pieces()[i], "N", breaks[i], breaks[i + 1], scale, largest);
     Table sections{{"x (m)", "N左 (N)", "N右 (N)"}, {}};
     for (const BarSection& c : s.sections)
         sections.rows.push_back({n(c.x), n(c.nLeft, scale), n(c.nRight, scale)});

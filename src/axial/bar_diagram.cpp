@@ -2,7 +2,10 @@
 
 #include "platform/convert.h"
 #include "platform/diagram.h"
+#include "platform/label_layout.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace dremlo {
@@ -12,12 +15,14 @@ namespace {
 constexpr int kDrawnSections = 10000;
 // More labels than this overlap on the picture.
 constexpr std::size_t kMostLabels = 12;
+// How far from its section, in ems, a value other than an extreme may be written.
+constexpr float kLabelReach = 2.5f;
 
 } // namespace
 
 void drawBarDiagram(PictureBox& picture, const PiecewisePolynomial& f, double length,
                     const std::string& unit, bool closeEnds) {
-    drawDiagramFrame(picture, kWideDiagram, unit, 0.5f);
+    drawDiagramFrame(picture, kWideDiagram, unit, kUnitRightOfAxis);
     printAt(picture, 102, -2, plainText(length));
     const Range r = range(f);
     const double top = std::fabs(largerMagnitude(r).value);
@@ -35,20 +40,36 @@ void drawBarDiagram(PictureBox& picture, const PiecewisePolynomial& f, double le
         if (left != right && (closeEnds || !end))
             blueUpright(picture, abscissa(breaks[i]), ordinate(left), ordinate(right));
     }
-    // A value within 1e-9 of the largest is 0 on the picture as in the tables.
-    const auto label = [&](double x, double v) {
-        const double shown = std::fabs(v) <= 1e-9 * top ? 0 : v;
-        labelPoint(picture, abscissa(x), ordinate(shown), resultText(shown) + unit);
+    // The extremes are labelled first and always; the values at the other sections where
+    // there is room near them, so that close sections do not write over each other. A value
+    // within 1e-9 of the largest is 0 on the picture as in the tables.
+    LabelLayout layout(picture);
+    layout.avoidDrawing();
+    const auto shownValue = [&](double v) { return std::fabs(v) <= 1e-9 * top ? 0 : v; };
+    const auto label = [&](double x, double v, bool optional) {
+        const double shown = shownValue(v);
+        const float px = abscissa(x), py = ordinate(shown);
+        if (!std::isfinite(px) || !std::isfinite(py)) return;
+        const auto side = py >= 0 ? LabelLayout::Side::North : LabelLayout::Side::South;
+        const std::string text = resultText(shown) + unit;
+        if (optional)
+            layout.placeNear(px, py, text, side, kLabelReach);
+        else
+            layout.place(px, py, text, side);
     };
-    if (breaks.size() > kMostLabels) {
-        for (const Extremum& e : {r.largest, r.smallest})
-            label(e.x, e.value);
-        return;
-    }
+    const std::array<Extremum, 2> extremes{r.largest, r.smallest};
+    for (const Extremum& e : extremes)
+        label(e.x, e.value, false);
+    if (breaks.size() > kMostLabels) return;
+    const auto extreme = [&](double x, double v) {
+        return std::any_of(extremes.begin(), extremes.end(),
+                           [&](const Extremum& e) { return e.x == x && e.value == v; });
+    };
     for (std::size_t i = 0; i < breaks.size(); ++i) {
         const double left = f.leftLimit(i), right = f.rightLimit(i);
-        if (i > 0 && (i + 1 == breaks.size() || left != right)) label(breaks[i], left);
-        if (i + 1 < breaks.size()) label(breaks[i], right);
+        if (i > 0 && (i + 1 == breaks.size() || left != right) && !extreme(breaks[i], left))
+            label(breaks[i], left, true);
+        if (i + 1 < breaks.size() && !extreme(breaks[i], right)) label(breaks[i], right, true);
     }
 }
 

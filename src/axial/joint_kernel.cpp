@@ -1,5 +1,7 @@
 #include "axial/joint_kernel.h"
 
+#include "mechanics/member_sections.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -12,6 +14,12 @@ bool whole(double v) {
     return v >= 1 && v <= INT_MAX && v == std::floor(v);
 }
 
+// b − k·d, 0 where the holes take the whole width (0.9 − 3 × 0.3 leaves rounding, not a
+// section to carry the force).
+double netWidth(const Joint& j) {
+    return negligibleAsZero(j.width - j.rowBolts * j.diameter, j.width);
+}
+
 } // namespace
 
 std::optional<std::string> jointRefusal(const Joint& j) {
@@ -22,7 +30,7 @@ std::optional<std::string> jointRefusal(const Joint& j) {
     if (!(j.width > 0)) return "板宽b须大于0！";
     if (!whole(j.rowBolts)) return "危险截面上的螺栓数k须为正整数！";
     if (!(j.plate > 0)) return "板厚须大于0！";
-    if (!(j.width - j.rowBolts * j.diameter > 0)) return "净截面宽度b−k·d须大于0！";
+    if (!(netWidth(j) > 0)) return "净截面宽度b−k·d须大于0！";
     return std::nullopt;
 }
 
@@ -31,7 +39,7 @@ std::optional<JointStresses> jointStresses(const Joint& j) {
     const double area = std::numbers::pi * j.diameter * j.diameter / 4;
     const JointStresses s{j.force / (j.bolts * j.planes * area),
                           j.force / (j.bolts * j.diameter * j.bearing),
-                          j.force / ((j.width - j.rowBolts * j.diameter) * j.plate)};
+                          j.force / (netWidth(j) * j.plate)};
     if (!std::isfinite(s.shear) || !std::isfinite(s.bearing) || !std::isfinite(s.net))
         return std::nullopt;
     return s;
@@ -44,7 +52,7 @@ JointDesign jointDesign(const Joint& j, const JointAllowables& a) {
     const double byBearing = force / (j.bolts * j.bearing * a.bearing);
     JointDesign d{std::max(byShear, byBearing), std::nullopt, std::nullopt};
     const auto netPasses = [&](double diameter) {
-        const double net = j.width - j.rowBolts * diameter;
+        const double net = negligibleAsZero(j.width - j.rowBolts * diameter, j.width);
         return net > 0 && force / (net * j.plate) <= a.tension;
     };
     if (std::isfinite(d.diameterBound) && netPasses(d.diameterBound)) d.diameter = d.diameterBound;

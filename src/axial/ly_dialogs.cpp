@@ -7,12 +7,8 @@ namespace dremlo {
 
 AxialEntryDialog::AxialEntryDialog(Application& app, const char* name, const char* caption,
                                    float width, float height, CountBox countBox)
-    : RowEntryDialog(app, name, caption, width, height), countBox_(countBox) {
+    : CalculatorEntryDialog(app, name, caption, width, height, countBox) {
     icon = "icons/dremlo.png";
-}
-
-std::string AxialEntryDialog::countText() {
-    return countBox_(app().form<lyfrm>()).text();
 }
 
 lydfrm::lydfrm(Application& app, SharedState& state)

@@ -13,18 +13,13 @@ class lyfrm;
 inline constexpr const char* kAxialSign = "符号：轴向载荷以沿x轴正向（向右）为正。";
 
 // What the three dialogs share: the calculator's count box they read.
-class AxialEntryDialog : public RowEntryDialog {
+class AxialEntryDialog : public CalculatorEntryDialog<lyfrm> {
   protected:
-    using CountBox = TextBox& (*)(lyfrm&);
     AxialEntryDialog(Application& app, const char* name, const char* caption, float width,
                      float height, CountBox countBox);
 
-    std::string countText() override;
     // The calculator's "计算" is always at hand: it says what is missing.
     void confirmed() override {}
-
-  private:
-    CountBox countBox_;
 };
 
 // A segment: its length, cross-sectional area and modulus.

@@ -9,7 +9,6 @@
 #include "solution/jtfrm.h"
 
 #include <cmath>
-#include <tuple>
 
 namespace dremlo {
 namespace {
@@ -19,14 +18,12 @@ constexpr const char* kSupports[] = {"左端固定、右端自由", "右端固�
 // Segments whose results the form lists; the worked solution lists every one.
 constexpr int kListedSegments = 6;
 
-double countOf(const TextBox& box) {
-    return leadingValue(box.text());
-}
-
 } // namespace
 
 lyfrm::lyfrm(Application& app, SharedState& state)
-    : Form(app, kName, "轴向拉压", 10560, 8760),
+    // Wider than the indeterminate beam's 10560: a segment's σ and Δl take one line beside the
+    // pictures.
+    : Form(app, kName, "轴向拉压", 11520, 8760),
       zcFrame(add<Frame>("zcFrame", 120, 120, 3600, 1560)),
       jxText(add<TextBox>("jxText", 5520, 180, 855, 360)),
       wdText(add<TextBox>("wdText", 5520, 600, 855, 360)),
@@ -80,23 +77,14 @@ lyfrm::lyfrm(Application& app, SharedState& state)
     zcOption_Click(0);
 
     lgsFrame.setCaption("杆件与载荷");
-    for (TextBox* box : {&fdText, &jzText, &jbText})
-        box->setText("0");
-    fdText.onChange = [this] { fdText_Change(); };
-    jzText.onChange = [this] { jzText_Change(); };
-    jbText.onChange = [this] { jbText_Change(); };
-    for (auto [button, caption, dialog] : {std::tuple{&fdCom, "输入杆段", "lydfrm"},
-                                           std::tuple{&jzCom, "输入集中力", "lyzfrm"},
-                                           std::tuple{&jbCom, "输入均布载荷", "lybfrm"}}) {
-        button->setCaption(caption);
-        button->setEnabled(false);
-        button->onClick = [this, form = dialog] { this->app().form(form).show(); };
-    }
+    wireCountBox(fdText, [this] { fdText_Change(); }, fdCom, "输入杆段", "lydfrm");
+    wireCountBox(jzText, [this] { jzText_Change(); }, jzCom, "输入集中力", "lyzfrm");
+    wireCountBox(jbText, [this] { jbText_Change(); }, jbCom, "输入均布载荷", "lybfrm");
 
     for (PictureBox* picture : {&zlPicture, &wyPicture})
         picture->setBackColor(kInactiveBorder);
     for (int i = 0; i < kListedSegments; ++i) {
-        auto& label = add<Label>("dLabel", i, 6420, 2760 + 300.0f * i, 3960, 285);
+        auto& label = add<Label>("dLabel", i, 6420, 2760 + 300.0f * i, 4980, 285);
         label.autoSize = true;
         dLabel.add(label);
     }
@@ -130,13 +118,13 @@ void lyfrm::zcOption_Click(int index) {
 }
 
 void lyfrm::fdText_Change() {
-    correctCount(fdText, [this](bool on) { fdCom.setEnabled(on); });
+    correctCount(fdText, fdCom);
 }
 void lyfrm::jzText_Change() {
-    correctCount(jzText, [this](bool on) { jzCom.setEnabled(on); });
+    correctCount(jzText, jzCom);
 }
 void lyfrm::jbText_Change() {
-    correctCount(jbText, [this](bool on) { jbCom.setEnabled(on); });
+    correctCount(jbText, jbCom);
 }
 
 void lyfrm::endcom_Click() {

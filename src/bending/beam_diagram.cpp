@@ -75,10 +75,10 @@ double plotMax(const Extremes& e, double refLoad) {
 } // namespace
 
 void drawShearFrame(PictureBox& picture) {
-    drawDiagramFrame(picture, kWideDiagram, "N", 2);
+    drawDiagramFrame(picture, kWideDiagram, "N", kUnitRightOfAxis);
 }
 void drawMomentFrame(PictureBox& picture) {
-    drawDiagramFrame(picture, kWideDiagram, "N·m", 0.5f);
+    drawDiagramFrame(picture, kWideDiagram, "N·m", kUnitRightOfAxis);
 }
 
 DrawnBending drawnFrom(const BeamDrawing& beam) {

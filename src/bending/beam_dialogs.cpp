@@ -8,16 +8,8 @@ namespace dremlo {
 
 BeamLoadDialog::BeamLoadDialog(Application& app, SharedState& state, const char* name,
                                const char* caption, float width, float height, CountBox countBox)
-    : RowEntryDialog(app, name, caption, width, height), state_(state), countBox_(countBox) {
+    : CalculatorEntryDialog(app, name, caption, width, height, countBox), state_(state) {
     icon = "icons/dremlo.png";
-}
-
-xblnlfrm& BeamLoadDialog::calculator() {
-    return app().form<xblnlfrm>();
-}
-
-std::string BeamLoadDialog::countText() {
-    return countBox_(calculator()).text();
 }
 
 void BeamLoadDialog::markReactionsStale() {

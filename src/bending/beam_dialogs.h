@@ -16,17 +16,14 @@ inline constexpr const char* kIntensitySign = "符号：载荷集度以向下为
 
 // What the three dialogs share: the calculator they serve, the count box they read, and what a
 // confirmed or discarded table tells the calculator.
-class BeamLoadDialog : public RowEntryDialog {
+class BeamLoadDialog : public CalculatorEntryDialog<xblnlfrm> {
   public:
     void Form_Load() override;
 
   protected:
-    using CountBox = TextBox& (*)(xblnlfrm&);
     BeamLoadDialog(Application& app, SharedState& state, const char* name, const char* caption,
                    float width, float height, CountBox countBox);
 
-    xblnlfrm& calculator();
-    std::string countText() override;
     void confirmed() override;
     CommandButton* calculationButton() override;
     void afterNext() override;
@@ -37,7 +34,6 @@ class BeamLoadDialog : public RowEntryDialog {
   private:
     // Whatever changes a table the reactions were computed from makes them stale.
     void markReactionsStale();
-    CountBox countBox_;
 };
 
 // A value and its position: the layout of the concentrated-load and the couple dialogs.

@@ -254,6 +254,83 @@ void reactions(Document& d, const BeamModel& beam, const BeamAnalysis& a, double
               num(negligibleAsZero(check, scale)) + " N·m");
 }
 
+// The determinate beam's reactions: the two supports' forces, or the fixed end's force and
+// couple, as the reactions step finds them.
+std::vector<NamedReaction> reactionsOf(const BeamModel& beam, const BeamAnalysis& a, double scale) {
+    if (beam.kind == BeamKind::Overhanging)
+        return {{"RA", beam.a, a.reactions->ra, 0}, {"RB", beam.a + beam.l, a.reactions->rb, 0}};
+    const bool left = beam.kind == BeamKind::LeftFixed;
+    const double end = left ? 0 : beam.length;
+    return {{left ? "RA" : "RB", end,
+             negligibleAsZero(downwardTotal(beam.loads, scale).value, scale),
+             negligibleAsZero(-momentsAbout(beam.loads, end, scale).value, scale)}};
+}
+
+// The jumps of Q and M at every control section. Where a support reaction and a load act at
+// the same section, the jump is theirs together, and the line says so with both numbers.
+void jumps(Document& d, const BeamAnalysis& a, const BeamActions& acts, double length,
+           double scale) {
+    const auto num = [scale](double v) { return solutionNumber(v, scale); };
+    const double near = kSameSection * length;
+    bool any = false;
+    for (const BeamSection& s : a.sections) {
+        const auto here = [&](double x) { return std::fabs(x - s.x) <= near; };
+        const double dq = s.qRight - s.qLeft, dm = s.mRight - s.mLeft;
+        if (num(dq) != "0") {
+            any = true;
+            std::string reactions;
+            SumText numbers(scale);
+            for (const NamedReaction& r : acts.reactions)
+                if (here(r.x) && num(r.force) != "0") {
+                    reactions += (reactions.empty() ? "" : " + ") + r.name;
+                    numbers.add(r.force);
+                }
+            std::size_t forces = 0;
+            for (const Force& f : acts.loads.forces)
+                if (here(f.x) && num(f.p) != "0") {
+                    ++forces;
+                    numbers.add(-f.p);
+                }
+            const std::string head =
+                "x = " + num(s.x) + " m, ΔQ = " + quantity(dq, "N", scale) + ": ";
+            if (reactions.empty() || forces == 0) {
+                d.paragraph(head + "集中力（或支座反力）使剪力突变。");
+            } else {
+                d.paragraph(head + "支座反力与集中力作用在同一截面，剪力的突变由两者共同引起：");
+                d.formula(join("ΔQ = ", reactions, forces > 1 ? " - ΣP" : " - P"), numbers.text(),
+                          quantity(dq, "N", scale));
+            }
+        }
+        if (num(dm) != "0") {
+            any = true;
+            std::string reactions;
+            SumText numbers(scale);
+            for (const NamedReaction& r : acts.reactions)
+                if (here(r.x) && num(r.couple) != "0") {
+                    reactions += (reactions.empty() ? "M" : " + M") + r.name.substr(1);
+                    numbers.add(r.couple);
+                }
+            std::size_t couples = 0;
+            for (const Couple& c : acts.loads.couples)
+                if (here(c.x) && num(c.c) != "0") {
+                    ++couples;
+                    numbers.add(c.c);
+                }
+            const std::string head =
+                "x = " + num(s.x) + " m, ΔM = " + quantity(dm, "N·m", scale) + ": ";
+            if (reactions.empty() || couples == 0) {
+                d.paragraph(head + "集中力偶（或固定端的反力偶）使弯矩突变。");
+            } else {
+                d.paragraph(head +
+                            "固定端的反力偶与集中力偶作用在同一截面，弯矩的突变由两者共同引起：");
+                d.formula(join("ΔM = -(", reactions, couples > 1 ? " + ΣC)" : " + C)"),
+                          "-(" + numbers.text() + ")", quantity(dm, "N·m", scale));
+            }
+        }
+    }
+    if (!any) d.paragraph("剪力图和弯矩图都没有突变。");
+}
+
 // The stretches a function's pieces make once the pieces that only a zero of Q split are
 // joined again: [first piece, last piece].
 std::pair<std::size_t, std::size_t> stretchAround(const BeamAnalysis& a, std::size_t piece) {
@@ -367,9 +444,7 @@ std::string placesOf(const PiecewisePolynomial& f, const Extremum& e, double sca
     return text;
 }
 
-} // namespace
-
-Document beamSolution(const BeamModel& beam) {
+Document solveBeam(const BeamModel& beam, const BeamActions* actions) {
     const auto a = analyseBeam(beam);
     if (!a) return notice(kBeamSolutionTitle, "梁长须为正数，载荷不能超出数值范围。");
     const double scale = loadScale(beam, *a);
@@ -422,32 +497,27 @@ Document beamSolution(const BeamModel& beam) {
             ++next;
         const double from = breaks[k], to = breaks[next];
         const auto [shear, moment] = stretchTerms(ordered, from + (to - from) / 2, scale);
-        addPiece(d, "Q(x)", shear, q[k], "N", from, to, scale);
-        addPiece(d, "M(x)", moment, m[k], "N·m", from, to, scale);
+        addPiece(d, "Q(x)", shear, q[k], "N", from, to, scale,
+                 std::fabs(largerMagnitude(a->shearRange).value));
+        addPiece(d, "M(x)", moment, m[k], "N·m", from, to, scale,
+                 std::fabs(largerMagnitude(a->momentRange).value));
         k = next;
     }
 
     d.heading("五、突变");
-    bool jumps = false;
-    for (const BeamSection& s : a->sections) {
-        const double dq = s.qRight - s.qLeft, dm = s.mRight - s.mLeft;
-        if (num(dq) != "0") {
-            jumps = true;
-            d.paragraph("x = " + num(s.x) + " m, ΔQ = " + quantity(dq, "N", scale) + ": " +
-                        "集中力（或支座反力）使剪力突变。");
-        }
-        if (num(dm) != "0") {
-            jumps = true;
-            d.paragraph("x = " + num(s.x) + " m, ΔM = " + quantity(dm, "N·m", scale) + ": " +
-                        "集中力偶（或固定端的反力偶）使弯矩突变。");
-        }
-    }
-    if (!jumps) d.paragraph("剪力图和弯矩图都没有突变。");
+    jumps(d, *a, actions ? *actions : BeamActions{reactionsOf(beam, *a, scale), beam.loads},
+          beam.length, scale);
 
     d.heading("六、控制截面上的剪力和弯矩");
     Table table{{"x (m)", "Q左 (N)", "Q右 (N)", "M左 (N·m)", "M右 (N·m)"}, {}};
+    // As closely as the expanded Q(x) and M(x) above reproduce them.
+    const double qLargest = std::fabs(largerMagnitude(a->shearRange).value);
+    const double mLargest = std::fabs(largerMagnitude(a->momentRange).value);
+    const auto qText = [&](double v) { return faithfulNumber(v, scale, qLargest); };
+    const auto mText = [&](double v) { return faithfulNumber(v, scale, mLargest); };
     for (const BeamSection& s : a->sections)
-        table.rows.push_back({num(s.x), num(s.qLeft), num(s.qRight), num(s.mLeft), num(s.mRight)});
+        table.rows.push_back(
+            {num(s.x), qText(s.qLeft), qText(s.qRight), mText(s.mLeft), mText(s.mRight)});
     d.table(table);
     d.paragraph("梁端以外的剪力和弯矩为0。");
 
@@ -462,6 +532,16 @@ Document beamSolution(const BeamModel& beam) {
     extreme("Mmax", a->momentRange.largest, "N·m", a->moment);
     extreme("Mmin", a->momentRange.smallest, "N·m", a->moment);
     return d;
+}
+
+} // namespace
+
+Document beamSolution(const BeamModel& beam) {
+    return solveBeam(beam, nullptr);
+}
+
+Document beamSolution(const BeamModel& beam, const BeamActions& actions) {
+    return solveBeam(beam, &actions);
 }
 
 void explainNegative(Document& d, const std::string& symbol, double value, bool couple,

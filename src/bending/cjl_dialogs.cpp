@@ -8,16 +8,8 @@ namespace dremlo {
 IndeterminateLoadDialog::IndeterminateLoadDialog(Application& app, const char* name,
                                                  const char* caption, float width, float height,
                                                  CountBox countBox)
-    : RowEntryDialog(app, name, caption, width, height), countBox_(countBox) {
+    : CalculatorEntryDialog(app, name, caption, width, height, countBox) {
     icon = "icons/dremlo.png";
-}
-
-cjlfrm& IndeterminateLoadDialog::calculator() {
-    return app().form<cjlfrm>();
-}
-
-std::string IndeterminateLoadDialog::countText() {
-    return countBox_(calculator()).text();
 }
 
 CommandButton* IndeterminateLoadDialog::calculationButton() {

@@ -12,19 +12,13 @@ class cjlfrm;
 
 // What the three dialogs share: the calculator's count box they read, and the calculator's
 // "计算" button that a confirmed table enables.
-class IndeterminateLoadDialog : public RowEntryDialog {
+class IndeterminateLoadDialog : public CalculatorEntryDialog<cjlfrm> {
   protected:
-    using CountBox = TextBox& (*)(cjlfrm&);
     IndeterminateLoadDialog(Application& app, const char* name, const char* caption, float width,
                             float height, CountBox countBox);
 
-    std::string countText() override;
     void confirmed() override;
     CommandButton* calculationButton() override;
-
-  private:
-    cjlfrm& calculator();
-    CountBox countBox_;
 };
 
 class cjzfrm : public PointLoadLayout<IndeterminateLoadDialog> {

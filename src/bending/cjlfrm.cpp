@@ -49,14 +49,12 @@ std::optional<std::string> beyondBeam(const MemberLoads& loads, double length) {
     return std::nullopt;
 }
 
-double countOf(const TextBox& box) {
-    return leadingValue(box.text());
-}
-
 } // namespace
 
 cjlfrm::cjlfrm(Application& app, SharedState& state)
-    : Form(app, kName, "超静定梁", 10560, 8760),
+    // Wider than the beam calculator's 10560: the deflection's texts take one line beside the
+    // pictures.
+    : Form(app, kName, "超静定梁", 11520, 8760),
       zcFrame(add<Frame>("zcFrame", 120, 120, 3000, 1560)),
       l1Text(add<TextBox>("l1Text", 4140, 180, 855, 360)),
       l2Text(add<TextBox>("l2Text", 4140, 600, 855, 360)),
@@ -113,28 +111,19 @@ cjlfrm::cjlfrm(Application& app, SharedState& state)
     l2Text.setVisible(false);
 
     lgsFrame.setCaption("梁受力");
-    for (TextBox* box : {&jzText, &jbText, &jlText})
-        box->setText("0");
-    jzText.onChange = [this] { jzText_Change(); };
-    jbText.onChange = [this] { jbText_Change(); };
-    jlText.onChange = [this] { jlText_Change(); };
-    for (auto [button, caption, dialog] : {std::tuple{&jzCom, "输入集中载荷", "cjzfrm"},
-                                           std::tuple{&jbCom, "输入均布载荷", "cjbfrm"},
-                                           std::tuple{&jlCom, "输入集中力偶", "cjofrm"}}) {
-        button->setCaption(caption);
-        button->setEnabled(false);
-        button->onClick = [this, form = dialog] { this->app().form(form).show(); };
-    }
+    wireCountBox(jzText, [this] { jzText_Change(); }, jzCom, "输入集中载荷", "cjzfrm");
+    wireCountBox(jbText, [this] { jbText_Change(); }, jbCom, "输入均布载荷", "cjbfrm");
+    wireCountBox(jlText, [this] { jlText_Change(); }, jlCom, "输入集中力偶", "cjofrm");
     // What the dialogs hold, on their buttons.
     const auto& s = state_.cjl;
     jzCom.toolTip = [this, &s] {
-        return pointLoadList(s.cjlLoadTab, s.cjlLoadSet, leadingValue(jzText.text()), "N");
+        return pointLoadList(s.cjlLoadTab, s.cjlLoadSet, countOf(jzText), "N");
     };
     jbCom.toolTip = [this, &s] {
-        return stretchLoadList(s.cjlDistTab, s.cjlDistSet, leadingValue(jbText.text()), "N/m");
+        return stretchLoadList(s.cjlDistTab, s.cjlDistSet, countOf(jbText), "N/m");
     };
     jlCom.toolTip = [this, &s] {
-        return pointLoadList(s.cjlCoupleTab, s.cjlCoupleSet, leadingValue(jlText.text()), "N·m");
+        return pointLoadList(s.cjlCoupleTab, s.cjlCoupleSet, countOf(jlText), "N·m");
     };
 
     for (PictureBox* picture : {&jlPicture, &wjPicture, &ndPicture})
@@ -144,9 +133,11 @@ cjlfrm::cjlfrm(Application& app, SharedState& state)
         label.autoSize = true;
         fcLabel.add(label);
     }
+    // Longer texts (in English) wrap at the form's edge rather than being cut.
     for (int i = 0; i < 3; ++i) {
-        auto& label = add<Label>("ydLabel", i, 7440, 4560 + 360.0f * i, 2900, 285);
+        auto& label = add<Label>("ydLabel", i, 7440, 4560 + 360.0f * i, 3960, 285);
         label.autoSize = true;
+        label.wordWrap = true;
         label.setForeColor(kDarkBlue);
         ydLabel.add(label);
     }
@@ -172,13 +163,13 @@ void cjlfrm::zcOption_Click(int index) {
 }
 
 void cjlfrm::jzText_Change() {
-    correctCount(jzText, [this](bool on) { jzCom.setEnabled(on); });
+    correctCount(jzText, jzCom);
 }
 void cjlfrm::jbText_Change() {
-    correctCount(jbText, [this](bool on) { jbCom.setEnabled(on); });
+    correctCount(jbText, jbCom);
 }
 void cjlfrm::jlText_Change() {
-    correctCount(jlText, [this](bool on) { jlCom.setEnabled(on); });
+    correctCount(jlText, jlCom);
 }
 
 void cjlfrm::endcom_Click() {
@@ -219,7 +210,13 @@ std::optional<double> cjlfrm::rigidity() const {
 Document cjlfrm::solution() const {
     const CurrentBeam current = currentBeam();
     if (!current.beam) return notice(kIndeterminateSolutionTitle, current.refusal);
-    return indeterminateSolution(*current.beam);
+    std::optional<DeflectionInputs> deflection;
+    if (rigidity()) {
+        const double allowed = leadingValue(ydText.text());
+        deflection = DeflectionInputs{leadingValue(EText.text()), leadingValue(IText.text()),
+                                      allowed, allowed > 0};
+    }
+    return indeterminateSolution(*current.beam, deflection);
 }
 
 std::optional<std::string> cjlfrm::variable(const std::string& name) const {
@@ -273,7 +270,7 @@ void cjlfrm::showReactions(const ForceMethodSolution& s) {
         fcLabel(label++).setCaption("R" + support.name + "=" + signedText(single(r.force)) + "N");
         if (support.fixed)
             fcLabel(label++).setCaption("M" + support.name + "=" + signedText(single(r.couple)) +
-                                        "Nm");
+                                        "N·m");
     }
 }
 

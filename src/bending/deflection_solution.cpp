@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace dremlo {
 namespace {
@@ -40,6 +41,22 @@ std::vector<Part> stretches(const BeamAnalysis& forces, const BeamDeflection& r,
     return out;
 }
 
+// "x = 1.68 m 和 x = 6.32 m": every section where |w| reaches its largest value (the two
+// spans of a symmetric beam), the form's place among them, ascending.
+std::string placesOfLargest(const BeamDeflection& r) {
+    const double largest = std::fabs(r.largest.value);
+    std::vector<double> places{r.largest.x};
+    for (double x : r.sections)
+        if (x != r.largest.x &&
+            solutionNumber(std::fabs(r.deflection(x)) - largest, r.deflectionScale) == "0")
+            places.push_back(x);
+    std::sort(places.begin(), places.end());
+    std::string text;
+    for (double x : places)
+        text += (text.empty() ? "x = " : " 和 x = ") + solutionNumber(x) + " m";
+    return text;
+}
+
 std::string index(std::size_t i) {
     return std::to_string(i + 1);
 }
@@ -52,6 +69,7 @@ Document deflectionSolution(const BeamModel& beam, const DeflectionInputs& in) {
     const auto r = beamDeflection(beam, rigidity);
     if (!forces || !r) return notice(kDeflectionSolutionTitle, "计算结果超出数值范围，请检查载荷、梁长及E、I！");
     const double mScale = forces->momentScale;
+    const double mLargest = std::fabs(largerMagnitude(forces->momentRange).value);
     const double slopeScale = r->slopeScale;
     const double wScale = r->deflectionScale;
     const auto num = [](double v, double scale = 0) { return solutionNumber(v, scale); };
@@ -71,7 +89,11 @@ Document deflectionSolution(const BeamModel& beam, const DeflectionInputs& in) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Part& s = parts[i];
         d.paragraph("区段" + index(i) + "（" + num(s.from) + " < x < " + num(s.to) + " m）：");
-        d.formula("EI·w″ = M(x)", "", polynomialText(s.moment, mScale) + " N·m");
+        // M(x) as the internal forces' solution writes it.
+        d.formula("EI·w″ = M(x)", "",
+                  polynomialText(s.moment, mScale,
+                                 faithfulDigits(s.moment, mScale, s.from, s.to, mLargest)) +
+                      " N·m");
         d.formula("EI·θ", "", polynomialText(s.f, mScale) + " + C" + index(i));
         d.formula("EI·w", "", polynomialText(s.g, mScale) + " + C" + index(i) + "·x + D" + index(i));
     }
@@ -120,7 +142,7 @@ Document deflectionSolution(const BeamModel& beam, const DeflectionInputs& in) {
 
     d.heading(in.judged ? "五、最大挠度与刚度校核" : "五、最大挠度");
     const double largest = std::fabs(r->largest.value) * 1000;
-    d.formula("|w|max", "", quantity(largest, "mm") + " (x = " + num(r->largest.x) + " m)");
+    d.formula("|w|max", "", quantity(largest, "mm") + " (" + placesOfLargest(*r) + ")");
     if (!in.judged) return d;
     d.paragraph(verdictLine("|w|max", largest, "[w]", in.allowed, "mm"));
     return d;

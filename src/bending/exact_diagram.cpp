@@ -16,7 +16,7 @@ constexpr int kDrawnSections = 10000;
 } // namespace
 
 void drawExactCurve(PictureBox& picture, const std::string& unit, const ExactCurve& c) {
-    drawDiagramFrame(picture, kWideDiagram, unit, 0.5f);
+    drawDiagramFrame(picture, kWideDiagram, unit, kUnitRightOfAxis);
     printAt(picture, 102, -2, plainText(c.length));
     const double top = std::fabs(largerMagnitude(c.range).value) * c.factor;
     const double scale = top > 0 ? 48 / top : 0;

@@ -130,12 +130,45 @@ double loadScale(const ForceMethodSolution& s) {
     return scale;
 }
 
+// EI·ΔiP by Mohr's integral, stretch by stretch: MP and M̄i there, and the integral of their
+// product; the stretches' integrals add up to the EI·ΔiP the equations take.
+void mohrIntegral(Document& d, const ForceMethodSolution& s, std::size_t i, double scale) {
+    const Redundant& r = s.redundants[i];
+    const std::string k = std::to_string(i + 1), unit = loadTermUnit(r);
+    const std::vector<MohrStretch> stretches = mohrStretches(s, i);
+    double largest = 0;
+    for (const MohrStretch& m : stretches)
+        for (double x : {m.from, m.to})
+            largest = std::max(largest, std::fabs(m.moment(x)));
+    // One precision a column, the most any of its stretches needs.
+    int momentDigits = 6, unitDigits = 6;
+    for (const MohrStretch& m : stretches) {
+        momentDigits =
+            std::max(momentDigits, faithfulDigits(m.moment, largest, m.from, m.to, largest));
+        unitDigits = std::max(unitDigits, faithfulDigits(m.unit, 1, m.from, m.to, 1));
+    }
+    Table t{{"x (m)", "MP(x) (N·m)", r.couple ? "M̄" + k + "(x)" : "M̄" + k + "(x) (m)",
+             "∫MP·M̄" + k + "dx (" + unit + ")"},
+            {}};
+    SumText sum(scale);
+    for (const MohrStretch& m : stretches) {
+        t.rows.push_back({join(solutionNumber(m.from), " ~ ", solutionNumber(m.to)),
+                          polynomialText(m.moment, largest, momentDigits),
+                          polynomialText(m.unit, 1, unitDigits),
+                          solutionNumber(m.integral, scale)});
+        sum.add(m.integral);
+    }
+    d.table(t);
+    d.formula("EI·Δ" + k + "P = Σ∫MP·M̄" + k + "dx", sum.text(),
+              quantity(s.loadTerms[i], unit, scale));
+}
+
 void compatibility(Document& d, const IndeterminateBeam& beam, const ForceMethodSolution& s) {
     const std::size_t n = s.redundants.size();
     // EI·δ and EI·Δ are of the size of the load times a length cubed.
     double scale = 0;
     for (std::size_t i = 0; i < n; ++i)
-        scale = std::max(scale, std::fabs(s.loadTerms[i]));
+        scale = std::max(scale, s.loadTermScales[i]);
 
     d.heading("变形协调条件", 3);
     for (std::size_t i = 0; i < n; ++i) {
@@ -151,8 +184,9 @@ void compatibility(Document& d, const IndeterminateBeam& beam, const ForceMethod
 
     d.heading("各位移项", 3);
     d.paragraph("δij为基本静定系在单位力（或单位力偶）单独作用下的位移，由常用梁的变形表查得；");
-    d.paragraph("ΔiP为基本静定系在原载荷作用下的位移，由莫尔积分求得：");
-    d.formula("ΔiP = ∫M(x)·M̄i(x)dx/EI", "", "");
+    d.paragraph("ΔiP为基本静定系在原载荷作用下的位移，由莫尔积分求得（MP(x)为基本静定系在原载荷作用"
+                "下的弯矩，M̄i(x)为单位多余未知力作用下的弯矩）：");
+    d.formula("ΔiP = ∫MP(x)·M̄i(x)dx/EI", "", "");
     for (std::size_t i = 0; i < n; ++i)
         d.paragraph(unitMomentText(beam, i));
     for (std::size_t i = 0; i < n; ++i)
@@ -168,11 +202,17 @@ void compatibility(Document& d, const IndeterminateBeam& beam, const ForceMethod
     for (std::size_t i = 0; i < n; ++i) {
         const std::string name = "Δ" + std::to_string(i + 1) + "P";
         const std::string unit = loadTermUnit(s.redundants[i]);
-        Table t{{"载荷", "EI·" + name + " (" + unit + ")"}, {}};
-        for (const SingleLoad& load : loads)
-            t.rows.push_back(
-                {load.text, solutionNumber(releasedDisplacement(s, i, load.loads), scale)});
-        if (!loads.empty()) d.table(t);
+        d.paragraph(join("MP(x)与M̄", std::to_string(i + 1), "(x)逐段相乘积分："));
+        mohrIntegral(d, s, i, scale);
+        // Each load's share, by superposition: the same sum taken load by load.
+        if (loads.size() > 1) {
+            d.paragraph("按叠加原理，各载荷单独作用时的份额：");
+            Table t{{"载荷", "EI·" + name + " (" + unit + ")"}, {}};
+            for (const SingleLoad& load : loads)
+                t.rows.push_back(
+                    {load.text, solutionNumber(releasedDisplacement(s, i, load.loads), scale)});
+            d.table(t);
+        }
         d.formula(name, "", eiText(s.loadTerms[i], scale, unit));
     }
 
@@ -237,9 +277,36 @@ void otherReactions(Document& d, const IndeterminateBeam& beam, const ForceMetho
     d.formula("ΣMA = Σ(R·x) + ΣM(支座) + ΣM(载荷)", "", quantity(moment, "N·m", scale));
 }
 
-} // namespace
+// A section of another solution as a subsection here: "二、挠曲线..." becomes "挠曲线...".
+std::string unnumbered(const std::string& heading) {
+    const std::string mark = "、";
+    const auto at = heading.find(mark);
+    return at == std::string::npos || at > 6 ? heading : heading.substr(at + mark.size());
+}
 
-Document indeterminateSolution(const IndeterminateBeam& beam) {
+// The deflection of the beam the force method found: the basic system under the loads and
+// the redundants, integrated as a determinate beam, with the form's stiffness check.
+void deflectionPart(Document& d, const ForceMethodSolution& s,
+                    const std::optional<DeflectionInputs>& in) {
+    d.heading("八、挠度与刚度校核");
+    if (!in) {
+        d.paragraph("输入弹性模量和惯性矩后可计算挠度。");
+        return;
+    }
+    d.paragraph("超静定梁的挠曲线就是基本静定系在原载荷和多余未知力共同作用下的挠曲线，按静定梁积分"
+                "求得；变形协调条件保证了多余约束处的位移为零。");
+    for (const Block& block : deflectionSolution(s.superposed, *in).blocks) {
+        if (const auto* h = std::get_if<Heading>(&block)) {
+            if (h->level > 1) d.heading(unnumbered(h->text), 3);
+        } else {
+            d.blocks.push_back(block);
+        }
+    }
+    if (!in->judged) d.paragraph("未输入许用挠度[w]，没有作刚度校核。");
+}
+
+Document solveIndeterminate(const IndeterminateBeam& beam,
+                            const std::optional<DeflectionInputs>* deflection) {
     const auto s = solveForceMethod(beam);
     if (!s) return notice(kIndeterminateSolutionTitle, "梁长须为正数，载荷不能超出数值范围。");
     const MemberLoads& loads = beam.loads;
@@ -279,13 +346,29 @@ Document indeterminateSolution(const IndeterminateBeam& beam) {
     d.paragraph("把求得的多余未知力作为载荷加在基本静定系上，所得静定梁的内力就是超静定梁的内力。");
     // The determinate beam's own steps from its equations per stretch on, which follow its
     // title and its three sections of conventions, data and reactions.
-    const Document determinate = beamSolution(s->superposed);
+    BeamActions actions{{}, beam.loads};
+    for (std::size_t i = 0; i < s->supports.size(); ++i)
+        actions.reactions.push_back({"R" + s->supports[i].name, s->reactions[i].x,
+                                     s->reactions[i].force, s->reactions[i].couple});
+    const Document determinate = beamSolution(s->superposed, actions);
     int sections = 0;
     for (const Block& block : determinate.blocks) {
         if (const auto* h = std::get_if<Heading>(&block); h && h->level == 2) ++sections;
         if (sections > 3) d.blocks.push_back(block);
     }
+    if (deflection) deflectionPart(d, *s, *deflection);
     return d;
+}
+
+} // namespace
+
+Document indeterminateSolution(const IndeterminateBeam& beam) {
+    return solveIndeterminate(beam, nullptr);
+}
+
+Document indeterminateSolution(const IndeterminateBeam& beam,
+                               const std::optional<DeflectionInputs>& deflection) {
+    return solveIndeterminate(beam, &deflection);
 }
 
 } // namespace dremlo

@@ -5,6 +5,7 @@
 #include "mechanics/profiles.h"
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "platform/diagram.h"
 #include "solution/jtfrm.h"
 
 #include <algorithm>
@@ -51,9 +52,9 @@ struct Caption {
 qdxblfrm::qdxblfrm(Application& app, SharedState& state)
     : Form(app, kName, "强度校核", 7185, 7170), Frame1(add<Frame>("Frame1", 240, 240, 4215, 1575)),
       Frame3(add<Frame>("Frame3", 480, 3360, 4935, 1455)),
-      xhCombo(add<ComboBox>("xhCombo", 900, 413, 1335, 405, &profileFrame())),
-      xxCom(add<CommandButton>("xxCom", 2520, 405, 975, 420, &Frame2(3))),
-      xxLabel(add<Label>("xxLabel", 195, 900, 4695, 300, &Frame2(3))),
+      xhCombo(add<ComboBox>("xhCombo", 900, 330, 1335, 405, &profileFrame())),
+      xxCom(add<CommandButton>("xxCom", 2520, 323, 975, 420, &Frame2(3))),
+      xxLabel(add<Label>("xxLabel", 195, 780, 4695, 540, &Frame2(3))),
       jhCom(add<CommandButton>("jhCom", 2280, 6480, 1215, 615)),
       endcom(add<CommandButton>("endcom", 3840, 6480, 1095, 615)),
       jtCom(add<CommandButton>("jtCom", 5400, 6480, 1215, 615)), state_(state) {
@@ -120,7 +121,7 @@ qdxblfrm::qdxblfrm(Application& app, SharedState& state)
           {{500, 413}, {500, 773}, {2040, 413}, {2040, 773}, {3700, 413}, {3700, 773}});
     boxes(cltext, "cltext", Frame3, {{1425, 240}, {1425, 600}, {1425, 960}});
     // The rolled I-beam: its list, "选型" and what it chose.
-    labels(Frame2(3), {{30, "型号", 195, 480}});
+    labels(Frame2(3), {{30, "型号", 195, 397}});
     for (const Profile* p : beams())
         xhCombo.items.push_back(p->designation);
     xxCom.setCaption("选型");
@@ -129,6 +130,7 @@ qdxblfrm::qdxblfrm(Application& app, SharedState& state)
         jtfrm::refresh(this->app(), kName, [this] { return solution(); });
     };
     xxLabel.transparent = true;
+    xxLabel.wordWrap = true;
     xxLabel.setForeColor(kDarkBlue);
     Frame3.setCaption("材料参数");
 
@@ -297,13 +299,12 @@ void qdxblfrm::xxCom_Click() {
     const double allowedShear = leadingValue(cltext(2).text());
     if (!(allowed > 0) || !(allowedShear > 0)) return warn(kNoAllowed);
     const double shear = beam.xblAbsMax[0], moment = beam.xblAbsMax[1];
-    for (const Profile* p : profilesOf(ProfileKind::IBeam, true)) {
-        const double sigma = *section::profileBending(moment, p->Wx);
-        const double tau = *section::profileShear(shear, p->d, p->IxSx);
-        if (!(sigma <= allowed && tau <= allowedShear)) continue;
-        xxLabel.setCaption("工字钢 " + p->designation.substr(1) + "：Wx = " +
-                           signedText(p->Wx / 1000) + " cm³，σmax = " + signedText(sigma) +
-                           " MPa，τmax = " + signedText(tau) + " MPa");
+    if (const auto chosen = section::lightestIBeam(moment, shear, allowed, allowedShear)) {
+        const Profile* p = chosen->profile;
+        // Two lines, to six significant digits, so that the frame shows it whole.
+        xxLabel.setCaption("工字钢 " + p->designation.substr(1) + "：Wx=" + resultText(p->Wx / 1000) +
+                           "cm³\nσmax=" + resultText(chosen->sigma) + "MPa，τmax=" +
+                           resultText(chosen->tau) + "MPa");
         const auto at = std::find(beams().begin(), beams().end(), p);
         Option1(3).setValue(true);
         xhCombo.setListIndex(static_cast<int>(at - beams().begin()));

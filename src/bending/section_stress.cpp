@@ -1,5 +1,7 @@
 #include "bending/section_stress.h"
 
+#include "mechanics/profiles.h"
+
 namespace dremlo::section {
 
 int symmetricAllowable(double tension, double compression) {
@@ -25,6 +27,16 @@ std::optional<double> profileBending(double moment, double Wx) {
 
 std::optional<double> profileShear(double shear, double d, double IxSx) {
     return quotient(shear, d * IxSx);
+}
+
+std::optional<ChosenBeam> lightestIBeam(double moment, double shear, double allowed,
+                                        double allowedShear) {
+    for (const Profile* p : profilesOf(ProfileKind::IBeam, true)) {
+        const double sigma = *profileBending(moment, p->Wx);
+        const double tau = *profileShear(shear, p->d, p->IxSx);
+        if (sigma <= allowed && tau <= allowedShear) return ChosenBeam{p, sigma, tau};
+    }
+    return std::nullopt;
 }
 
 std::optional<double> rectangleShear(double shear, double B, double H) {

@@ -6,6 +6,10 @@
 #include <numbers>
 #include <optional>
 
+namespace dremlo {
+struct Profile;
+}
+
 namespace dremlo::section {
 
 inline constexpr double kPi = std::numbers::pi;
@@ -29,6 +33,15 @@ std::optional<double> circleShear(double shear, double D);
 // τmax = Q/(d·(Ix:Sx)).
 std::optional<double> profileBending(double moment, double Wx);
 std::optional<double> profileShear(double shear, double d, double IxSx);
+
+// The lightest I-beam of the tables (by mass per metre) whose σmax and τmax under |M|max (N·m)
+// and |Q|max (N) stay within [σ] and [τ] (MPa), with those stresses; none when no I-beam does.
+struct ChosenBeam {
+    const Profile* profile;
+    double sigma, tau;
+};
+std::optional<ChosenBeam> lightestIBeam(double moment, double shear, double allowed,
+                                        double allowedShear);
 
 // Bottom flange 3, web 2 on it, top flange 1 on top, all centred on one vertical axis.
 struct ThreeRectangles {

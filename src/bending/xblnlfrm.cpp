@@ -33,11 +33,6 @@ BeamKind beamKind(Support support) {
     return BeamKind::Overhanging;
 }
 
-// A count as a loop "for i = 1 to n" reads it.
-double countOf(const TextBox& box) {
-    return leadingValue(box.text());
-}
-
 // A count taken as a whole number; a box that is not a number as a whole (left empty) counts
 // the number it starts with, as the loops do.
 double wholeCount(const TextBox& box) {
@@ -145,24 +140,10 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
     ywsText.onChange = [this] { ywsText_Change(); };
 
     lgsframe.setCaption("梁受力");
-    for (TextBox* box : {&jzzhText, &jbzhText, &jzlotext})
-        box->setText("0");
-    jzzhText.onChange = [this] { jzzhText_Change(); };
-    jbzhText.onChange = [this] { jbzhText_Change(); };
-    jzlotext.onChange = [this] { jzlotext_Change(); };
-
     // The names of the load buttons do not follow their captions.
-    jbcom.setCaption("输入集中载荷");
-    glcom.setCaption("输入均布载荷");
-    jzcom.setCaption("输入集中力偶");
-    auto opens = [this](const char* form) {
-        return [this, form] { this->app().form(form).show(); };
-    };
-    for (auto [button, form] : {std::pair{&jbcom, "jzzhfrm"}, std::pair{&glcom, "jbzhfrm"},
-                                std::pair{&jzcom, "jzlfrm"}}) {
-        button->setEnabled(false);
-        button->onClick = opens(form);
-    }
+    wireCountBox(jzzhText, [this] { jzzhText_Change(); }, jbcom, "输入集中载荷", "jzzhfrm");
+    wireCountBox(jbzhText, [this] { jbzhText_Change(); }, glcom, "输入均布载荷", "jbzhfrm");
+    wireCountBox(jzlotext, [this] { jzlotext_Change(); }, jzcom, "输入集中力偶", "jzlfrm");
     // What the dialogs hold, on their buttons.
     const auto& s = state_.xbl;
     jbcom.toolTip = [this, &s] {
@@ -291,17 +272,17 @@ void xblnlfrm::gdOption_Click(int index) {
 // A count decides which load rows enter the sums and the reactions, the lengths where the
 // supports stand: a change to any of them makes the stored reactions stale.
 void xblnlfrm::jzzhText_Change() {
-    correctCount(jzzhText, [this](bool on) { jbcom.setEnabled(on); });
+    correctCount(jzzhText, jbcom);
     markReactionsStale();
 }
 
 void xblnlfrm::jbzhText_Change() {
-    correctCount(jbzhText, [this](bool on) { glcom.setEnabled(on); });
+    correctCount(jbzhText, glcom);
     markReactionsStale();
 }
 
 void xblnlfrm::jzlotext_Change() {
-    correctCount(jzlotext, [this](bool on) { jzcom.setEnabled(on); });
+    correctCount(jzlotext, jzcom);
     markReactionsStale();
 }
 

@@ -2,9 +2,13 @@
 
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "platform/diagram.h"
 #include "solution/jtfrm.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace dremlo {
 
@@ -16,7 +20,11 @@ wnfrm::wnfrm(Application& app, SharedState& state)
       Text3(add<TextBox>("Text3", 960, 1440, 855, 495, &Frame1)),
       nzPicture(add<PictureBox>("nzPicture", 3240, 240, 6800, 2500)),
       jtCom(add<CommandButton>("jtCom", 8945, 7780, 1095, 600)),
-      ylCom(add<CommandButton>("ylCom", 7005, 7780, 1800, 600)), state_(state) {
+      ylCom(add<CommandButton>("ylCom", 7005, 7780, 1800, 600)),
+      zcLabel(add<Label>("zcLabel", 3240, 7720, 3660, 285)), state_(state) {
+    zcLabel.autoSize = true;
+    zcLabel.wordWrap = true;
+    zcLabel.setForeColor(kRed);
     wireSolutionButton(jtCom, [this] { return solution(); });
     ylCom.setCaption("危险点应力状态");
     ylCom.setEnabled(false);
@@ -69,7 +77,7 @@ wnfrm::wnfrm(Application& app, SharedState& state)
         float left, top;
     };
     const PictureLabel pictureLabels[] = {{"m", 5640, 1200}, {"0", 113, 1200}, {"", 5400, 1320},
-                                          {"N·m", 360, 0},    {"", 360, 360},   {"", 0, 0}};
+                                          {"N·m", 360, 0},   {"", 360, 360},   {"", 0, 0}};
     for (int i = 0; i < 6; ++i) {
         const PictureLabel& p = pictureLabels[i];
         auto& label = add<Label>("Label2", i, p.left, p.top, 600, 240, &nzPicture);
@@ -82,9 +90,10 @@ wnfrm::wnfrm(Application& app, SharedState& state)
     }
 
     for (int i = 0; i < 3; ++i) {
-        auto& label = add<Label>("xdLabel", i, 240, 6600 + 480.0f * i, 2880, 375);
+        // 10.5 points, not 12: "σr3max=" with seven digits and "MPa" fits beside the pictures.
+        auto& label = add<Label>("xdLabel", i, 240, 6600 + 480.0f * i, 2940, 375);
         label.setForeColor(kDarkBlue);
-        label.setFont({"宋体", 12, true});
+        label.setFont({"宋体", 10.5, true});
         xdLabel.add(label);
     }
 }
@@ -167,7 +176,54 @@ void wnfrm::lendPictures(Application& a, SharedState& state) {
     links.bendingDrawn = [&a](std::int16_t plane, std::optional<DrawnBending> d) {
         a.form<wnfrm>().keepBending(plane, std::move(d));
     };
-    links.back = [&a] { a.form<wnfrm>().show(); };
+    links.back = [&a] {
+        wnfrm& form = a.form<wnfrm>();
+        form.sameScale();
+        form.show();
+    };
+}
+
+void wnfrm::sameScale() {
+    struct Drawn {
+        PictureBox& picture;
+        double length;
+        const char* name;
+    };
+    std::vector<Drawn> drawn;
+    const auto usable = [](double length) { return length > 0 && std::isfinite(length); };
+    if (torsion_ && usable(torsion_->length))
+        drawn.push_back({nzPicture, torsion_->length, "扭矩图"});
+    for (int plane : {0, 1})
+        if (const auto& p = planes_[static_cast<std::size_t>(plane)]; p && usable(p->length))
+            drawn.push_back({wjpicture(plane), p->length, plane == 0 ? "第一平面" : "第二平面"});
+    double longest = 0;
+    for (const Drawn& d : drawn)
+        longest = std::max(longest, d.length);
+    std::string lengths;
+    bool differ = false;
+    for (const Drawn& d : drawn) {
+        differ = differ || d.length != longest;
+        lengths +=
+            (lengths.empty() ? "" : "，") + std::string(d.name) + plainText(single(d.length)) + "m";
+        if (d.picture.displayList().empty()) continue;
+        // The member's 5 to 105 spans its share of the longest member's; the value axis at 5
+        // stays where it is.
+        const double share = d.length / longest;
+        const ScaleRect& wide = kWideDiagram.scale;
+        const float x1 = single(5 - 5 / share),
+                    x2 = single(5 - 5 / share + (wide.x2 - wide.x1) / share);
+        const ScaleRect now = d.picture.scaleRect();
+        if (!std::isfinite(x1) || !std::isfinite(x2) || (now.x1 == x1 && now.x2 == x2)) continue;
+        // Its labels stay at their places in the drawing, not on the screen.
+        std::vector<std::pair<Control*, std::pair<float, float>>> labels;
+        for (const auto& control : controls())
+            if (control->container() == &d.picture)
+                labels.push_back({control.get(), {control->left(), control->top()}});
+        d.picture.scale(x1, wide.y1, x2, wide.y2);
+        for (const auto& [control, at] : labels)
+            control->move(at.first, at.second);
+    }
+    zcLabel.setCaption(differ ? "各图的轴长不同：" + lengths + "，各图按同一比例绘制。" : "");
 }
 
 LentTorquePicture wnfrm::lentTorquePicture() {

@@ -37,6 +37,9 @@ class wnfrm : public Form {
     const std::array<std::optional<DrawnBending>, 2>& drawnPlanes() const { return planes_; }
     // The worked solution of the last check's theory (the third before any) as things stand.
     Document solution() const;
+    // Puts the diagrams drawn so far on one x scale, the longest member's, and says so when
+    // the members differ in length: a shorter member's axis ends where the member does.
+    void sameScale();
 
     ControlArray<CommandButton> Command1;
     Frame& Frame1;
@@ -51,6 +54,7 @@ class wnfrm : public Form {
     ControlArray<Label> xdLabel; // the check's stress, its section and the verdict
     CommandButton& jtCom;
     CommandButton& ylCom; // the stress state at the critical point of the last check
+    Label& zcLabel;       // the members' lengths, when they differ
 
     // Opens the stress-state form at the critical point of the last check.
     void ylCom_Click();

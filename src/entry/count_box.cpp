@@ -1,8 +1,14 @@
 #include "entry/count_box.h"
 
+#include "platform/application.h"
 #include "platform/convert.h"
+#include "platform/form.h"
 
 namespace dremlo {
+
+double countOf(const TextBox& box) {
+    return leadingValue(box.text());
+}
 
 void correctCount(TextBox& box, const std::function<void(bool)>& setButton) {
     const double v = leadingValue(box.text());
@@ -25,6 +31,19 @@ void correctCount(TextBox& box, const std::function<void(bool)>& setButton) {
     box.setText(plainText(whole));
     // "0.5" becomes "0": no loads are counted, so the button stays off.
     setButton(whole >= 1);
+}
+
+void correctCount(TextBox& box, CommandButton& button) {
+    correctCount(box, [&button](bool on) { button.setEnabled(on); });
+}
+
+void wireCountBox(TextBox& box, std::function<void()> changed, CommandButton& button,
+                  const char* caption, const char* dialog) {
+    box.setText("0");
+    box.onChange = std::move(changed);
+    button.setCaption(caption);
+    button.setEnabled(false);
+    button.onClick = [&button, dialog] { button.form().app().form(dialog).show(); };
 }
 
 } // namespace dremlo

@@ -6,6 +6,7 @@
 // dialog opened. A dialog builds its own controls and says which table, boxes and buttons take
 // part.
 
+#include "platform/application.h"
 #include "platform/form.h"
 #include "state/load_table.h"
 
@@ -104,6 +105,21 @@ class RowEntryDialog : public Form {
     LoadTable before_{0}; // the table as the dialog found it, for "取消"
     bool reviewing_ = false;
     Label* rowLabel_ = nullptr;
+};
+
+// A row-entry dialog of one calculator, whose count box says how many rows it takes.
+template <class Calculator> class CalculatorEntryDialog : public RowEntryDialog {
+  protected:
+    using CountBox = TextBox& (*)(Calculator&);
+    CalculatorEntryDialog(Application& app, const char* name, const char* caption, float width,
+                          float height, CountBox countBox)
+        : RowEntryDialog(app, name, caption, width, height), countBox_(countBox) {}
+
+    Calculator& calculator() { return app().template form<Calculator>(); }
+    std::string countText() override { return countBox_(calculator()).text(); }
+
+  private:
+    CountBox countBox_;
 };
 
 } // namespace dremlo

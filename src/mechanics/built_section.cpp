@@ -1,5 +1,7 @@
 #include "mechanics/built_section.h"
 
+#include "mechanics/member_sections.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -165,15 +167,19 @@ SectionOutcome sectionProperties(const std::vector<SectionPart>& parts) {
         if (!held) return {std::nullopt, {SectionFault::HoleTooLarge, static_cast<int>(i)}};
     }
     SectionProperties s{};
-    double Sy = 0, Sz = 0;
+    double Sy = 0, Sz = 0, SyScale = 0, SzScale = 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         s.A += props[i].A;
         Sz += props[i].A * parts[i].y;
         Sy += props[i].A * parts[i].z;
+        SzScale += std::abs(props[i].A * parts[i].y);
+        SyScale += std::abs(props[i].A * parts[i].z);
     }
     if (!(s.A > 0)) return {std::nullopt, {SectionFault::NoArea, -1}};
-    s.yc = Sz / s.A + 0.0;
-    s.zc = Sy / s.A + 0.0;
+    // Parts placed symmetrically about an axis put the centroid on it, whatever the rounding
+    // of their decimal positions leaves.
+    s.yc = negligibleAsZero(Sz, SzScale) / s.A + 0.0;
+    s.zc = negligibleAsZero(Sy, SyScale) / s.A + 0.0;
     double scale = 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const double a = parts[i].y - s.yc, b = parts[i].z - s.zc;

@@ -7,15 +7,35 @@
 namespace dremlo {
 namespace {
 
-// ∫ f·g dx over the common domain, piece by piece on the breaks of both.
-double productIntegral(const PiecewisePolynomial& f, const PiecewisePolynomial& g) {
+// f and g on the breaks of both, a stretch where neither changes taken as one, each with
+// ∫ f·g dx over it; nothing when the domains differ.
+std::vector<MohrStretch> productStretches(const PiecewisePolynomial& f,
+                                          const PiecewisePolynomial& g) {
     const PiecewisePolynomial fr = f.refined(g.breaks());
     const PiecewisePolynomial gr = g.refined(fr.breaks());
-    if (fr.breaks() != gr.breaks()) return std::numeric_limits<double>::quiet_NaN();
+    if (fr.breaks() != gr.breaks()) return {};
     const auto& b = fr.breaks();
+    std::vector<MohrStretch> out;
+    for (std::size_t i = 0; i < fr.pieces().size(); ++i) {
+        const Polynomial& m = fr.pieces()[i];
+        const Polynomial& u = gr.pieces()[i];
+        if (!out.empty() && out.back().moment == m && out.back().unit == u)
+            out.back().to = b[i + 1];
+        else
+            out.push_back({b[i], b[i + 1], m, u, 0});
+    }
+    for (MohrStretch& s : out)
+        s.integral = (s.moment * s.unit).integral(s.from)(s.to);
+    return out;
+}
+
+// ∫ f·g dx over the common domain, stretch by stretch.
+double productIntegral(const PiecewisePolynomial& f, const PiecewisePolynomial& g) {
+    const std::vector<MohrStretch> stretches = productStretches(f, g);
+    if (stretches.empty()) return std::numeric_limits<double>::quiet_NaN();
     double sum = 0;
-    for (std::size_t i = 0; i < fr.pieces().size(); ++i)
-        sum += (fr.pieces()[i] * gr.pieces()[i]).integral(b[i])(b[i + 1]);
+    for (const MohrStretch& s : stretches)
+        sum += s.integral;
     return sum;
 }
 
@@ -158,7 +178,8 @@ std::optional<ForceMethodSolution> solveForceMethod(const IndeterminateBeam& bea
         const Range unitRange = range(unit[i]);
         const double unitSize =
             std::max(std::fabs(unitRange.largest.value), std::fabs(unitRange.smallest.value));
-        s.loadTerms[i] = negligibleAsZero(s.loadTerms[i], scale.moment * unitSize * length);
+        s.loadTermScales.push_back(scale.moment * unitSize * length);
+        s.loadTerms[i] = negligibleAsZero(s.loadTerms[i], s.loadTermScales[i]);
         s.values[i] =
             negligibleAsZero(s.values[i], s.redundants[i].couple ? scale.moment : scale.force);
     }
@@ -196,6 +217,13 @@ std::optional<ForceMethodSolution> solveForceMethod(const IndeterminateBeam& bea
         r.couple = negligibleAsZero(r.couple, scale.moment);
     }
     return s;
+}
+
+std::vector<MohrStretch> mohrStretches(const ForceMethodSolution& solution, std::size_t i) {
+    const auto loaded = momentOf(solution.released, solution.released.loads);
+    const auto unit = unitMoment(solution.released, solution.redundants.at(i));
+    if (!loaded || !unit) return {};
+    return productStretches(*loaded, *unit);
 }
 
 double releasedDisplacement(const ForceMethodSolution& solution, std::size_t i,

@@ -60,6 +60,7 @@ struct ForceMethodSolution {
     BeamModel released;                           // the basic system under the loads alone
     std::vector<std::vector<double>> flexibility; // EI·δij
     std::vector<double> loadTerms;                // EI·ΔiP
+    std::vector<double> loadTermScales; // against which an EI·ΔiP or a share of it is negligible
     std::vector<double> values;                   // Xi
     BeamModel superposed;                   // the basic system under the loads and the redundants
     BeamAnalysis analysis;                  // Q and M of the indeterminate beam
@@ -69,6 +70,17 @@ struct ForceMethodSolution {
 // Nothing when a length is not positive, the compatibility equations are singular or a value
 // leaves the range of a double.
 std::optional<ForceMethodSolution> solveForceMethod(const IndeterminateBeam& beam);
+
+// One stretch of Mohr's integral EI·ΔiP = ∫ MP·M̄i dx, between breaks of both functions where
+// neither changes: MP the basic system's moment under the loads, M̄i that of the unit
+// redundant i, and the integral of their product there. The stretches' integrals, added in
+// order, are EI·ΔiP as the solution uses it (before a negligible one is taken as 0).
+struct MohrStretch {
+    double from, to;
+    Polynomial moment, unit;
+    double integral;
+};
+std::vector<MohrStretch> mohrStretches(const ForceMethodSolution& solution, std::size_t i);
 
 // EI times the displacement of the basic system at redundant i under `loads` (in the
 // redundant's direction: upward, or counterclockwise): one load's share of ΔiP.

@@ -24,7 +24,8 @@ void drawTicks(PictureBox& picture, const DiagramAxes& axes) {
         picture.line(static_cast<float>(t), 0, static_cast<float>(t), 2, kRed);
     const int top = static_cast<int>(axes.topValueTick);
     for (int u = top; u >= (axes.positiveOnly ? 0 : -top); u -= 10)
-        picture.line(5, static_cast<float>(u), 7, static_cast<float>(u), kRed);
+        picture.line(axes.valueTicksOutside ? 3.0f : 5.0f, static_cast<float>(u),
+                     axes.valueTicksOutside ? 5.0f : 7.0f, static_cast<float>(u), kRed);
 }
 
 void drawDiagramFrame(PictureBox& picture, const DiagramAxes& axes, const std::string& unit,

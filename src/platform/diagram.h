@@ -19,6 +19,9 @@ struct DiagramAxes {
     float lastPositionTick; // position ticks every 10 from 15 up to this one
     float topValueTick;     // value ticks every 10 from this one down to its negative
     bool positiveOnly = false; // a chart of values that are never negative: axis and ticks stop at 0
+    // Value ticks left of the axis, for a chart that writes its values right of it: a tick
+    // running into a number would read as its minus sign.
+    bool valueTicksOutside = false;
 };
 
 // The 6800 x 2500 twip diagram pictures of the beam calculator and the combined form.
@@ -28,6 +31,10 @@ inline constexpr DiagramAxes kWideDiagram{{0, 60, 130, -60}, 108, 53, 105, 50};
 void drawAxes(PictureBox& picture, const DiagramAxes& axes);
 // Red ticks, those of the position axis first.
 void drawTicks(PictureBox& picture, const DiagramAxes& axes);
+
+// Where a diagram writes its value unit: right of the value axis's arrow, clear of the arrow
+// and of the top tick.
+inline constexpr float kUnitRightOfAxis = 8;
 
 // Clears the picture and draws a diagram's frame: the scale, the axes, the value unit at
 // `unitX` above the value axis, "0" at the origin and "m" past the position axis, the ticks.

@@ -1,16 +1,18 @@
 #include "platform/label_layout.h"
 
+#include "platform/text_places.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace dremlo {
 namespace {
 
-// What a text takes in the picture's face, in units of the font size: Latin letters and digits
-// about half an em, Greek and Chinese a whole one; a line 1.2 em, as the picture prints them.
-constexpr float kLatin = 0.55f, kWide = 1.0f, kLine = 1.2f;
+// A line is 1.2 em, as the picture prints it.
+constexpr float kLine = 1.2f;
 // Room between a point and its text, and between the rings searched outwards, in ems.
 constexpr float kGap = 0.3f, kRing = 0.6f;
 constexpr Color kLeader = 0x808080;
@@ -68,16 +70,33 @@ void LabelLayout::avoidLine(float x1, float y1, float x2, float y2) {
     }
 }
 
-float LabelLayout::width(const std::string& text) const {
-    float ems = 0.2f; // a little room either side
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80)
-            ems += kLatin;
-        else if ((c & 0xC0) != 0x80) // the first byte of a character beyond ASCII
-            ems += kWide;
+void LabelLayout::avoidDrawing() {
+    const DisplayList& list = picture_.displayList();
+    for (const DisplayList::Run& run : list.runsFrom(0)) {
+        switch (run.kind) {
+        case DrawOp::Kind::Line:
+            for (const auto& l : list.lines(run))
+                avoidLine(l.x1, l.y1, l.x2, l.y2);
+            break;
+        case DrawOp::Kind::Point:
+            for (const auto& p : list.points(run))
+                avoidPoint(p.x, p.y, 0.08f * height());
+            break;
+        case DrawOp::Kind::Text: {
+            const auto at = list.textPlaces(run);
+            for (std::size_t i = 0; i < at.size(); ++i)
+                avoid(
+                    boxAt(at[i].x, at[i].y, list.text(static_cast<std::uint32_t>(run.first + i))));
+            break;
+        }
+        }
     }
-    return ems * picture_.font().size * 20 * unitX_;
+}
+
+float LabelLayout::width(const std::string& text) const {
+    // A little room either side, 0.1 em each.
+    const double room = 0.2 * picture_.font().size * 96.0 / 72.0;
+    return static_cast<float>((estimatedExtent(text, picture_.font()).width + room) * 15 * unitX_);
 }
 
 float LabelLayout::height() const {
@@ -115,29 +134,46 @@ bool LabelLayout::placeAt(float x, float y, const std::string& text) {
     return true;
 }
 
-void LabelLayout::place(float x, float y, const std::string& text, Side preferred) {
+LabelLayout::Box LabelLayout::beside(float x, float y, const std::string& text, float right,
+                                     float up, float ems) const {
     const float w = width(text), h = height();
     // One em in user units, across and up; "up" runs against the scale when y grows downward.
     const float emX = picture_.font().size * 20 * unitX_;
     const float emY = picture_.font().size * 20 * unitY_;
-    const float up = scale_.y2 >= scale_.y1 ? -1.0f : 1.0f;
-    const float right = scale_.x2 >= scale_.x1 ? 1.0f : -1.0f;
-    // The box whose nearest edge lies `ems` from the point on the given side.
-    const auto candidate = [&](Step s, float ems) {
-        const float cx = x + right * (s.right * ems * emX + sign(s.right) * w / 2);
-        const float cy = y + up * (s.up * ems * emY + sign(s.up) * h / 2);
-        return Box{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
-    };
+    const float upward = scale_.y2 >= scale_.y1 ? -1.0f : 1.0f;
+    const float rightward = scale_.x2 >= scale_.x1 ? 1.0f : -1.0f;
+    const float cx = x + rightward * (right * ems * emX + sign(right) * w / 2);
+    const float cy = y + upward * (up * ems * emY + sign(up) * h / 2);
+    return {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+}
+
+void LabelLayout::place(float x, float y, const std::string& text, Side preferred) {
+    if (placeNear(x, y, text, preferred, std::numeric_limits<float>::max())) return;
+    // No room anywhere: beside the point, kept inside the picture.
+    const Step s = kSides[static_cast<std::size_t>(preferred)];
+    Box box = beside(x, y, text, s.right, s.up, kGap);
+    const float lo = std::min(scale_.x1, scale_.x2), hi = std::max(scale_.x1, scale_.x2);
+    const float shift = box.x1 < lo ? lo - box.x1 : box.x2 > hi ? hi - box.x2 : 0;
+    box.x1 += shift;
+    box.x2 += shift;
+    print(box, text);
+}
+
+bool LabelLayout::placeNear(float x, float y, const std::string& text, Side preferred,
+                            float reach) {
+    const float emX = picture_.font().size * 20 * unitX_;
+    const float emY = picture_.font().size * 20 * unitY_;
     std::vector<Step> order{kSides[static_cast<std::size_t>(preferred)]};
     for (Step s : kSides)
         if (s.right != order[0].right || s.up != order[0].up) order.push_back(s);
-    const float span = std::hypot(std::fabs(scale_.x2 - scale_.x1) / (emX > 0 ? emX : 1),
-                                  std::fabs(scale_.y2 - scale_.y1) / (emY > 0 ? emY : 1));
+    const float span =
+        std::min(reach, std::hypot(std::fabs(scale_.x2 - scale_.x1) / (emX > 0 ? emX : 1),
+                                   std::fabs(scale_.y2 - scale_.y1) / (emY > 0 ? emY : 1)));
     for (int ring = 0; kGap + ring * kRing <= span; ++ring) {
         const float ems = kGap + ring * kRing;
         if (ring == 1) order.insert(order.end(), kBetween.begin(), kBetween.end());
         for (Step s : order) {
-            const Box box = candidate(s, ems);
+            const Box box = beside(x, y, text, s.right, s.up, ems);
             if (!free(box)) continue;
             if (ring > 1) {
                 // A leader from the point to the nearest point of the text.
@@ -145,16 +181,10 @@ void LabelLayout::place(float x, float y, const std::string& text, Side preferre
                               kLeader);
             }
             print(box, text);
-            return;
+            return true;
         }
     }
-    // No room anywhere: beside the point, kept inside the picture.
-    Box box = candidate(order[0], kGap);
-    const float lo = std::min(scale_.x1, scale_.x2), hi = std::max(scale_.x1, scale_.x2);
-    const float shift = box.x1 < lo ? lo - box.x1 : box.x2 > hi ? hi - box.x2 : 0;
-    box.x1 += shift;
-    box.x2 += shift;
-    print(box, text);
+    return false;
 }
 
 } // namespace dremlo

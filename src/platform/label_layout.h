@@ -26,12 +26,17 @@ class LabelLayout {
     void avoidPoint(float x, float y, float radius);
     // A line, as a chain of small regions along it.
     void avoidLine(float x1, float y1, float x2, float y2);
+    // Everything the picture holds so far: its lines, points and texts.
+    void avoidDrawing();
 
     // Prints `text` beside (x, y), on the side `preferred` names first, else the next free
     // place outwards (with a leader line when it is not beside the point). A text always finds
     // a place when the picture has room for it anywhere.
     enum class Side { NorthEast, NorthWest, SouthEast, SouthWest, East, West, North, South };
     void place(float x, float y, const std::string& text, Side preferred = Side::NorthEast);
+    // As place, but only within `reach` ems of the point; an optional text finding no room
+    // there is left out. Returns whether it was printed.
+    bool placeNear(float x, float y, const std::string& text, Side preferred, float reach);
     // Prints `text` with its top-left corner at (x, y) if that place is free and inside the
     // picture; an optional text (a tick's number) is otherwise left out. Returns whether it was
     // printed.
@@ -42,6 +47,8 @@ class LabelLayout {
     float height() const;
 
   private:
+    // The box of `text` whose nearest edge lies `ems` from (x, y), `right` and `up` steps away.
+    Box beside(float x, float y, const std::string& text, float right, float up, float ems) const;
     Box boxAt(float left, float top, const std::string& text) const;
     bool free(const Box& box) const;
     void print(const Box& box, const std::string& text);

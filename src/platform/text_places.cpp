@@ -106,18 +106,34 @@ const std::vector<std::pair<int, int>>& moves() {
     return list;
 }
 
+// The advance of an ASCII character in ems, about as DejaVu Serif sets it (wide capitals, an
+// m, narrow stops): an estimate that does not fall short of what the screen shows.
+double asciiWidth(char c) {
+    if (c == 'm' || c == 'w' || c == 'M' || c == 'W') return 0.95;
+    if (c >= 'A' && c <= 'Z') return 0.78;
+    if (c >= '0' && c <= '9') return 0.64;
+    if (c == '=' || c == '+' || c == '<' || c == '>' || c == '~') return 0.84;
+    if (c == ' ' || c == '.' || c == ',' || c == ':' || c == ';' || c == '!' || c == '\'' ||
+        c == 'i' || c == 'j' || c == 'l')
+        return 0.34;
+    if (c == '-' || c == '(' || c == ')' || c == '[' || c == ']' || c == '|' || c == 'f' ||
+        c == 't' || c == 'r')
+        return 0.42;
+    return 0.62;
+}
+
 } // namespace
 
 TextExtent estimatedExtent(const std::string& text, const Font& font) {
     const double pixels = (font.size > 0 ? font.size : 10.5) * 96.0 / 72.0;
-    double width = 0;
+    double ems = 0;
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         const std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-        width += length >= 3 ? pixels : pixels * 0.5;
+        ems += length >= 3 ? 1.0 : length == 2 ? 0.65 : asciiWidth(static_cast<char>(byte));
         i += length;
     }
-    return {width, pixels * 1.2};
+    return {ems * pixels, pixels * 1.2};
 }
 
 TextPlaces placeTexts(const PictureBox& picture, int width, int height,

@@ -31,8 +31,9 @@ struct TextPlaces {
 // `width` and `height` are the picture's drawing area in pixels.
 TextPlaces placeTexts(const PictureBox& picture, int width, int height, const MeasureText& measure);
 
-// An estimate for writers without fonts: a CJK character is as wide as the font is high, any
-// other half that; a line is 1.2 times the font's pixel size.
+// An estimate for writers without fonts and for laying texts out headless: a CJK character is
+// as wide as the font is high, Latin letters and digits as the Latin face sets them, a little
+// generously; a line is 1.2 times the font's pixel size.
 TextExtent estimatedExtent(const std::string& text, const Font& font);
 
 } // namespace dremlo

@@ -1,6 +1,7 @@
 #include "practice/figure.h"
 
 #include "platform/diagram.h"
+#include "platform/label_layout.h"
 #include "practice/exercise.h"
 
 #include <algorithm>
@@ -17,6 +18,32 @@ constexpr Color kDimension = kDarkBlue;
 constexpr float kAxisY = 26;    // the member's axis
 constexpr float kDimensionY = 8; // the dimension line
 constexpr float kHatch = 1.2f;   // spacing and length of hatch strokes
+constexpr float kCoupleRadius = 4;
+
+using Side = LabelLayout::Side;
+
+// The figure's texts, each beside its anchor, placed once every stroke is drawn, so that none
+// lies over a stroke or another text however close the loads stand.
+class Labels {
+  public:
+    void add(float x, float y, std::string text, Side side) {
+        pending_.push_back({x, y, std::move(text), side});
+    }
+    void place(PictureBox& p) const {
+        LabelLayout layout(p);
+        layout.avoidDrawing();
+        for (const Pending& l : pending_)
+            layout.place(l.x, l.y, l.text, l.side);
+    }
+
+  private:
+    struct Pending {
+        float x, y;
+        std::string text;
+        Side side;
+    };
+    std::vector<Pending> pending_;
+};
 
 // Where along the picture the member runs, and the scale from metres to units.
 struct Span {
@@ -28,7 +55,7 @@ struct Span {
 };
 
 Span spanOf(const Figure& f) {
-    const float right = f.inset.kind == Inset::None ? 92.0f : 68.0f;
+    const float right = f.inset.kind == Inset::None ? 92.0f : 64.0f;
     return {8, right, f.length > 0 ? f.length : 1};
 }
 
@@ -71,68 +98,67 @@ float hinge(PictureBox& p, float x, float y, bool roller, float direction = -1) 
     return ground;
 }
 
-// Where a label beside a load at x starts: to its right, or to its left near the right edge,
-// so that it stays on the picture. A character is about 1.4 units wide.
-float besideX(float x, const std::string& label) {
-    std::size_t characters = 0;
-    for (unsigned char c : label)
-        characters += (c & 0xC0) != 0x80;
-    return x < 76 ? x + 0.8f : x - 0.8f - 1.4f * static_cast<float>(characters);
-}
-
 // A force arrow: a downward one ends on the member's top face, an upward one pushes on its
 // bottom face from below.
-void forceArrow(PictureBox& p, float x, bool down, const std::string& label, float top,
-                float bottom) {
+void forceArrow(PictureBox& p, Labels& labels, float x, bool down, const std::string& label,
+                float top, float bottom) {
     if (down) {
         p.line(x, top + 11, x, top, kLoad);
         drawArrowhead(p, x, top, -90, 1.5, kLoad);
-        printAt(p, besideX(x, label), top + 14, label);
+        labels.add(x, top + 11, label, Side::NorthEast);
     } else {
         p.line(x, bottom - 11, x, bottom, kLoad);
         drawArrowhead(p, x, bottom, 90, 1.5, kLoad);
-        printAt(p, besideX(x, label), bottom - 8, label);
+        labels.add(x, bottom - 11, label, Side::SouthEast);
     }
 }
 
-void distributed(PictureBox& p, float from, float to, bool down, const std::string& label,
-                 float face) {
+// `clear` are the places of couples: no arrow inside the load is drawn through their arcs.
+void distributed(PictureBox& p, Labels& labels, float from, float to, bool down,
+                 const std::string& label, float face, const std::vector<float>& clear) {
     const float top = face + 6;
     p.line(from, top, to, top, kLoad);
     const int arrows = std::max(2, static_cast<int>((to - from) / 3));
     for (int i = 0; i <= arrows; ++i) {
         const float x = from + (to - from) * i / arrows;
+        // The end arrows stay: they show where the load starts and ends.
+        if (i > 0 && i < arrows && std::any_of(clear.begin(), clear.end(), [x](float c) {
+                return std::fabs(x - c) < kCoupleRadius + 0.5f;
+            }))
+            continue;
         p.line(x, top, x, face, kLoad);
         drawArrowhead(p, x, down ? face : top, down ? -90 : 90, 1, kLoad);
     }
-    printAt(p, (from + to) / 2 - 4, top + 3.5f, label);
+    labels.add((from + to) / 2, top, label, Side::North);
 }
 
 // A bending couple: an arc around the point with its arrowhead showing the turn.
-void coupleArc(PictureBox& p, float x, float y, bool counterclockwise, const std::string& label) {
+void coupleArc(PictureBox& p, Labels& labels, float x, float y, bool counterclockwise,
+               const std::string& label) {
     const double from = -120, to = 120;
-    drawArc(p, x, y, 4, from, to, kLoad);
+    drawArc(p, x, y, kCoupleRadius, from, to, kLoad);
     const double end = counterclockwise ? to : from;
     const double radians = end * std::numbers::pi / 180;
-    drawArrowhead(p, x + 4 * std::cos(radians), y + 4 * std::sin(radians),
+    drawArrowhead(p, x + kCoupleRadius * std::cos(radians), y + kCoupleRadius * std::sin(radians),
                   counterclockwise ? end + 90 : end - 90, 1.3, kLoad);
-    printAt(p, besideX(x + 2, label), y + 8, label);
+    labels.add(x, y + kCoupleRadius, label, Side::NorthEast);
 }
 
 // A twisting couple: the double-headed vector along the axis, above the member.
-void twistVector(PictureBox& p, float x, float y, bool pointsLeft, const std::string& label) {
+void twistVector(PictureBox& p, Labels& labels, float x, float y, bool pointsLeft,
+                 const std::string& label) {
     const float tip = pointsLeft ? x - 7 : x + 7;
     p.line(x, y - 4, x, y, kLoad);
     p.line(x, y, tip, y, kLoad);
     const double angle = pointsLeft ? 180 : 0;
     drawArrowhead(p, tip, y, angle, 1.5, kLoad);
     drawArrowhead(p, tip + (pointsLeft ? 1.2f : -1.2f), y, angle, 1.5, kLoad);
-    printAt(p, besideX(std::min(x, tip), label), y + 4, label);
+    labels.add((x + tip) / 2, y, label, Side::North);
 }
 
 // The dimension line under the member: a tick at both ends and at every named point, each
 // stretch's length written above it.
-void dimensions(PictureBox& p, const Span& s, const Figure& f) {
+void dimensions(PictureBox& p, Labels& labels, const Span& s, const Figure& f) {
     std::vector<double> marks{0, f.length};
     for (const Point& point : f.points)
         marks.push_back(point.x);
@@ -148,16 +174,17 @@ void dimensions(PictureBox& p, const Span& s, const Figure& f) {
         const float from = s.at(marks[i - 1]);
         drawArrowhead(p, x, kDimensionY, 0, 1, kDimension);
         drawArrowhead(p, from, kDimensionY, 180, 1, kDimension);
-        printAt(p, (from + x) / 2 - 2, kDimensionY + 4, keyNumber(marks[i] - marks[i - 1]) + "m");
+        labels.add((from + x) / 2, kDimensionY, keyNumber(marks[i] - marks[i - 1]) + "m",
+                   Side::North);
     }
 }
 
-void pointNames(PictureBox& p, const Span& s, const Figure& f, float y) {
+void pointNames(Labels& labels, const Span& s, const Figure& f, float y) {
     for (const Point& point : f.points)
-        printAt(p, s.at(point.x) - 0.8f, y, point.name);
+        labels.add(s.at(point.x), y, point.name, Side::South);
 }
 
-void drawBeam(PictureBox& p, const Figure& f) {
+void drawBeam(PictureBox& p, Labels& labels, const Figure& f) {
     const Span s = spanOf(f);
     const float top = kAxisY + 1.2f, bottom = kAxisY - 1.2f;
     p.line(s.left, top, s.right, top, kMember);
@@ -171,22 +198,30 @@ void drawBeam(PictureBox& p, const Figure& f) {
         else
             hinge(p, x, bottom, support.kind == Support::Roller);
     }
+    std::vector<float> couples;
+    for (const FigureLoad& load : f.loads)
+        if (load.kind == FigureLoad::Couple) couples.push_back(s.at(load.x));
     for (const FigureLoad& load : f.loads) {
         const float x = s.at(load.x);
         switch (load.kind) {
-        case FigureLoad::Force: forceArrow(p, x, load.positive, load.label, top, bottom); break;
-        case FigureLoad::Distributed:
-            distributed(p, x, s.at(load.x + load.length), load.positive, load.label, top);
+        case FigureLoad::Force:
+            forceArrow(p, labels, x, load.positive, load.label, top, bottom);
             break;
-        case FigureLoad::Couple: coupleArc(p, x, kAxisY, load.positive, load.label); break;
-        case FigureLoad::Twist: twistVector(p, x, top + 14, load.positive, load.label); break;
+        case FigureLoad::Distributed:
+            distributed(p, labels, x, s.at(load.x + load.length), load.positive, load.label, top,
+                        couples);
+            break;
+        case FigureLoad::Couple: coupleArc(p, labels, x, kAxisY, load.positive, load.label); break;
+        case FigureLoad::Twist:
+            twistVector(p, labels, x, top + 14, load.positive, load.label);
+            break;
         }
     }
-    pointNames(p, s, f, bottom - 7);
-    dimensions(p, s, f);
+    pointNames(labels, s, f, bottom - 7.2f); // below the supports
+    dimensions(p, labels, s, f);
 }
 
-void drawShaft(PictureBox& p, const Figure& f) {
+void drawShaft(PictureBox& p, Labels& labels, const Figure& f) {
     const Span s = spanOf(f);
     double widest = 0;
     for (const ShaftStep& step : f.steps)
@@ -204,7 +239,7 @@ void drawShaft(PictureBox& p, const Figure& f) {
         p.line(a, kAxisY - half, b, kAxisY - half, kMember);
         p.line(a, kAxisY - half, a, kAxisY + half, kMember);
         p.line(b, kAxisY - half, b, kAxisY + half, kMember);
-        if (!step.label.empty()) printAt(p, (a + b) / 2 - 5, kAxisY - half - 1, step.label);
+        if (!step.label.empty()) labels.add((a + b) / 2, kAxisY - half, step.label, Side::South);
         x += step.length;
     }
     // The centre line.
@@ -218,12 +253,12 @@ void drawShaft(PictureBox& p, const Figure& f) {
     }
     const float vectors = kAxisY + std::max(tallest, f.pulleys.empty() ? 0.0f : 9.0f) + 6;
     for (const FigureLoad& load : f.loads)
-        twistVector(p, s.at(load.x), vectors, load.positive, load.label);
-    pointNames(p, s, f, kAxisY - std::max(tallest, f.pulleys.empty() ? 0.0f : 9.0f) - 4);
-    dimensions(p, s, f);
+        twistVector(p, labels, s.at(load.x), vectors, load.positive, load.label);
+    pointNames(labels, s, f, kAxisY - std::max(tallest, f.pulleys.empty() ? 0.0f : 9.0f));
+    dimensions(p, labels, s, f);
 }
 
-void drawColumn(PictureBox& p, const Figure& f) {
+void drawColumn(PictureBox& p, Labels& labels, const Figure& f) {
     // Room above the top for its support and the load: the picture ends at 50.
     constexpr float x = 30, bottom = 6, top = 34;
     p.line(x - 1, bottom, x - 1, top, kMember);
@@ -246,11 +281,11 @@ void drawColumn(PictureBox& p, const Figure& f) {
     }
     p.line(x, loaded + 7, x, loaded, kLoad);
     drawArrowhead(p, x, loaded, -90, 1.5, kLoad);
-    printAt(p, x + 1.5f, loaded + 7, "P");
+    labels.add(x, loaded + 7, "P", Side::NorthEast);
     p.line(x + 12, bottom, x + 12, top, kDimension);
     drawArrowhead(p, x + 12, top, 90, 1, kDimension);
     drawArrowhead(p, x + 12, bottom, -90, 1, kDimension);
-    printAt(p, x + 13, (bottom + top) / 2 + 2, "l=" + keyNumber(f.length) + "m");
+    labels.add(x + 12, (bottom + top) / 2, "l=" + keyNumber(f.length) + "m", Side::East);
 }
 
 // An arrow of a stress on the element's face, from `from` to `to`.
@@ -259,7 +294,7 @@ void stressArrow(PictureBox& p, float x1, float y1, float x2, float y2) {
     drawArrowhead(p, x2, y2, std::atan2(y2 - y1, x2 - x1) * 180 / std::numbers::pi, 1.3, kLoad);
 }
 
-void drawElement(PictureBox& p, const Figure& f) {
+void drawElement(PictureBox& p, Labels& labels, const Figure& f) {
     constexpr float cx = 40, cy = 25, h = 10;
     p.line(cx - h, cy - h, cx + h, cy - h, kMember);
     p.line(cx + h, cy - h, cx + h, cy + h, kMember);
@@ -287,15 +322,15 @@ void drawElement(PictureBox& p, const Figure& f) {
         stressArrow(p, cx + t * len / 2, cy + r, cx - t * len / 2, cy + r);
         stressArrow(p, cx - t * len / 2, cy - r, cx + t * len / 2, cy - r);
     }
-    printAt(p, cx + h + 8, cy + 3, "σx=" + keyNumber(f.sx) + "MPa");
-    printAt(p, cx + 2, cy + h + 10, "σy=" + keyNumber(f.sy) + "MPa");
-    printAt(p, cx + h + 3, cy + h + 2, "τx=" + keyNumber(f.tx) + "MPa");
-    printAt(p, cx - h - 4, cy + 3, "x");
+    labels.add(cx + h + 7, cy, "σx=" + keyNumber(f.sx) + "MPa", Side::East);
+    labels.add(cx, cy + h + 7, "σy=" + keyNumber(f.sy) + "MPa", Side::NorthEast);
+    labels.add(cx + h + 2, cy + h, "τx=" + keyNumber(f.tx) + "MPa", Side::NorthEast);
+    labels.add(cx - h, cy, "x", Side::NorthWest);
 }
 
 // The cross-section to the right of the member, its largest size 20 units.
-void drawInset(PictureBox& p, const Inset& inset) {
-    constexpr float cx = 86, base = 20, room = 20;
+void drawInset(PictureBox& p, Labels& labels, const Inset& inset) {
+    constexpr float cx = 84, base = 20, room = 20;
     const auto& v = inset.size;
     auto box = [&p](float x1, float y1, float x2, float y2) {
         p.line(x1, y1, x2, y1, kMember);
@@ -338,13 +373,16 @@ void drawInset(PictureBox& p, const Inset& inset) {
     }
     // The neutral axis through the middle of the picture's section, and the sizes below.
     p.line(cx - room / 2 - 2, base + height / 2, cx + room / 2 + 2, base + height / 2, kDimension);
-    printAt(p, cx + room / 2 + 2, base + height / 2 + 3, "z");
-    float y = base - 2;
-    for (const std::string& label : inset.labels) {
-        printAt(p, cx - room / 2, y, label);
-        y -= 3.2f;
+    labels.add(cx + room / 2 + 2, base + height / 2, "z", Side::NorthEast);
+    // The sizes below the section, two a line, the unit above it.
+    const float line = LabelLayout(p).height();
+    float y = base - 1;
+    for (std::size_t i = 0; i < inset.labels.size(); i += 2, y -= line) {
+        std::string text = inset.labels[i];
+        if (i + 1 < inset.labels.size()) text += ", " + inset.labels[i + 1];
+        labels.add(cx - room / 2 - 4, y, text, Side::SouthEast);
     }
-    printAt(p, cx - room / 2, base + height + 5, "mm");
+    labels.add(cx - room / 2, base + height + 1, "mm", Side::NorthEast);
 }
 
 } // namespace
@@ -352,16 +390,18 @@ void drawInset(PictureBox& p, const Inset& inset) {
 void drawFigure(PictureBox& picture, const Figure& figure) {
     picture.cls();
     picture.scale(0, kFigureHeight, kFigureWidth, 0);
+    Labels labels;
     switch (figure.kind) {
-    case Figure::Beam: drawBeam(picture, figure); break;
-    case Figure::Shaft: drawShaft(picture, figure); break;
-    case Figure::Column: drawColumn(picture, figure); break;
-    case Figure::Element: drawElement(picture, figure); break;
+    case Figure::Beam: drawBeam(picture, labels, figure); break;
+    case Figure::Shaft: drawShaft(picture, labels, figure); break;
+    case Figure::Column: drawColumn(picture, labels, figure); break;
+    case Figure::Element: drawElement(picture, labels, figure); break;
     case Figure::Sketch:
         if (figure.sketch) figure.sketch(picture);
         break;
     }
-    drawInset(picture, figure.inset);
+    drawInset(picture, labels, figure.inset);
+    labels.place(picture);
 }
 
 } // namespace dremlo::practice

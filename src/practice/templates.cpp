@@ -20,6 +20,9 @@
 #include "mechanics/member_sections.h"
 #include "practice/exercise.h"
 #include "practice/variant.h"
+#include "problem/section_parts.h"
+#include "sections/section_pictures.h"
+#include "sections/section_solution.h"
 #include "stability/column_kernel.h"
 #include "stability/column_solution.h"
 #include "stress/stress_solution.h"
@@ -51,6 +54,7 @@ constexpr const char* kIndeterminate = "超静定梁";
 constexpr const char* kStressState = "应力状态";
 constexpr const char* kAxial = "轴向拉压";
 constexpr const char* kJoints = "剪切与挤压";
+constexpr const char* kSections = "截面的几何性质";
 
 // The steps of the worked solutions the hints name.
 constexpr const char* kHintSegmentTorque =
@@ -102,6 +106,12 @@ constexpr const char* kHintAxialAfterRedundant = "提示：由平衡方程求左
 constexpr const char* kHintBoltShear = "提示：剪切面上的切应力：τ = F/(n·m·πd²/4)";
 constexpr const char* kHintBearing = "提示：挤压应力：σbs = F/(n·d·t)";
 constexpr const char* kHintNetSection = "提示：板的净截面拉应力：σ = F/((b − k·d)·t)";
+constexpr const char* kHintFarFibre = "提示：抗弯截面系数取离中性轴最远的边缘：Wz = Iz/ymax";
+constexpr const char* kHintRequiredModulus = "提示：正应力强度条件：W ≥ Mmax/[σ]";
+constexpr const char* kHintTableModulus = "提示：查型钢表，取Wx ≥ W且最轻的工字钢";
+constexpr const char* kHintProfileStress = "提示：所选工字钢的最大正应力：σmax = Mmax/Wx";
+constexpr const char* kHintBuiltArea = "提示：组合截面面积为两根槽钢面积之和：A = 2A1";
+constexpr const char* kHintBuiltInertia = "提示：平行移轴公式：Iy = 2(Iy1 + A1·a²)，a为槽钢形心到y轴的距离";
 
 std::string num(double value) {
     return keyNumber(value);
@@ -1381,6 +1391,161 @@ bool boltedJoint(VariantRng& r, Exercise& e) {
     return true;
 }
 
+// ---------------------------------------------------------------- section properties
+
+// The section-properties calculator with the parts, to be computed.
+Problem sectionPropertiesCalculator(const std::vector<SectionPart>& parts) {
+    Problem p;
+    p.calculators["section"] = {{"partCount", countOf(parts.size())}};
+    std::vector<std::vector<double>> rows;
+    for (const SectionPart& part : parts) {
+        const auto row = rowOfPart(part);
+        rows.emplace_back(row.begin(), row.end());
+    }
+    putRows(p.jm.jmPartTab, rows);
+    p.jm.jmPartSet = true;
+    p.windows = {{"section"}};
+    return p;
+}
+
+void sectionSketch(Exercise& e, const std::vector<SectionPart>& parts, OutlinePoint origin,
+                   std::vector<SectionLabel> labels) {
+    e.figure.kind = Figure::Sketch;
+    e.figure.sketch = [parts, origin, labels = std::move(labels)](PictureBox& p) {
+        drawSectionFigure(p, parts, origin, labels);
+    };
+}
+
+// A T of a flange on a web, y measured from the bottom edge.
+bool builtUpTee(VariantRng& r, Exercise& e) {
+    const double b1 = r.stepped(100, 20, 6), t1 = r.stepped(10, 5, 5);
+    const double t2 = r.stepped(10, 5, 5), h2 = r.stepped(100, 20, 6);
+    const std::vector<SectionPart> parts{
+        {PartShape::Rectangle, b1, t1, 0, nullptr, h2 + t1 / 2, 0, 0, false, false},
+        {PartShape::Rectangle, t2, h2, 0, nullptr, h2 / 2, 0, 0, false, false}};
+    const SectionOutcome outcome = sectionProperties(parts);
+    if (!outcome.properties) return false;
+    const SectionProperties& s = *outcome.properties;
+    describe(e, "图示T形截面由翼缘和腹板两块矩形组成，求：形心位置yc，惯性矩Iz，抗弯截面系数Wz。",
+             {datum("b1", b1, "mm"), datum("t1", t1, "mm"), datum("t2", t2, "mm"),
+              datum("h2", h2, "mm")},
+             "yc自截面下边缘量起；z轴为过形心的水平轴，Wz取离z轴最远的边缘。");
+    ask(e, "yc", "mm", s.yc, kHintCentroid);
+    ask(e, "Iz", "cm⁴", s.Iz / 1e4, kHintInertia);
+    ask(e, "Wz", "cm³", s.Wz / 1e3, kHintFarFibre);
+    const double top = h2 + t1;
+    // The axes through the centroid, as the textbook draws the axis z it asks about.
+    sectionSketch(e, parts, {0, s.yc},
+                  {{-b1 / 2, top + 0.12 * top, "b1=" + num(b1)},
+                   {b1 / 2 + 4, top, "t1=" + num(t1)},
+                   {t2 / 2 + 4, h2 / 3, "h2=" + num(h2)},
+                   {t2 / 2 + 4, -0.04 * top, "t2=" + num(t2)}});
+    e.solution = [parts, s] { return propertiesSolution(parts, s); };
+    e.calculator = sectionPropertiesCalculator(parts);
+    return true;
+}
+
+// A beam on two supports under a uniform load, of the lightest I-beam that passes. A draw where
+// the chosen beam is stressed to within 1 % of [σ], or where [τ] and not [σ] decides, is not a
+// textbook's.
+bool ibeamSelect(VariantRng& r, Exercise& e) {
+    const double l = r.stepped(3, 0.5, 11);
+    const double allowed = r.pick(2) == 0 ? 160 : 170, allowedShear = 100;
+    BeamModel beam{BeamKind::Overhanging, l, 0, l, {}};
+    beam.loads.stretches = {{kiloNewtons(r, 5, 26), 0, l}};
+    const auto x = extremesOf(beam);
+    if (!x) return false;
+    const auto chosen = section::lightestIBeam(x->moment, x->shear, allowed, allowedShear);
+    const auto bySigma = section::lightestIBeam(x->moment, 0, allowed, allowedShear);
+    if (!chosen || !bySigma || chosen->profile != bySigma->profile ||
+        chosen->sigma > 0.99 * allowed)
+        return false;
+    e.demands.stress = std::max(chosen->sigma, chosen->tau);
+    describe(e, "图示简支梁受均布载荷作用，采用热轧工字钢，按强度条件选择最轻的工字钢型号，求所需的抗弯截面系数W、所选工字钢的Wx及其最大正应力。",
+             {datum("q", beam.loads.stretches[0].w / kKilo, "kN/m"), datum("l", l, "m"),
+              datum("[σ]", allowed, "MPa"), datum("[τ]", allowedShear, "MPa")});
+    ask(e, "Mmax", "kN·m", x->moment / kKilo, kHintMoment);
+    ask(e, "W", "cm³", x->moment / allowed, kHintRequiredModulus);
+    ask(e, "Wx", "cm³", chosen->profile->Wx / 1e3, kHintTableModulus);
+    ask(e, "σmax", "MPa", chosen->sigma, kHintProfileStress);
+    e.figure = beamFigure(beam, {"q"}, {{0, "A"}, {l, "B"}});
+    SectionCheck check = sectionCheck(SectionShape::Profile, {}, *x);
+    check.allowed = {allowed, allowed, allowedShear};
+    check.judged = true;
+    check.profile = chosen->profile;
+    e.solution = [check, allowed, designation = chosen->profile->designation] {
+        Document d;
+        d.paragraph("由正应力强度条件，W ≥ Mmax/[σ] = " + num(check.moment) + " N·m / " +
+                    num(allowed) + " MPa = " + num(check.moment / allowed) +
+                    " cm³；查GB/T 706型钢表，Wx不小于W的最轻工字钢为" + designation +
+                    "，再校核其正应力和切应力。");
+        const Document rest = sectionCheckSolution(check);
+        d.blocks.insert(d.blocks.end(), rest.blocks.begin(), rest.blocks.end());
+        return d;
+    };
+    e.calculator = sectionCalculator(beam, {{"shape", "profile"},
+                                            {"allowedTension", typed(allowed)},
+                                            {"allowedCompression", typed(allowed)},
+                                            {"allowedShear", typed(allowedShear)}});
+    return true;
+}
+
+// Two channels back to back at a gap c, flanges outward: a Q235 column.
+bool channelColumn(VariantRng& r, Exercise& e) {
+    static constexpr std::array<const char*, 6> kChannels{"[10", "[12.6", "[14a",
+                                                          "[16a", "[18a", "[20a"};
+    const Profile* channel = findProfile(kChannels[static_cast<std::size_t>(r.pick(6))]);
+    const EndSupports& ends = kEnds[static_cast<std::size_t>(r.pick(4))];
+    const double l = r.stepped(2, 0.5, 13), gap = r.stepped(0, 10, 11);
+    if (!channel) return false;
+    const double at = gap / 2 + channel->cz;
+    const std::vector<SectionPart> parts{
+        {PartShape::Profile, 0, 0, 0, channel, 0, at, 0, false, false},
+        {PartShape::Profile, 0, 0, 0, channel, 0, -at, 0, true, false}};
+    const SectionOutcome outcome = sectionProperties(parts);
+    if (!outcome.properties) return false;
+    const SectionProperties& s = *outcome.properties;
+    // Which axis the column buckles about must not be a matter of rounding.
+    if (std::fabs(s.Iz - s.Iy) < 0.02 * std::max(s.Iz, s.Iy)) return false;
+    const double radius = std::min(s.iz, s.iy);
+    const column::Section section =
+        column::section(column::Shape::Profile, l, ends.factor, s.A / 1e6, radius / kKilo);
+    const float lambdaP = column::proportionalSlenderness(kQ235.modulus, kQ235Proportional);
+    const float lambdaS = column::yieldSlenderness(kQ235.a, kQ235.yieldLimit, kQ235.b);
+    const double lambda = section.slenderness;
+    if (std::fabs(lambda - lambdaP) < 1 || std::fabs(lambda - lambdaS) < 1) return false;
+    const column::Formula formula = column::formulaFor(lambda, lambdaP, lambdaS);
+    const double pcr = column::criticalLoad(formula, kQ235, section, l, ends.factor);
+    e.demands.slenderness = lambda;
+    e.demands.stress = column::criticalStress(formula, lambda, kQ235);
+    const std::string name = channel->designation.substr(1);
+    describe(e, ("图示压杆由两根" + name + "号槽钢背对背组成，两腹板间距为c，材料为Q235钢，求组合截面的面积A、惯性矩Iz、Iy、压杆的柔度λ、临界压力Pcr。").c_str(),
+             {ends.name, datum("l", l, "m"), datum("c", gap, "mm"), datum("E", kQ235.modulus, "GPa"),
+              datum("σp", kQ235Proportional, "MPa"), datum("σs", kQ235.yieldLimit, "MPa"),
+              datum("a", kQ235.a, "MPa"), datum("b", kQ235.b, "MPa")},
+             "z轴、y轴为组合截面的形心主轴，z轴平行于腹板的法线。");
+    ask(e, "A", "cm²", s.A / 100, kHintBuiltArea);
+    ask(e, "Iz", "cm⁴", s.Iz / 1e4, kHintInertia);
+    ask(e, "Iy", "cm⁴", s.Iy / 1e4, kHintBuiltInertia);
+    ask(e, "λ", "", lambda, kHintSlenderness);
+    ask(e, "Pcr", "kN", pcr / kKilo, kHintCriticalLoad);
+    const double half = at + channel->b;
+    sectionSketch(e, parts, {0, 0},
+                  {{-gap / 2 - 2, -channel->h / 2 - 0.12 * channel->h, "c=" + num(gap)},
+                   {half, channel->h / 2, channel->designation},
+                   {-half, channel->h / 2, channel->designation}});
+    e.solution = [parts, s,
+                  check = ColumnCheck{ends.name, ends.factor, l, column::Shape::Profile, s.A / 1e6,
+                                      radius / kKilo, kQ235, kQ235Proportional, ""}] {
+        Document d = propertiesSolution(parts, s);
+        const Document column = columnSolution(check);
+        d.blocks.insert(d.blocks.end(), column.blocks.begin(), column.blocks.end());
+        return d;
+    };
+    e.calculator = sectionPropertiesCalculator(parts);
+    return true;
+}
+
 } // namespace
 
 const std::vector<Template>& templates() {
@@ -1415,6 +1580,9 @@ const std::vector<Template>& templates() {
         {"axial-stepped", kAxial, "阶梯杆的轴力、应力和变形", axialStepped},
         {"axial-heated", kAxial, "两端固定阶梯杆的温度应力", axialHeated},
         {"bolted-joint", kJoints, "螺栓连接的剪切与挤压", boltedJoint},
+        {"built-up-tee", kSections, "T形截面的形心和惯性矩", builtUpTee},
+        {"ibeam-select", kStresses, "选择工字钢型号", ibeamSelect},
+        {"channel-column", kStability, "两根槽钢组成的压杆", channelColumn},
     };
     return kTemplates;
 }

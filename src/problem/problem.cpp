@@ -143,6 +143,7 @@ const std::vector<CalculatorSchema>& problemSchema() {
           {"allowedBearing", "xjText"},
           {"allowedTension", "xlText"}},
          {{"check", "jsCom"}}},
+        {"section", "jmfrm", {}, {{"partCount", "bjText"}}, {{"solve", "jsCom"}}},
     };
     return kSchema;
 }

@@ -59,6 +59,7 @@ struct Problem {
     xblModule xbl;
     cjlModule cjl;
     lyModule ly;
+    jmModule jm;
     CombinedDrawings combined;
     std::vector<OpenWindow> windows; // in the order they were opened
     // The calculations made, as "calculator.press" keys, in the order they were last made.
@@ -97,6 +98,16 @@ struct CalculatorSchema {
     std::vector<Field> fields;
     std::vector<Press> presses;
 };
+
+// The shared state's tables and flags that a problem holds (loads, segments, parts), copied
+// between a problem and the shared state.
+template <class From, class To> void copyLoads(const From& from, To& to) {
+    to.nznl = from.nznl;
+    to.xbl = from.xbl;
+    to.cjl = from.cjl;
+    to.ly = from.ly;
+    to.jm = from.jm;
+}
 
 // Every calculator a problem keeps, in the order the program applies them and the report
 // prints them.

@@ -4,6 +4,7 @@
 #include "problem/json_reader.h"
 #include "problem/json_text.h"
 #include "problem/problem_v1.h"
+#include "problem/section_parts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -114,6 +115,34 @@ ordered planeJson(const std::optional<DrawnBending>& b) {
     return plane;
 }
 
+// The section's parts by meaning: the shape's name, its own sizes (a profile by its
+// designation), the centroid, then the turn, the mirror and the hole where the shape has them.
+const std::vector<const char*> kPartShapes{"rectangle", "circle", "profile"};
+
+ordered partsJson(const LoadTable& table) {
+    ordered rows = ordered::array();
+    const auto cells = table.firstRows(table.rows());
+    for (std::size_t i = 0; i + kPartColumns <= cells.size(); i += kPartColumns) {
+        const SectionPart p = partOfRow(cells.subspan(i, kPartColumns));
+        ordered row = {{"shape", kPartShapes[static_cast<std::size_t>(p.shape)]}};
+        if (p.shape == PartShape::Rectangle) {
+            row["b"] = numberJson(p.b);
+            row["h"] = numberJson(p.h);
+        } else if (p.shape == PartShape::Circle) {
+            row["D"] = numberJson(p.D);
+        } else {
+            row["profile"] = p.profile ? p.profile->designation : "";
+        }
+        row["y"] = numberJson(p.y);
+        row["z"] = numberJson(p.z);
+        if (p.shape != PartShape::Circle) row["rotation"] = numberJson(p.rotation);
+        if (p.shape == PartShape::Profile) row["mirror"] = p.mirror;
+        row["hole"] = p.hole;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 // The calculators' groups: their inputs, then their loads.
 void writeCalculators(const Problem& problem, ordered& root) {
     for (const CalculatorSchema& calculator : problemSchema()) {
@@ -135,6 +164,8 @@ void writeCalculators(const Problem& problem, ordered& root) {
         });
         if (calculator.key == std::string("shaft") && problem.nznl.nzSpeed != 0)
             group["speed"] = numberJson(problem.nznl.nzSpeed);
+        if (calculator.key == std::string("section") && problem.jm.jmPartSet)
+            group["parts"] = partsJson(problem.jm.jmPartTab);
         if (calculator.key == std::string("combined")) {
             if (problem.combined.torsion)
                 group["shaft"] = shaftDrawnJson(*problem.combined.torsion);
@@ -162,6 +193,46 @@ std::string nameOf(Reader& reader, const json& value, const std::string& path,
         throw Refusal{"“" + path + "”须为" + list + "之一。"};
     }
     return name;
+}
+
+// The keys a shape does not use are read as the parts dialog reads its boxes that are off:
+// not at all. A designation is found however it is spelt; one not in the tables is refused.
+void readParts(Reader& reader, const json& value, const std::string& path, jmModule& jm) {
+    reader.rowsArray(value, path, LoadTable::maxLoads(0));
+    std::vector<double> cells;
+    for (std::size_t r = 0; r < value.size(); ++r) {
+        const std::string at = path + "/" + std::to_string(r);
+        const json& row = value[r];
+        reader.object(row, at, {"shape", "b", "h", "D", "profile", "y", "z", "rotation", "mirror", "hole"});
+        const auto number = [&](const char* key) {
+            return reader.cell(reader.member(row, at, key), at + "/" + key);
+        };
+        const std::string shape = nameOf(reader, reader.member(row, at, "shape"), at + "/shape", kPartShapes);
+        SectionPart p;
+        p.shape = static_cast<PartShape>(std::find(kPartShapes.begin(), kPartShapes.end(), shape) -
+                                         kPartShapes.begin());
+        if (p.shape == PartShape::Rectangle) {
+            p.b = number("b");
+            p.h = number("h");
+        } else if (p.shape == PartShape::Circle) {
+            p.D = number("D");
+        } else {
+            const std::string name = reader.text(reader.member(row, at, "profile"), at + "/profile");
+            p.profile = findProfile(name);
+            if (!p.profile)
+                throw Refusal{"“" + at + "/profile”：型钢型号“" + name + "”不在GB/T 706型钢表中。"};
+        }
+        p.y = number("y");
+        p.z = number("z");
+        if (p.shape != PartShape::Circle && row.contains("rotation")) p.rotation = number("rotation");
+        if (p.shape == PartShape::Profile && row.contains("mirror"))
+            p.mirror = reader.boolean(row.at("mirror"), at + "/mirror");
+        if (row.contains("hole")) p.hole = reader.boolean(row.at("hole"), at + "/hole");
+        const auto cellsOfPart = rowOfPart(p);
+        cells.insert(cells.end(), cellsOfPart.begin(), cellsOfPart.end());
+    }
+    Reader::fill(jm.jmPartTab, cells);
+    jm.jmPartSet = true;
 }
 
 DrawnTorsion readShaftDrawn(Reader& reader, const json& value, const std::string& path) {
@@ -224,6 +295,8 @@ void readCalculator(Reader& reader, const json& group, const CalculatorSchema& c
     });
     if (calculator.key == std::string("shaft")) keys.insert("speed");
     if (calculator.key == std::string("combined")) keys.insert({"shaft", "planes"});
+    const bool section = calculator.key == std::string("section");
+    if (section) keys.insert("parts");
     reader.object(group, path, keys);
 
     CalculatorInputs inputs;
@@ -255,6 +328,7 @@ void readCalculator(Reader& reader, const json& group, const CalculatorSchema& c
                                          ? kPowerFactorHP
                                          : kPowerFactorKW;
     }
+    if (section && group.contains("parts")) readParts(reader, group.at("parts"), path + "/parts", problem.jm);
     if (combined && group.contains("shaft"))
         problem.combined.torsion = readShaftDrawn(reader, group.at("shaft"), path + "/shaft");
     if (combined && group.contains("planes")) {
@@ -381,6 +455,7 @@ int loadRowCount(const Problem& problem) {
                                   const LoadTable& table, const bool*, int rowsAfter) {
         rows += std::max(table.rows() - rowsAfter, 0);
     });
+    rows += problem.jm.jmPartTab.rows();
     const auto& drawn = problem.combined;
     if (drawn.torsion)
         rows += static_cast<int>(drawn.torsion->couples.size() / 2 + drawn.torsion->dists.size() / 3);

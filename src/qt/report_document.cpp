@@ -67,13 +67,18 @@ std::vector<FlowItem> mainFlow(const QTextDocument& document) {
     return items;
 }
 
-// A block's first or last line in document coordinates, where pages follow one another down.
-QRectF lineRect(const QTextDocument& document, const QTextBlock& block, bool last) {
+// A block's line in document coordinates, where pages follow one another down.
+QRectF lineRectAt(const QTextDocument& document, const QTextBlock& block, int index) {
     const QRectF box = document.documentLayout()->blockBoundingRect(block);
-    const QTextLayout* layout = block.layout();
-    if (layout->lineCount() == 0) return box;
-    const QTextLine line = layout->lineAt(last ? layout->lineCount() - 1 : 0);
+    const QTextLine line = block.layout()->lineAt(index);
     return {box.left() + line.x(), box.top() + line.y(), line.naturalTextWidth(), line.height()};
+}
+
+// A block's first or last line in document coordinates.
+QRectF lineRect(const QTextDocument& document, const QTextBlock& block, bool last) {
+    const int lines = block.layout()->lineCount();
+    if (lines == 0) return document.documentLayout()->blockBoundingRect(block);
+    return lineRectAt(document, block, last ? lines - 1 : 0);
 }
 
 // Lines and table rows never straddle a page, so a line's middle names its page.
@@ -160,6 +165,67 @@ void clearKeptBreaks(QTextDocument& document) {
         format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
         format.clearProperty(kKeptWithNext);
         QTextCursor(block).setBlockFormat(format);
+    }
+}
+
+// Marks a paragraph that pagination split off the end of the one before, at a page break,
+// with the bottom margin that one had; the next pagination joins them again.
+constexpr int kContinues = QTextFormat::UserProperty + 3;
+
+// The layout paints a paragraph from the last of its lines above the page, clipped away but
+// still in the PDF's text; a paragraph that runs onto the next page would write the line at
+// one page's foot again at the next one's head. Splits each such paragraph of the main flow
+// at every break of its pages, at once. (A table's cells are left whole: a cell told to begin
+// a page moves its row, and the row's other cells, with it.)
+void splitAtPageBreaks(QTextDocument& document) {
+    struct Split {
+        QTextBlock paragraph;
+        int position; // where its next page begins
+        qreal bottomMargin;
+    };
+    std::vector<Split> splits;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (document.frameAt(block.position()) != document.rootFrame()) continue;
+        for (int i = 1; i < layout->lineCount(); ++i)
+            if (pageOf(document, lineRectAt(document, block, i)) >
+                pageOf(document, lineRectAt(document, block, i - 1)))
+                splits.push_back({block, block.position() + layout->lineAt(i).textStart(),
+                                  block.blockFormat().bottomMargin()});
+    }
+    // From the last, so that no split moves a place still to be split. The piece split off
+    // begins its page: the layout would not always move its first line down by itself.
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock(); // one layout after all the splits, not one after each
+    for (auto split = splits.rbegin(); split != splits.rend(); ++split) {
+        QTextBlockFormat rest = split->paragraph.blockFormat();
+        rest.setTopMargin(0);
+        rest.setTextIndent(0);
+        rest.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        rest.clearProperty(kKeptWithNext);
+        rest.setProperty(kContinues, split->bottomMargin);
+        cursor.setPosition(split->position);
+        cursor.insertBlock(rest);
+        QTextBlockFormat head;
+        head.setBottomMargin(0);
+        cursor.setPosition(split->paragraph.position());
+        cursor.mergeBlockFormat(head);
+    }
+    cursor.endEditBlock();
+}
+
+// Joins what splitAtPageBreaks split, the last paragraph first.
+void joinSplits(QTextDocument& document) {
+    for (QTextBlock block = document.lastBlock(); block.isValid();) {
+        const QTextBlock before = block.previous();
+        if (const QVariant margin = block.blockFormat().property(kContinues); margin.isValid()) {
+            QTextBlockFormat head;
+            head.setBottomMargin(margin.toReal());
+            QTextCursor(before).mergeBlockFormat(head);
+            QTextCursor cursor(block);
+            cursor.deletePreviousChar();
+        }
+        block = before;
     }
 }
 
@@ -275,18 +341,23 @@ QPageLayout reportPageLayout() {
 void paginate(QTextDocument& document, QPagedPaintDevice& device) {
     if (device.width() <= 0 || device.height() <= 0) return; // no paper to lay out on
     document.setUndoRedoEnabled(false);
+    joinSplits(document);
     clearKeptBreaks(document);
     // QTextDocument::print would add margins of its own inside the device's; laid out here on
     // the device's printable area, the page's margins are the only ones.
     document.documentLayout()->setPaintDevice(&device);
     document.setDocumentMargin(0);
-    // Each break, and the first time the device itself, lays the whole document out again: a
-    // layout updated only from the changed block loses the lines of blocks further down.
+    // Each change, and the first time the device itself, lays the whole document out again: a
+    // layout updated only from the changed block loses the lines of blocks further down. Qt
+    // finishes a layout lazily, from its event loop or as positions are asked for: it is
+    // finished before each look at every block's lines, and at the end.
+    const QSizeF page(device.width(), device.height());
     do
-        document.setPageSize(QSizeF(device.width(), device.height()));
+        document.setPageSize(page);
     while (keepWithNext(document));
-    // Qt finishes a layout lazily, from its event loop or as positions are asked for: finish
-    // it here, so that every block has its lines.
+    document.documentLayout()->documentSize();
+    splitAtPageBreaks(document);
+    document.setPageSize(page);
     document.documentLayout()->documentSize();
 }
 
@@ -367,6 +438,11 @@ class ExerciseSetParts : public PagedParts {
 };
 
 } // namespace
+
+void printExerciseSetPdf(practice::ExerciseSet& set, QIODevice& device) {
+    ExerciseSetParts parts(set);
+    printPartsPdf(parts, toQString(set.title()), device);
+}
 
 std::optional<QString> writeExerciseSet(practice::ExerciseSet& set, const QString& path) {
     ExerciseSetParts parts(set);

@@ -70,6 +70,7 @@ std::optional<QString> writePartsPdf(PagedParts& parts, const QString& title,
                                      const QString& path);
 
 // The teacher's set as an A4 PDF: each student's sheet, then the key.
+void printExerciseSetPdf(practice::ExerciseSet& set, QIODevice& device);
 std::optional<QString> writeExerciseSet(practice::ExerciseSet& set, const QString& path);
 
 // Writes the report as PDF or HTML by the path's extension; the reason on failure.

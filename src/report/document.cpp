@@ -70,10 +70,10 @@ std::string numberText(double value, int digits, bool keepZeros) {
 
 } // namespace
 
-std::string solutionNumber(double value, double scale) {
+std::string solutionNumber(double value, double scale, int digits) {
     if (!std::isfinite(value)) return "—";
     if (std::fabs(value) <= 1e-9 * std::fabs(scale) || value == 0) return "0";
-    return numberText(value, 6, false);
+    return numberText(value, digits, false);
 }
 
 std::pair<std::string, std::string> contrastedNumbers(double a, double b) {

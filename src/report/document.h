@@ -49,8 +49,8 @@ Document notice(const std::string& title, const std::string& sentence);
 
 // A number as a solution shows it: 6 significant digits without trailing zeros, a power of
 // ten written as e-5 beyond 1e7 or below 1e-4; values within 1e-9 of `scale` show as 0, and a
-// value that is not finite as "—".
-std::string solutionNumber(double value, double scale = 0);
+// value that is not finite as "—". More `digits` where a text must reproduce a value closely.
+std::string solutionNumber(double value, double scale = 0, int digits = 6);
 
 // Two values a verdict compares, as solutionNumber writes them, or, where those texts are the
 // same but the values are not, both with as many more digits as it takes to tell them apart

@@ -3,6 +3,7 @@
 #include "report/document.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numeric>
 
@@ -44,12 +45,12 @@ SumText& SumText::add(double coefficient, const std::string& factor) {
     return *this;
 }
 
-std::string polynomialText(const Polynomial& p, double scale) {
+std::string polynomialText(const Polynomial& p, double scale, int digits) {
     static const char* const powers[] = {"", "x", "x²", "x³", "x⁴", "x⁵"};
     std::string text;
     for (std::size_t k = 0; k < p.coefficients().size(); ++k) {
         const double c = p.coefficient(k);
-        std::string magnitude = solutionNumber(std::fabs(c), scale);
+        std::string magnitude = solutionNumber(std::fabs(c), scale, digits);
         if (magnitude == "0") continue;
         const std::string power = k < std::size(powers) ? powers[k] : join("x^", std::to_string(k));
         if (k > 0 && magnitude == "1") magnitude.clear();
@@ -95,10 +96,52 @@ std::vector<std::size_t> LoadSides::highest(std::size_t count) const {
     return out;
 }
 
+namespace {
+
+// A number as solutionNumber wrote it, read back whatever the locale.
+double readBack(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+} // namespace
+
+int faithfulDigits(const Polynomial& p, double scale, double from, double to, double largest) {
+    constexpr int kMostDigits = 17; // every double reads back exactly
+    constexpr int kChecks = 32;     // points on the stretch besides its ends
+    for (int digits = 6; digits < kMostDigits; ++digits) {
+        // The coefficients as the text gives them, a dropped one as 0.
+        std::vector<double> shown;
+        for (double c : p.coefficients()) {
+            const std::string text = solutionNumber(c, scale, digits);
+            shown.push_back(readBack(text));
+        }
+        const Polynomial read(shown);
+        bool faithful = true;
+        for (int i = 0; i <= kChecks && faithful; ++i) {
+            const double x = i == kChecks ? to : from + (to - from) * i / kChecks;
+            faithful = std::fabs(read(x) - p(x)) <= kFaithful * std::fabs(largest);
+        }
+        if (faithful) return digits;
+    }
+    return kMostDigits;
+}
+
+std::string faithfulNumber(double value, double scale, double largest) {
+    std::string text = solutionNumber(value, scale);
+    for (int digits = 7; digits <= 17 && text != "0" && text != "—" &&
+                         std::fabs(readBack(text) - value) > kFaithful * std::fabs(largest);
+         ++digits)
+        text = solutionNumber(value, scale, digits);
+    return text;
+}
+
 void addPiece(Document& d, const std::string& symbol, const std::string& terms,
               const Polynomial& piece, const std::string& unit, double from, double to,
-              double scale) {
-    const std::string polynomial = polynomialText(piece, scale);
+              double scale, double largest) {
+    const std::string polynomial =
+        polynomialText(piece, scale, faithfulDigits(piece, scale, from, to, largest));
     d.formula(symbol, terms == polynomial ? "" : terms,
               polynomial + " " + unit + " (" + solutionNumber(from, scale) + " < x < " +
                   solutionNumber(to, scale) + " m)");

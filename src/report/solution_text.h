@@ -48,8 +48,18 @@ class SumText {
 };
 
 // "700 + 100x - 50x²", ascending powers; "0" for the zero polynomial. Coefficients within
-// 1e-9 of `scale` are left out.
-std::string polynomialText(const Polynomial& p, double scale = 0);
+// 1e-9 of `scale` are left out; the others carry `digits` significant digits.
+std::string polynomialText(const Polynomial& p, double scale = 0, int digits = 6);
+
+// The fewest significant digits, 6 at least, with which polynomialText's coefficients, read
+// back, give p's values on [from, to] within kFaithful of `largest` (the largest magnitude of
+// the function the piece belongs to): an expanded M(x) whose terms nearly cancel needs more
+// than 6 to reproduce the control sections.
+inline constexpr double kFaithful = 1e-7;
+int faithfulDigits(const Polynomial& p, double scale, double from, double to, double largest);
+// The value as solutionNumber writes it with the fewest digits, 6 at least, that read back
+// within kFaithful of `largest`: a table the expanded polynomials are checked against.
+std::string faithfulNumber(double value, double scale, double largest);
 
 // A stretch's equation lists the loads on its side as a textbook does up to this many; beyond
 // it, a line says that it sums them and the polynomial follows, so that a solution grows
@@ -82,10 +92,10 @@ class LoadSides {
 struct Document;
 
 // "Q(x) = 825 - 200 × (x - 1) = 1025 - 200x N (1 < x < 3 m)": a function on one stretch,
-// first as the sum of its terms, then as a polynomial; the sum is left out when the two read
-// the same.
+// first as the sum of its terms, then as a polynomial with faithfulDigits against `largest`;
+// the sum is left out when the two read the same.
 void addPiece(Document& d, const std::string& symbol, const std::string& terms,
               const Polynomial& piece, const std::string& unit, double from, double to,
-              double scale);
+              double scale, double largest);
 
 } // namespace dremlo

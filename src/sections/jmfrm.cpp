@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "platform/diagram.h"
+#include "problem/section_parts.h"
 #include "sections/bjfrm.h"
 #include "sections/section_pictures.h"
 #include "sections/section_solution.h"
@@ -80,8 +81,8 @@ std::string partText(const SectionPart& part) {
 
 jmfrm::jmfrm(Application& app, SharedState& state)
     : Form(app, kName, "截面几何性质", 8520, 8160),
-      bjText(add<TextBox>("bjText", 1320, 240, 900, 360)),
-      bjCom(add<CommandButton>("bjCom", 2340, 210, 1095, 420)),
+      bjText(add<TextBox>("bjText", 1320, 240, 540, 360)),
+      bjCom(add<CommandButton>("bjCom", 1980, 210, 1500, 420)),
       bjLabel(add<Label>("bjLabel", 240, 780, 3240, 1740)),
       jsCom(add<CommandButton>("jsCom", 240, 2640, 975, 495)),
       jtCom(add<CommandButton>("jtCom", 1335, 2640, 1095, 495)),
@@ -124,6 +125,7 @@ void jmfrm::Form_Load() {
 
 void jmfrm::bjText_Change() {
     correctCount(bjText, [this](bool on) { bjCom.setEnabled(on); });
+    listParts(); // the parts the count takes
 }
 
 void jmfrm::bjCom_Click() {
@@ -131,34 +133,29 @@ void jmfrm::bjCom_Click() {
 }
 
 void jmfrm::partsEntered() {
-    jsCom.setEnabled(true);
+    jsCom.setEnabled(state_.jm.jmPartSet);
     clearResults();
     listParts();
 }
 
 std::vector<SectionPart> jmfrm::parts() const {
-    const LoadTable& table = state_.jm.jmPartTab;
-    const auto cells = table.firstRows(leadingValue(bjText.text()));
-    const auto& all = profiles();
+    const auto cells = state_.jm.jmPartTab.firstRows(leadingValue(bjText.text()));
     std::vector<SectionPart> out;
-    for (std::size_t row = 0; row + 10 <= cells.size(); row += 10) {
-        const double* c = cells.data() + row;
-        SectionPart p;
-        p.shape = c[0] == 2 ? PartShape::Circle : c[0] == 3 ? PartShape::Profile : PartShape::Rectangle;
-        p.b = c[1], p.h = c[2], p.D = c[3];
-        if (c[4] >= 1 && c[4] <= static_cast<double>(all.size()))
-            p.profile = &all[static_cast<std::size_t>(c[4]) - 1];
-        p.y = c[5], p.z = c[6], p.rotation = c[7];
-        p.mirror = c[8] != 0, p.hole = c[9] != 0;
-        out.push_back(p);
-    }
+    for (std::size_t row = 0; row + kPartColumns <= cells.size(); row += kPartColumns)
+        out.push_back(partOfRow(std::span(cells).subspan(row, kPartColumns)));
     return out;
 }
 
 void jmfrm::listParts() {
+    std::vector<SectionPart> list;
+    try {
+        list = parts();
+    } catch (const DecimalComma&) {
+        // A count typed with a decimal comma lists nothing; the calculation says why.
+    }
     std::string text;
     int n = 0;
-    for (const SectionPart& part : parts()) {
+    for (const SectionPart& part : list) {
         if (n++) text += "\n";
         text += std::to_string(n) + ". " + partText(part);
     }
@@ -176,7 +173,10 @@ void jmfrm::clearResults() {
 void jmfrm::jsCom_Click() {
     const auto section = parts();
     const SectionOutcome outcome = sectionProperties(section);
-    if (!outcome.properties) return warn(sectionRefusal(outcome.fault));
+    if (!outcome.properties) {
+        clearResults(); // they were for other parts
+        return warn(sectionRefusal(outcome.fault));
+    }
     const SectionProperties& s = *outcome.properties;
     const std::array<double, 13> values{s.A,    s.yc,   s.zc, s.Iz, s.Iy, s.Izy, s.alpha0,
                                         s.Imax, s.Imin, s.Wz, s.iz, s.iy, s.Sz};

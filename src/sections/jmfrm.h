@@ -25,7 +25,7 @@ class jmfrm : public Form {
     void bjCom_Click();
     void jsCom_Click();
     void endcom_Click();
-    // The parts dialog confirmed its table.
+    // The parts table changed: the dialog confirmed it, or a problem put it back.
     void partsEntered();
     // The worked solution for the parts as they stand.
     Document solution() const;

@@ -39,6 +39,17 @@ void line(PictureBox& p, double x1, double y1, double x2, double y2, Color color
            static_cast<float>(y2), color);
 }
 
+// The outlines of the parts, holes in their own colour.
+void drawOutlines(PictureBox& p, const std::vector<SectionPart>& parts) {
+    for (const SectionPart& part : parts) {
+        const auto outline = partOutline(part);
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const OutlinePoint a = outline[i], b = outline[(i + 1) % outline.size()];
+            line(p, a.z, a.y, b.z, b.y, part.hole ? kHole : kSolid);
+        }
+    }
+}
+
 } // namespace
 
 void drawSection(PictureBox& p, const std::vector<SectionPart>& parts, const SectionProperties& s) {
@@ -49,13 +60,7 @@ void drawSection(PictureBox& p, const std::vector<SectionPart>& parts, const Sec
         bottom = std::min(bottom, part.bottom), top = std::max(top, part.top);
     }
     equalScale(p, left, right, bottom, top, 0.18);
-    for (const SectionPart& part : parts) {
-        const auto outline = partOutline(part);
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            const OutlinePoint a = outline[i], b = outline[(i + 1) % outline.size()];
-            line(p, a.z, a.y, b.z, b.y, part.hole ? kHole : kSolid);
-        }
-    }
+    drawOutlines(p, parts);
     const double reach = std::max(right - left, top - bottom) * 0.62;
     // The centroidal axes z and y.
     line(p, s.zc - reach, s.yc, s.zc + reach, s.yc, kAxis);
@@ -92,6 +97,26 @@ void drawInertiaCircle(PictureBox& p, const SectionProperties& s) {
     printAt(p, static_cast<float>(s.Iy), static_cast<float>(-s.Izy), "(Iy, -Izy)");
     printAt(p, static_cast<float>(s.Imax), 0, "Imax");
     printAt(p, static_cast<float>(s.Imin), 0, "Imin");
+}
+
+void drawSectionFigure(PictureBox& p, const std::vector<SectionPart>& parts, OutlinePoint origin,
+                       const std::vector<SectionLabel>& labels) {
+    p.cls();
+    double left = origin.z, right = origin.z, bottom = origin.y, top = origin.y;
+    for (const SectionPart& part : parts)
+        for (const OutlinePoint& q : partOutline(part)) {
+            left = std::min(left, q.z), right = std::max(right, q.z);
+            bottom = std::min(bottom, q.y), top = std::max(top, q.y);
+        }
+    equalScale(p, left, right, bottom, top, 0.3);
+    drawOutlines(p, parts);
+    const double reach = std::max(right - left, top - bottom) * 0.6;
+    line(p, origin.z - reach, origin.y, origin.z + reach, origin.y, kAxis);
+    line(p, origin.z, origin.y - reach * 0.2, origin.z, origin.y + reach, kAxis);
+    printAt(p, static_cast<float>(origin.z + reach), static_cast<float>(origin.y), "z");
+    printAt(p, static_cast<float>(origin.z), static_cast<float>(origin.y + reach), "y");
+    for (const SectionLabel& label : labels)
+        printAt(p, static_cast<float>(label.z), static_cast<float>(label.y), label.text);
 }
 
 } // namespace dremlo

@@ -45,14 +45,17 @@ Document propertiesSolution(const std::vector<SectionPart>& parts, const Section
     d.heading("一、各部件");
     d.table(partTable(parts, s));
     d.heading("二、形心");
-    double sumAy = 0, sumAz = 0;
+    // The sums as the centroid takes them: 0 where only rounding is left of them.
+    double sumAy = 0, sumAz = 0, ayScale = 0, azScale = 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         sumAy += s.parts[i].A * parts[i].y;
         sumAz += s.parts[i].A * parts[i].z;
+        ayScale += std::abs(s.parts[i].A * parts[i].y);
+        azScale += std::abs(s.parts[i].A * parts[i].z);
     }
     d.formula("A = ΣAi", "", quantity(s.A, "mm²"));
-    d.formula("yc = ΣAi·yi/ΣAi", n(sumAy) + " / " + n(s.A), quantity(s.yc, "mm", s.A));
-    d.formula("zc = ΣAi·zi/ΣAi", n(sumAz) + " / " + n(s.A), quantity(s.zc, "mm", s.A));
+    d.formula("yc = ΣAi·yi/ΣAi", n(sumAy, ayScale) + " / " + n(s.A), quantity(s.yc, "mm"));
+    d.formula("zc = ΣAi·zi/ΣAi", n(sumAz, azScale) + " / " + n(s.A), quantity(s.zc, "mm"));
     d.heading("三、形心轴的惯性矩（平行移轴公式）");
     d.paragraph("ai = yi - yc，bi = zi - zc；Iz = Σ(Izi + ai²·Ai)，Iy = Σ(Iyi + bi²·Ai)，Izy = Σ(Izyi + ai·bi·Ai)。");
     const double scale = s.Imax;

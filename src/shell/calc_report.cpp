@@ -12,7 +12,9 @@
 #include "platform/picture_svg.h"
 #include "problem/problem_json.h"
 #include "practice/lxfrm.h"
+#include "problem/section_parts.h"
 #include "report/writers.h"
+#include "sections/jmfrm.h"
 #include "shell/calculator_bindings.h"
 #include "shell/diagram_names.h"
 #include "shell/problem_forms.h"
@@ -147,7 +149,7 @@ void resultsOf(S& s, xblnlfrm& f, A&, St& st) {
     addShown(s.results, f.wslLabel(1));
     if (x.xblMomentExt.hasRow(2)) {
         s.results.push_back("|Q|max=" + signedText(x.xblAbsMax[0]) + "N");
-        s.results.push_back("|M|max=" + signedText(x.xblAbsMax[1]) + "Nm");
+        s.results.push_back("|M|max=" + signedText(x.xblAbsMax[1]) + "N·m");
     }
 }
 
@@ -236,9 +238,9 @@ void resultsOf(S& s, jqfrm& f, A&, St&) {
 
 void inputsOf(S& s, qdxblfrm& f, A&, St&) {
     int shape = 0;
-    while (shape < 3 && !f.Option1(shape).value())
+    while (shape < 4 && !f.Option1(shape).value())
         ++shape;
-    if (shape == 3) return;
+    if (shape == 4) return;
     struct Shape {
         const char* name;
         const ControlArray<TextBox>& boxes;
@@ -249,15 +251,22 @@ void inputsOf(S& s, qdxblfrm& f, A&, St&) {
                             {"三矩形组合",
                              f.gtext,
                              {"b1 (mm)", "h1 (mm)", "b2 (mm)", "h2 (mm)", "b3 (mm)", "h3 (mm)"}}};
-    const Shape& chosen = shapes[shape];
-    s.inputs = {{"截面", chosen.name}};
-    for (std::size_t i = 0; i < chosen.symbols.size(); ++i)
-        s.inputs.push_back({chosen.symbols[i], chosen.boxes(static_cast<int>(i)).text()});
+    if (shape == 3) {
+        // Before "选型" chooses one, the I-beam may still be unnamed.
+        s.inputs = {{"截面", "工字钢"}};
+        if (!f.xhCombo.text().empty()) s.inputs.push_back({"型号", f.xhCombo.text()});
+    } else {
+        const Shape& chosen = shapes[shape];
+        s.inputs = {{"截面", chosen.name}};
+        for (std::size_t i = 0; i < chosen.symbols.size(); ++i)
+            s.inputs.push_back({chosen.symbols[i], chosen.boxes(static_cast<int>(i)).text()});
+    }
     const char* allowable[] = {"[σt] (MPa)", "[σc] (MPa)", "[τ] (MPa)"};
     for (int i = 0; i < 3; ++i)
         s.inputs.push_back({allowable[i], f.cltext(i).text()});
 }
 void resultsOf(S& s, qdxblfrm& f, A&, St&) {
+    addShown(s.results, f.xxLabel);
     for (int k : {0, 1})
         for (const ControlArray<Label>* labels : {&f.Label3, &f.Label5, &f.Label4})
             addShown(s.results, (*labels)(k));
@@ -286,8 +295,11 @@ void inputsOf(S& s, wdfrm& f, A&, St&) {
     s.inputs = {{"约束", f.ysxxcombo.text()},          {"杆长 (m)", f.gcText.text()},
                 {"弹性模量 (GPa)", f.txmlText.text()}, {"材料常数a (MPa)", f.caText.text()},
                 {"材料常数b (MPa)", f.cbText.text()},  {"比例极限 (MPa)", f.clblText.text()},
-                {"屈服极限 (MPa)", f.clqfText.text()}, {"截面类型", f.zmlxCombo.text()},
-                {symbol(10), f.zmText1.text()}};
+                {"屈服极限 (MPa)", f.clqfText.text()}, {"截面类型", f.zmlxCombo.text()}};
+    if (f.xhText.visible())
+        s.inputs.push_back({"型号", f.xhText.text()});
+    else
+        s.inputs.push_back({symbol(10), f.zmText1.text()});
     if (f.Label1(9).visible()) s.inputs.push_back({symbol(9), f.zmText2.text()});
 }
 void resultsOf(S& s, wdfrm& f, A& app, St&) {
@@ -309,6 +321,42 @@ void resultsOf(S& s, ylfrm& f, A&, St&) {
     addShown(s.results, f.fxLabel);
     for (int i = 0; i < 4; ++i)
         addShown(s.results, f.llLabel(i));
+}
+
+// The parts as the parts dialog takes them: each shape with its own sizes only.
+void inputsOf(S& s, jmfrm& f, A&, St& st) {
+    s.inputs = {{"部件个数", f.bjText.text()}};
+    const LoadTable& parts = st.jm.jmPartTab;
+    if (!st.jm.jmPartSet || parts.empty()) return;
+    ReportTable t{"部件",
+                  {"序号", "形状", "b (mm)", "h (mm)", "D (mm)", "型号", "y (mm)", "z (mm)",
+                   "转角 (°)", "镜像", "孔"},
+                  {}};
+    const auto cells = parts.firstRows(parts.rows());
+    for (int r = 0; r < parts.rows(); ++r) {
+        const SectionPart p = partOfRow(
+            cells.subspan(static_cast<std::size_t>(r) * kPartColumns, kPartColumns));
+        const bool rectangle = p.shape == PartShape::Rectangle, circle = p.shape == PartShape::Circle;
+        const bool profile = p.shape == PartShape::Profile;
+        t.rows.push_back({std::to_string(r + 1),
+                          rectangle ? "矩形" : circle ? "圆形" : "型钢",
+                          rectangle ? cellText(p.b) : "",
+                          rectangle ? cellText(p.h) : "",
+                          circle ? cellText(p.D) : "",
+                          profile && p.profile ? p.profile->designation : "",
+                          cellText(p.y),
+                          cellText(p.z),
+                          circle ? "" : cellText(p.rotation),
+                          profile ? (p.mirror ? "是" : "否") : "",
+                          p.hole ? "是" : "否"});
+    }
+    s.tables.push_back(std::move(t));
+}
+void resultsOf(S& s, jmfrm& f, A&, St&) {
+    figure(s, f.jmPicture);
+    figure(s, f.mrPicture);
+    for (auto [i, label] : f.jgLabel)
+        addShown(s.results, *label);
 }
 
 // A worked solution as its solution window shows it, without the page around it, its title
@@ -343,7 +391,7 @@ const Writer& writerOf(const std::string& calculator) {
         {"indeterminate", writerFor<cjlfrm>()}, {"sectionCheck", writerFor<qdxblfrm>()},
         {"combined", writerFor<wnfrm>()},       {"column", writerFor<wdfrm>()},
         {"stress", writerFor<ylfrm>()},        {"axial", writerFor<lyfrm>()},
-        {"connection", writerFor<jqfrm>()}};
+        {"connection", writerFor<jqfrm>()},    {"section", writerFor<jmfrm>()}};
     return kWriters.at(calculator);
 }
 

@@ -7,6 +7,7 @@
 #include "bending/qdxblfrm.h"
 #include "bending/xblnlfrm.h"
 #include "combined/wnfrm.h"
+#include "sections/jmfrm.h"
 #include "stability/wdfrm.h"
 #include "stress/ylfrm.h"
 #include "torsion/nznlfrm.h"
@@ -302,11 +303,17 @@ const std::vector<const CalculatorBinding*>& calculatorBindings() {
          {"allowedTension", [](const auto& f) -> TextBox& { return f.xlText; }}},
         {{"check", [](const auto& f) -> CommandButton& { return f.jsCom; }}}};
 
+    static const Bound<jmfrm> kSection{
+        "section",
+        {},
+        {{"partCount", [](const auto& f) -> TextBox& { return f.bjText; }}},
+        {{"solve", [](const auto& f) -> CommandButton& { return f.jsCom; }}}};
+
     static const std::vector<const CalculatorBinding*> kBindings = [] {
         const std::vector<const CalculatorBinding*> all{
             &kShaft,        &kSteppedShaft, &kBeam,   &kDeflection, &kIndeterminate,
             &kSectionCheck, &kCombined,     &kColumn, &kStress,     &kAxial,
-            &kConnection};
+            &kConnection,   &kSection};
         std::vector<const CalculatorBinding*> ordered;
         for (const CalculatorSchema& calculator : problemSchema()) {
             const auto it = std::find_if(all.begin(), all.end(), [&](const CalculatorBinding* b) {

@@ -30,6 +30,8 @@ std::string diagramName(const PictureBox& picture) {
         {"lyfrm", "zlPicture", "轴力图"},
         {"lyfrm", "wyPicture", "位移图"},
         {"jqfrm", "jtPicture", "连接件示意图"},
+        {"jmfrm", "jmPicture", "截面图"},
+        {"jmfrm", "mrPicture", "惯性圆"},
     };
     const std::string ref = picture.ref();
     for (const Entry& e : kNames)

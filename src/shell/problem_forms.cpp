@@ -8,6 +8,7 @@
 #include "platform/convert.h"
 #include "platform/scripted_services.h"
 #include "practice/lxfrm.h"
+#include "sections/jmfrm.h"
 #include "shell/calculator_bindings.h"
 #include "shell/program.h"
 #include "shell/tavomdi.h"
@@ -42,10 +43,7 @@ std::pair<float, float> inView(Application& app, const Form& form, float left, f
 } // namespace
 
 Problem captureProblem(const Application& app, const SharedState& state, Problem kept) {
-    kept.nznl = state.nznl;
-    kept.xbl = state.xbl;
-    kept.cjl = state.cjl;
-    kept.ly = state.ly;
+    copyLoads(state, kept);
     kept.windows.clear();
     for (Form* form : app.loadedForms()) {
         const CalculatorBinding* calculator = bindingOf(*form);
@@ -115,23 +113,19 @@ void drawCombinedDiagrams(wnfrm& form, const CombinedDrawings& drawings) {
     for (int plane : {0, 1})
         if (const auto& drawn = drawings.planes[static_cast<std::size_t>(plane)])
             drawMomentDiagram(form.wjpicture(plane), *drawn);
+    form.sameScale();
 }
 
 void clearProblem(Application& app, SharedState& state) {
     for (Form* form : app.loadedForms())
         if (form->kind() == FormKind::MdiChild) app.unload(*form);
     app.collect();
-    state.nznl = {};
-    state.xbl = {};
-    state.cjl = {};
-    state.ly = {};
+    copyLoads(Problem{}, state);
 }
 
 void restoreLoads(Application& app, SharedState& state, const Problem& problem) {
-    state.nznl = problem.nznl;
-    state.xbl = problem.xbl;
-    state.cjl = problem.cjl;
-    state.ly = problem.ly;
+    const jmModule partsBefore = state.jm;
+    copyLoads(problem, state);
     // What confirming the load dialogs and the segments turned on.
     const nznlModule& t = state.nznl;
     if (auto* shaft = app.loaded<nznlfrm>()) {
@@ -152,21 +146,29 @@ void restoreLoads(Application& app, SharedState& state, const Problem& problem) 
     const cjlModule& c = state.cjl;
     if (auto* indeterminate = app.loaded<cjlfrm>())
         indeterminate->jsCom.setEnabled(c.cjlLoadSet || c.cjlDistSet || c.cjlCoupleSet);
-    // A file may give the bar's tables without their counts: the count is then the table's. A
-    // count typed with a decimal comma stays as typed: the calculation refuses it when pressed.
+    // A file may give the bar's tables or the section's parts without their counts: the count
+    // is then the table's. A count typed with a decimal comma stays as typed: the calculation
+    // refuses it when pressed.
+    const auto countGiven = [](const TextBox& box) {
+        try {
+            return leadingValue(box.text()) > 0;
+        } catch (const DecimalComma&) {
+            return true;
+        }
+    };
     if (auto* bar = app.loaded<lyfrm>()) {
         const lyModule& l = state.ly;
-        const auto countGiven = [](const TextBox& box) {
-            try {
-                return leadingValue(box.text()) > 0;
-            } catch (const DecimalComma&) {
-                return true;
-            }
-        };
         for (auto [box, table, set] : {std::tuple{&bar->fdText, &l.lySegTab, l.lySegSet},
                                        std::tuple{&bar->jzText, &l.lyLoadTab, l.lyLoadSet},
                                        std::tuple{&bar->jbText, &l.lyDistTab, l.lyDistSet}})
             if (set && !countGiven(*box)) box->setText(std::to_string(table->rows()));
+    }
+    if (auto* section = app.loaded<jmfrm>()) {
+        const jmModule& j = state.jm;
+        if (j.jmPartSet && !countGiven(section->bjText))
+            section->bjText.setText(std::to_string(j.jmPartTab.rows()));
+        // Results of other parts are gone; the same parts keep what was computed.
+        if (!(partsBefore == j)) section->partsEntered();
     }
 }
 
@@ -233,6 +235,7 @@ Problem withOtherLoads(Problem exercise, const SharedState& state) {
     if (!names("beam")) exercise.xbl = state.xbl;
     if (!names("indeterminate")) exercise.cjl = state.cjl;
     if (!names("axial")) exercise.ly = state.ly;
+    if (!names("section")) exercise.jm = state.jm;
     return exercise;
 }
 
@@ -250,6 +253,7 @@ bool replacesOwnInput(const Problem& now, const Problem& fill) {
     };
     return own(was.nznl, will.nznl, none.nznl) || own(was.xbl, will.xbl, none.xbl) ||
            own(was.cjl, will.cjl, none.cjl) || own(was.ly, will.ly, none.ly) ||
+           own(was.jm, will.jm, none.jm) ||
            (fill.calculators.count("combined") && own(was.combined, will.combined, none.combined));
 }
 

@@ -53,10 +53,7 @@ Problem ProblemSession::current() const {
 }
 
 void ProblemSession::formLoading(const std::string&) {
-    loadsBeforeLoad_.nznl = state_.nznl;
-    loadsBeforeLoad_.xbl = state_.xbl;
-    loadsBeforeLoad_.cjl = state_.cjl;
-    loadsBeforeLoad_.ly = state_.ly;
+    copyLoads(state_, loadsBeforeLoad_);
 }
 
 // A calculator opened again shows what it held when it was closed, over the loads as they
@@ -84,10 +81,7 @@ void ProblemSession::formLoaded(Form& form) {
     if (kept != kept_.calculators.end()) {
         calculator->apply(form, kept->second);
         Problem loads = kept_;
-        loads.nznl = loadsBeforeLoad_.nznl;
-        loads.xbl = loadsBeforeLoad_.xbl;
-        loads.cjl = loadsBeforeLoad_.cjl;
-        loads.ly = loadsBeforeLoad_.ly;
+        copyLoads(loadsBeforeLoad_, loads);
         restoreLoads(app_, state_, loads);
     }
     // It shows what it showed: its recorded calculations made again, silently; a calculator
@@ -107,9 +101,10 @@ void ProblemSession::formLoaded(Form& form) {
         // Its diagrams are drawn by the calculators it opens: they come back as they were shown
         // when it was closed, or, from a problem opened since, drawn again from what they were
         // drawn from.
-        if (combinedPictures_)
+        if (combinedPictures_) {
             showPictures(*combined, *combinedPictures_);
-        else
+            combined->sameScale();
+        } else
             drawCombinedDiagrams(*combined, kept_.combined);
     }
     applying_ = false;

@@ -62,7 +62,8 @@ Document columnSolution(const ColumnCheck& c) {
                   quantity(radius, "m"));
         break;
     case Shape::Profile:
-        d.paragraph("型钢" + c.profile + "，由GB/T 706型钢表查得面积和最小惯性半径：");
+        d.paragraph(c.profile.empty() ? std::string("组合截面，由截面几何性质求得面积和最小惯性半径：")
+                                      : "型钢" + c.profile + "，由GB/T 706型钢表查得面积和最小惯性半径：");
         d.formula("A", "", quantity(s.area, "m²"));
         radius = c.second;
         d.formula("imin", "", quantity(radius, "m"));

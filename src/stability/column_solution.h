@@ -19,7 +19,7 @@ struct ColumnCheck {
     double first = 0, second = 0; // b and h, or D and d, m; a profile's A (m²) and least i (m)
     column::Material material{};  // E GPa, a and b MPa, σs MPa
     double proportionalLimit = 0; // σp, MPa
-    std::string profile;          // the rolled profile's designation
+    std::string profile;          // the rolled profile's designation; none for a built-up one
 };
 
 Document columnSolution(const ColumnCheck& check);

@@ -11,7 +11,7 @@ namespace dremlo {
 namespace {
 
 // λ runs from 0 at abscissa 5 to the bound at 105; σcr from 0 up to the bound at 100.
-inline constexpr DiagramAxes kChartAxes{{0, 112, 130, -26}, 118, 106, 105, 100, true};
+inline constexpr DiagramAxes kChartAxes{{0, 112, 130, -26}, 118, 106, 105, 100, true, true};
 
 // Chords of Euler's hyperbola.
 constexpr int kEulerChords = 100;

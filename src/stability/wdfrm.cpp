@@ -52,7 +52,7 @@ wdfrm::wdfrm(Application& app)
       zmlxCombo(add<ComboBox>("zmlxCombo", 1620, 5160, 1095, 405)),
       zmText1(add<TextBox>("zmText1", 720, 5760, 975, 360)),
       zmText2(add<TextBox>("zmText2", 2880, 5760, 975, 360)),
-      xhText(add<TextBox>("xhText", 720, 5760, 1455, 360)),
+      xhText(add<TextBox>("xhText", 1080, 5760, 1455, 360)), // right of its caption "型号"
       Command1(add<CommandButton>("Command1", 5040, 5400, 1095, 495)),
       endcom(add<CommandButton>("endcom", 6360, 5400, 1095, 495)),
       jtCom(add<CommandButton>("jtCom", 6360, 4800, 1095, 495)),

@@ -1,5 +1,7 @@
 #include "stress/stress_state.h"
 
+#include "mechanics/member_sections.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -26,11 +28,23 @@ SinCos sinCosDegrees(double degrees) {
     }
 }
 
+namespace {
+
+// What rounding leaves of a stress that is 0 (cos 60° is not exactly ½ in binary) is 0,
+// measured against the stresses given.
+double stressScale(const PlaneStress& s) {
+    return std::fabs(s.sx) + std::fabs(s.sy) + std::fabs(s.tx);
+}
+
+} // namespace
+
 Inclined inclined(const PlaneStress& s, double alpha) {
     // σα and τα repeat every half turn of α; reducing first keeps 2α finite for any α.
     const SinCos twice = sinCosDegrees(2 * std::fmod(alpha, 180.0));
     const double mean = (s.sx + s.sy) / 2, half = (s.sx - s.sy) / 2;
-    return {mean + half * twice.cos - s.tx * twice.sin, half * twice.sin + s.tx * twice.cos};
+    const double scale = stressScale(s);
+    return {negligibleAsZero(mean + half * twice.cos - s.tx * twice.sin, scale),
+            negligibleAsZero(half * twice.sin + s.tx * twice.cos, scale)};
 }
 
 Circle mohrCircle(const PlaneStress& s) {
@@ -40,8 +54,8 @@ Circle mohrCircle(const PlaneStress& s) {
 Principal principal(const PlaneStress& s) {
     const Circle c = mohrCircle(s);
     Principal p;
-    p.inPlaneMax = c.centre + c.radius;
-    p.inPlaneMin = c.centre - c.radius;
+    p.inPlaneMax = negligibleAsZero(c.centre + c.radius, stressScale(s));
+    p.inPlaneMin = negligibleAsZero(c.centre - c.radius, stressScale(s));
     std::array<double, 3> sorted{p.inPlaneMax, p.inPlaneMin, 0.0};
     std::sort(sorted.begin(), sorted.end(), std::greater<>());
     p.s1 = sorted[0];

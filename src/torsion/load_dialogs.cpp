@@ -24,16 +24,8 @@ constexpr const char* kTorqueSign = "符号：截面的扭矩等于截面左侧�
 
 TorsionLoadDialog::TorsionLoadDialog(Application& app, SharedState& state, const char* name,
                                      const char* caption, float width, CountBox countBox)
-    : RowEntryDialog(app, name, caption, width, 3195), state_(state), countBox_(countBox) {
+    : CalculatorEntryDialog(app, name, caption, width, 3195, countBox), state_(state) {
     icon = "icons/torsion.png";
-}
-
-nznlfrm& TorsionLoadDialog::calculator() {
-    return app().form<nznlfrm>();
-}
-
-std::string TorsionLoadDialog::countText() {
-    return countBox_(calculator()).text();
 }
 
 CommandButton* TorsionLoadDialog::calculationButton() {

@@ -11,21 +11,15 @@ class nznlfrm;
 
 // What the three dialogs share: the calculator they belong to, the count box they read, and
 // the calculator's buttons that a confirmed table enables.
-class TorsionLoadDialog : public RowEntryDialog {
+class TorsionLoadDialog : public CalculatorEntryDialog<nznlfrm> {
   protected:
-    using CountBox = TextBox& (*)(nznlfrm&);
     TorsionLoadDialog(Application& app, SharedState& state, const char* name, const char* caption,
                       float width, CountBox countBox);
 
-    nznlfrm& calculator();
-    std::string countText() override;
     void confirmed() override;
     CommandButton* calculationButton() override;
 
     SharedState& state_;
-
-  private:
-    CountBox countBox_;
 };
 
 class jzlofrm : public TorsionLoadDialog {

@@ -65,7 +65,7 @@ void njfrm::drawTwist(const ShaftTwist& twist, const TorqueLoads& loads,
         sections_.push_back({breaks[i], twist.phi(breaks[i])});
     }
 
-    drawDiagramFrame(njPicture, kWideDiagram, "度", 0.5f);
+    drawDiagramFrame(njPicture, kWideDiagram, "度", kUnitRightOfAxis);
     printAt(njPicture, 102, -2, plainText(twist.length));
     const double scale = twist.largest.value != 0 ? 48 / std::fabs(twist.largest.value) : 0;
     const auto abscissa = [&](double x) { return single(5 + 100 * x / twist.length); };

@@ -92,7 +92,7 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
         const char* text;
         float left, top;
     };
-    const PictureLabel labels[] = {{"m", 7597, 2381}, {"0", 120, 2160}, {"", 5499, 2381},
+    const PictureLabel labels[] = {{"m", 5920, 2381}, {"0", 120, 2160}, {"", 5499, 2381},
                                    {"N·m", 360, 0},    {"", 1680, 480},  {"", 1440, 1320}};
     for (int i = 0; i < 6; ++i) {
         auto& label = add<Label>("Label2", i, labels[i].left, labels[i].top, 600, 240, &nzPicture);
@@ -116,10 +116,10 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
     // What the dialogs hold, on their buttons; powers show the couples they were converted to.
     const auto& s = state_.nznl;
     jzcom.toolTip = glcom.toolTip = [this, &s] {
-        return pointLoadList(s.nzCoupleTab, s.nzCoupleSet, leadingValue(jzText.text()), "N·m");
+        return pointLoadList(s.nzCoupleTab, s.nzCoupleSet, countOf(jzText), "N·m");
     };
     jbcom.toolTip = [this, &s] {
-        return stretchLoadList(s.nzDistTab, s.nzDistSet, leadingValue(jbText.text()), "N·m/m");
+        return stretchLoadList(s.nzDistTab, s.nzDistSet, countOf(jbText), "N·m/m");
     };
 }
 
@@ -169,7 +169,7 @@ void nznlfrm::typecombo_Click() {
 }
 
 void nznlfrm::jzText_Change() {
-    correctCount(jzText, [this](bool on) { jzcom.setEnabled(on); });
+    correctCount(jzText, jzcom);
 }
 
 void nznlfrm::jbText_Change() {
@@ -200,8 +200,8 @@ void nznlfrm::jmoption_Click(int index) {
 TorqueLoads nznlfrm::loads() const {
     const nznlModule& m = state_.nznl;
     TorqueLoads loads;
-    if (m.nzCoupleSet) loads.couples = m.nzCoupleTab.firstRows(leadingValue(jzText.text()));
-    if (m.nzDistSet) loads.dists = m.nzDistTab.firstRows(leadingValue(jbText.text()));
+    if (m.nzCoupleSet) loads.couples = m.nzCoupleTab.firstRows(countOf(jzText));
+    if (m.nzDistSet) loads.dists = m.nzDistTab.firstRows(countOf(jbText));
     return loads;
 }
 
@@ -222,7 +222,7 @@ Document nznlfrm::solution() const {
     const nznlModule& m = state_.nznl;
     std::optional<PowerConversion> powers;
     if (leadingValue(typecombo.text()) != 1 && m.nzSpeed != 0) {
-        const auto rows = m.nzPowerTab.firstRows(leadingValue(jzText.text()));
+        const auto rows = m.nzPowerTab.firstRows(countOf(jzText));
         PowerConversion p{m.nzPowerFactor, m.nzSpeed, {}};
         for (std::size_t i = 0; i < shaft.couples.size() && 2 * i < rows.size(); ++i)
             if (coupleOfPower(rows[2 * i], m.nzPowerFactor, m.nzSpeed) == shaft.couples[i].c)

@@ -1,5 +1,6 @@
 #include "torsion/qdnlfrm.h"
 
+#include "entry/count_box.h"
 #include "mechanics/torque_kernel.h"
 #include "platform/application.h"
 #include "platform/convert.h"
@@ -145,12 +146,12 @@ void qdnlfrm::Form_Load() {
     jhCom.setEnabled(false);
     gdjhcom.setEnabled(false);
     segRow = 0;
-    state_.nznl.nzSegTab.size(roundHalfEven(leadingValue(fdText.text())));
+    state_.nznl.nzSegTab.size(roundHalfEven(countOf(fdText)));
 }
 
 void qdnlfrm::fdText_Change() {
     LoadTable& table = state_.nznl.nzSegTab;
-    const double v = leadingValue(fdText.text());
+    const double v = countOf(fdText);
     if (v != 0) {
         // A new count starts a new entry sequence from the first segment; a count that is not
         // whole is refused as the message says.
@@ -192,7 +193,7 @@ void qdnlfrm::nextCom_Click() {
     njText.setText("0");
     zcText.setFocus(); // the next segment starts with its length
     // The last segment is stored by "确定"; never step past the table either.
-    if (leadingValue(fdText.text()) - 1 == nextCount ||
+    if (countOf(fdText) - 1 == nextCount ||
         nextCount + 1 >= state_.nznl.nzSegTab.rows()) {
         nextCom.setEnabled(false);
         nextCount = 0;
@@ -239,7 +240,7 @@ void qdnlfrm::gdjhcom_Click() {
 void qdnlfrm::njCom_Click() {
     const double modulus = leadingValue(txmlText.text());
     if (!(modulus > 0)) return warn("剪切弹性模量G须大于0，无法绘制扭转角图！");
-    const auto segments = state_.nznl.nzSegTab.firstRows(leadingValue(fdText.text()));
+    const auto segments = state_.nznl.nzSegTab.firstRows(countOf(fdText));
     if (segments.empty()) return warn("没有阶梯轴的分段参数，请输入分段数及各段参数！");
     if (const int bad = firstBadSegment(segments))
         return warn("第" + std::to_string(bad) +
@@ -255,7 +256,7 @@ void qdnlfrm::njCom_Click() {
 }
 
 std::optional<std::string> qdnlfrm::segmentsOf(std::vector<ShaftSegment>& segments) const {
-    const auto rows = state_.nznl.nzSegTab.firstRows(leadingValue(fdText.text()));
+    const auto rows = state_.nznl.nzSegTab.firstRows(countOf(fdText));
     double span = 0;
     for (std::size_t i = 0; i + 2 < rows.size(); i += 3) {
         const double outer = rows[i + 1], inner = rows[i + 2];
@@ -283,7 +284,7 @@ void qdnlfrm::runCheck(const Check& check) {
         return;
     }
     std::vector<ShaftSegment> segments;
-    if (state_.nznl.nzSegTab.firstRows(leadingValue(fdText.text())).empty()) {
+    if (state_.nznl.nzSegTab.firstRows(countOf(fdText)).empty()) {
         warn("没有阶梯轴的分段参数，请输入分段数及各段参数！");
         return;
     }

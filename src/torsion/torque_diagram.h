@@ -12,8 +12,9 @@
 
 namespace dremlo {
 
-// The torsion calculator's 8003 x 4635 twip picture.
-inline constexpr DiagramAxes kTorsionDiagram{{0, 50, 150, -50}, 148, 43, 145, 40};
+// The torsion calculator's 8003 x 4635 twip picture. The position axis ends just past the
+// shaft, which runs from 5 to 105: no tick stands where there is no shaft.
+inline constexpr DiagramAxes kTorsionDiagram{{0, 50, 150, -50}, 112, 43, 105, 40};
 
 // A picture that shows a torque diagram. Its labels: the units and the origin (0, 1, 3), the
 // shaft length (2), the largest torque (4, placed `maxLabelRise` above it) and the smallest (5).

@@ -130,8 +130,8 @@ Document torsionSolution(const ShaftModel& shaft, const std::optional<PowerConve
     const TorqueTerms terms(shaft, scale);
     for (std::size_t k = 0; k < a->torque.pieces().size(); ++k) {
         const double from = breaks[k], to = breaks[k + 1];
-        addPiece(d, "T(x)", terms.at(from + (to - from) / 2),
-                 a->torque.pieces()[k], "N·m", from, to, scale);
+        addPiece(d, "T(x)", terms.at(from + (to - from) / 2), a->torque.pieces()[k], "N·m", from,
+                 to, scale, std::fabs(largerMagnitude(a->torqueRange).value));
     }
 
     d.heading("四、扭矩的突变");

@@ -1,10 +1,15 @@
 #include "bending/cjlfrm.h"
 
 #include "app_fixture.h"
+#include "bending/beam_solution.h"
 #include "bending/cjl_dialogs.h"
+#include "bending/indeterminate_solution.h"
 #include "report/writers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace dremlo {
 namespace {
@@ -97,9 +102,9 @@ TEST_F(CjlfrmTest, PressShowsTheReactionsAndLeavesTheDeflectionUntilEAndIAreGive
     dists({{"1000", "0", "4"}});
     click(form().jsCom);
     EXPECT_EQ(form().fcLabel(0).caption(), "RA= 2000N");
-    EXPECT_EQ(form().fcLabel(1).caption(), "MA= 1333.333Nm");
+    EXPECT_EQ(form().fcLabel(1).caption(), "MA= 1333.333N·m");
     EXPECT_EQ(form().fcLabel(2).caption(), "RB= 2000N");
-    EXPECT_EQ(form().fcLabel(3).caption(), "MB=-1333.333Nm");
+    EXPECT_EQ(form().fcLabel(3).caption(), "MB=-1333.333N·m");
     EXPECT_FALSE(form().jlPicture.displayList().empty());
     EXPECT_FALSE(form().wjPicture.displayList().empty());
     // The shear diagram closes at both ends, the only places where Q jumps.
@@ -189,6 +194,43 @@ TEST_F(CjlfrmTest, TheSolutionNamesTheRedundantAndTheCompatibilityCondition) {
     EXPECT_EQ(text.find("外伸梁"), std::string::npos) << text;
 }
 
+// The deflection part states what the form shows, number for number, and the same verdict;
+// without [w], or without E and I, it says what the form says.
+TEST_F(CjlfrmTest, TheSolutionEndsWithTheFormsDeflectionAndCheck) {
+    type(form().l1Text, "4");
+    forces({{"1600", "2"}});
+    const auto solutionText = [this] {
+        std::string text;
+        for (const std::string& line : plainLines(form().solution()))
+            text += line + "\n";
+        return text;
+    };
+    EXPECT_NE(solutionText().find("输入弹性模量和惯性矩后可计算挠度。"), std::string::npos);
+    type(form().EText, "200");
+    type(form().IText, "1000");
+    for (const char* allowed : {"0.1", "1", ""}) {
+        type(form().ydText, allowed);
+        click(form().jsCom);
+        const std::string text = solutionText();
+        const std::string shown = form().ydLabel(0).caption(); // 最大挠度|w|max=...mm
+        const std::string value =
+            shown.substr(shown.find('=') + 1, shown.size() - shown.find('=') - 3);
+        const std::string at = form().ydLabel(1).caption(); // 位于x=...m处
+        const std::string x = at.substr(at.find('=') + 1, at.find("m处") - at.find('=') - 1);
+        EXPECT_NE(text.find("|w|max = " + value + " mm (x = " + x + " m)"), std::string::npos)
+            << shown << " " << at << "\n"
+            << text;
+        const std::string verdict = form().ydLabel(2).caption();
+        if (*allowed)
+            EXPECT_NE(text.find("[w] = " + std::string(allowed) + " mm: " + verdict),
+                      std::string::npos)
+                << verdict << "\n"
+                << text;
+        else
+            EXPECT_NE(text.find(verdict), std::string::npos) << verdict << "\n" << text;
+    }
+}
+
 // Mohr's integral and the double integration of EI·w″ = M are independent: on the beam the
 // force method finds, the deflection must vanish at every support and the slope at every
 // fixed end, and the reactions must balance the loads.
@@ -222,6 +264,122 @@ TEST(ForceMethodCompatibility, TheDeflectionMeetsEverySupport) {
         }
         EXPECT_NEAR(force, 0, 1e-9 * 2000);
         EXPECT_NEAR(moment, 0, 1e-9 * 8000);
+    }
+}
+
+// A polynomial as a solution prints it, "-9522.751 + 5152.064x - 500x²", read back.
+double evaluatePrinted(std::string text, double x) {
+    for (std::size_t at; (at = text.find(" - ")) != std::string::npos;)
+        text.replace(at, 3, " + -");
+    double sum = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(" + ", start), text.size());
+        const std::string term = text.substr(start, end - start);
+        const std::size_t xAt = term.find('x');
+        const std::string coefficient = term.substr(0, xAt);
+        const double c = coefficient.empty() ? 1 : coefficient == "-" ? -1 : std::stod(coefficient);
+        int power = 0;
+        if (xAt != std::string::npos) {
+            const std::string p = term.substr(xAt + 1);
+            power = p.empty() ? 1 : p == "²" ? 2 : p == "³" ? 3 : -1;
+        }
+        EXPECT_GE(power, 0) << term;
+        sum += c * std::pow(x, power);
+        start = end + 3;
+    }
+    return sum;
+}
+
+// Every expanded M(x) the solution prints, evaluated at the control sections its stretch
+// holds, gives the table's M there (the limit from inside the stretch) to 1e-6 of |M|max:
+// coefficients of 6 digits whose terms cancel do not.
+TEST(SolutionMoments, EveryPrintedMomentReproducesTheControlSections) {
+    const MemberLoads decimals{{{1600, 2}, {700, 8.6}}, {{1000, 1.3, 5.1}}, {}};
+    const MemberLoads mixed{{{1200, 0.7}, {-300, 2.9}, {500, 4}},
+                            {{800, 0.5, 1.5}, {-250, 2, 1.6}},
+                            {{900, 1.3}, {-400, 0}}};
+    std::vector<Document> solutions;
+    for (const IndeterminateBeam& beam :
+         {IndeterminateBeam{Restraint::FixedPinned, 8.6, 0, decimals},
+          IndeterminateBeam{Restraint::FixedFixed, 8.6, 0, decimals},
+          IndeterminateBeam{Restraint::PinnedFixed, 4, 0, mixed},
+          IndeterminateBeam{Restraint::Continuous, 3.3, 0.7, mixed},
+          IndeterminateBeam{Restraint::Continuous, 5.7, 2.9, decimals}})
+        solutions.push_back(indeterminateSolution(beam));
+    solutions.push_back(beamSolution({BeamKind::Overhanging, 8.6, 1.3, 6.1, decimals}));
+    for (const Document& solution : solutions) {
+        const std::vector<std::string> lines = plainLines(solution);
+        struct Piece {
+            std::string polynomial;
+            double from, to;
+        };
+        std::vector<Piece> pieces;
+        std::vector<std::vector<double>> table; // x, M left, M right
+        bool inTable = false;
+        for (const std::string& line : lines) {
+            const std::size_t unit = line.find(" N·m (");
+            if (line.rfind("  M(x) = ", 0) == 0 && unit != std::string::npos) {
+                const std::size_t eq = line.rfind(" = ", unit);
+                double from = 0, to = 0;
+                std::sscanf(line.c_str() + unit + std::string(" N·m (").size(), "%lf < x < %lf",
+                            &from, &to);
+                pieces.push_back({line.substr(eq + 3, unit - eq - 3), from, to});
+            }
+            if (line.find("Q左 (N)") != std::string::npos)
+                inTable = true;
+            else if (inTable && line.empty())
+                inTable = false;
+            else if (inTable) {
+                std::vector<double> row(5);
+                if (std::sscanf(line.c_str(), "%lf %lf %lf %lf %lf", &row[0], &row[1], &row[2],
+                                &row[3], &row[4]) == 5)
+                    table.push_back({row[0], row[3], row[4]});
+                else
+                    inTable = false;
+            }
+        }
+        ASSERT_FALSE(pieces.empty());
+        ASSERT_FALSE(table.empty());
+        double largest = 0;
+        for (const auto& row : table)
+            largest = std::max({largest, std::fabs(row[1]), std::fabs(row[2])});
+        std::size_t checked = 0;
+        for (const Piece& piece : pieces)
+            for (const auto& row : table) {
+                if (row[0] < piece.from || row[0] > piece.to) continue;
+                const double shown = row[0] == piece.from ? row[2] : row[1];
+                EXPECT_NEAR(evaluatePrinted(piece.polynomial, row[0]), shown, 1e-6 * largest)
+                    << "M(x) = " << piece.polynomial << " at x = " << row[0];
+                ++checked;
+            }
+        EXPECT_GE(checked, 2 * pieces.size());
+    }
+}
+
+// A section where a support reaction and a load act together: the jump says so, with both.
+TEST(SolutionJumps, AReactionAndALoadAtOneSectionAreNamedTogether) {
+    struct Case {
+        Document solution;
+        const char* line;
+    };
+    const Case cases[] = {
+        // 1000 N over the middle support of two spans: RB and P together.
+        {indeterminateSolution({Restraint::Continuous, 4, 4, {{{1000, 4}}, {{1000, 0, 8}}, {}}}),
+         "ΔQ = RB - P = 6000 - 1000 = 5000 N"},
+        // A couple at the wall of a cantilever: MA and C together.
+        {beamSolution({BeamKind::LeftFixed, 2, 0, 0, {{{1000, 2}}, {}, {{500, 0}}}}),
+         "ΔM = -(MA + C) = -(1500 + 500) = -2000 N·m"},
+        // A force on a support of a simply supported beam.
+        {beamSolution({BeamKind::Overhanging, 4, 0, 4, {{{400, 0}, {1000, 2}}, {}, {}}}),
+         "ΔQ = RA - P = 900 - 400 = 500 N"},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        for (const std::string& line : plainLines(c.solution))
+            text += line + "\n";
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.line << "\n" << text;
+        EXPECT_NE(text.find("作用在同一截面"), std::string::npos);
     }
 }
 

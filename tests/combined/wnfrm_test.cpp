@@ -163,6 +163,48 @@ TEST_F(CombinedDrawing, EachLinkedDrawRedrawsOnlyItsOwnPicture) {
                                                    "位于x=0m", "安全!"}));
 }
 
+// Members of different lengths: a metre is as wide in every picture, a shorter member's axis
+// ends where it does, its labels stay on its drawing, and the form says what it collected.
+TEST_F(CombinedDrawing, DrawsMembersOfDifferentLengthsOnOneScale) {
+    const auto draw = [&](int picture, const char* length) {
+        press(picture);
+        if (picture == 0) {
+            auto& calc = app.form<nznlfrm>();
+            type(calc.zcText, length);
+            enterOne<jzlofrm>(calc.jzText, calc.jzcom, "300", "1");
+            click(calc.jsCom);
+            click(calc.endcom);
+        } else {
+            auto& calc = app.form<xblnlfrm>();
+            type(calc.zcText, length);
+            enterOne<jzzhfrm>(calc.jzzhText, calc.jbcom, "1000", "1");
+            click(calc.jsCom);
+            click(calc.endcom);
+        }
+    };
+    // Where an abscissa of a picture's drawing lies across the picture, from 0 to 1.
+    const auto across = [](const PictureBox& p, float x) {
+        const ScaleRect s = p.scaleRect();
+        return (x - s.x1) / (s.x2 - s.x1);
+    };
+    draw(0, "5");
+    EXPECT_EQ(form().zcLabel.caption(), "");
+    const float lengthLabel = form().Label2(2).left();
+    draw(1, "6");
+    EXPECT_EQ(form().zcLabel.caption(),
+              "各图的轴长不同：扭矩图5m，第一平面6m，各图按同一比例绘制。");
+    const PictureBox &torque = form().nzPicture, &beam = form().wjpicture(0);
+    EXPECT_NEAR(across(torque, 5), across(beam, 5), 1e-6);
+    EXPECT_NEAR(across(torque, 105), across(beam, 5 + 100 * 5.0f / 6), 1e-6);
+    EXPECT_FLOAT_EQ(across(beam, 105), 105.0f / 130);
+    EXPECT_FLOAT_EQ(form().Label2(2).left(), lengthLabel);
+
+    // The same length again: one scale of its own, nothing to say.
+    draw(1, "5");
+    EXPECT_EQ(form().zcLabel.caption(), "");
+    EXPECT_FLOAT_EQ(across(torque, 105), 105.0f / 130);
+}
+
 // A verdict stands only for what it was computed from: a new D, d or [σ] or a linked redraw
 // empties it, and a redraw that draws no diagram leaves nothing of it to check.
 TEST_F(CombinedDrawing, AVerdictGoesWithWhatItWasComputedFrom) {

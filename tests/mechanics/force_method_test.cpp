@@ -91,6 +91,29 @@ TEST(ForceMethod, FlexibilitiesAreTheStandardCases) {
                 1e-9 * std::fabs(middle->loadTerms[0]));
 }
 
+// The stretches the solution writes Mohr's integral out on add up, in order, to the very
+// EI·ΔiP the equations take.
+TEST(ForceMethod, MohrStretchesAddUpToTheLoadTerms) {
+    const MemberLoads mixed{{{1200, 0.7}, {-300, 2.9}, {500, 4}},
+                            {{800, 0.5, 1.5}, {-250, 2, 1.6}},
+                            {{900, 1.3}, {-400, 0}}};
+    for (const Restraint r : {Restraint::FixedPinned, Restraint::PinnedFixed, Restraint::FixedFixed,
+                              Restraint::Continuous}) {
+        const auto s = solveForceMethod({r, 1.8, 2.2, mixed});
+        ASSERT_TRUE(s);
+        for (std::size_t i = 0; i < s->redundants.size(); ++i) {
+            double sum = 0, from = 0;
+            for (const MohrStretch& m : mohrStretches(*s, i)) {
+                EXPECT_EQ(m.from, from); // the stretches tile the beam
+                from = m.to;
+                sum += m.integral;
+            }
+            EXPECT_EQ(from, beamLength({r, 1.8, 2.2, mixed}));
+            EXPECT_EQ(sum, s->loadTerms[i]);
+        }
+    }
+}
+
 TEST(ForceMethod, RefusesWhatCannotBeSolved) {
     const MemberLoads load{{{P, 1}}, {}, {}};
     EXPECT_FALSE(solveForceMethod({Restraint::FixedPinned, 0, 0, load}));

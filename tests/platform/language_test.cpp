@@ -24,7 +24,7 @@ TEST(Language, TranslatesWholeTextsAndEachRunOfChineseAroundNumbers) {
         {"载荷表只有3行，本行没有保存，请重新打开对话框输入！",
          "The load table has only 3 rows: this row was not saved. Open the dialog again to enter "
          "it!"},
-        {"轴长            m", "Length            m"}, // blanks keep the unit past the text box
+        {"轴长            m", "Length                   m"}, // more blanks: the Latin face's are narrower
         {"λp= 99.5", "λp= 99.5"},                     // nothing Chinese: unchanged
         {"", ""},
         {"扭转内力为：1没有的词", "Torque:1没有的词"}, // a run without an entry stays Chinese

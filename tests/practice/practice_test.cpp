@@ -205,9 +205,20 @@ TEST(PracticeVariant, ModelAnswersUseOnlyTheGivenData) {
                     for (const std::string& cell : table->header)
                         text += cell + "\n";
             }
+            // An exercise that gives the allowable stresses (choosing a section) judges by them.
+            std::string statement;
+            for (const std::string& line : e.statement)
+                statement += line;
+            const bool givesAllowables = statement.find("[σ]") != std::string::npos;
             for (const char* invented :
-                 {"许用", "安全", "[σ", "[τ", "[θ", "[w]", "σr1", "σr2", "校核。", "没有输入"})
+                 {"许用", "安全", "[σ", "[τ", "[θ", "[w]", "σr1", "σr2", "校核。", "没有输入"}) {
+                const bool judged = std::string_view(invented) != "[θ" &&
+                                    std::string_view(invented) != "[w]" &&
+                                    !std::string_view(invented).starts_with("σr") &&
+                                    std::string_view(invented) != "没有输入";
+                if (givesAllowables && judged) continue;
                 EXPECT_EQ(text.find(invented), std::string::npos) << invented << "\n" << text;
+            }
             EXPECT_TRUE(theoriesAsked || text.find("σr") == std::string::npos) << text;
         }
 }

@@ -1,5 +1,6 @@
 #include "problem/problem_file.h"
 #include "problem/problem_json.h"
+#include "problem/section_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,22 @@ Problem fullProblem() {
     // 10 kN at 1 m on supports at 0 and 6 m: the reactions are worked out again.
     p.combined.planes[1] =
         DrawnBending{Support::Overhanging, 6, {10, 1, -25.0 / 3, 0, -5.0 / 3, 6}, {}, {}};
+    // A section of a plate with a hole and a turned, mirrored angle.
+    p.calculators["section"] = {{"partCount", "3"}};
+    SectionPart plate{PartShape::Rectangle, 120, 10.5, 0, nullptr, 5, 0, 90, false, false};
+    SectionPart hole{PartShape::Circle, 0, 0, 8, nullptr, 5, 20, 0, false, true};
+    SectionPart angle{PartShape::Profile, 0, 0, 0, findProfile("L100×80×8"), -40, 3, 270, true, false};
+    p.jm.jmPartTab.size(3);
+    int row = 1;
+    for (const SectionPart& part : {plate, hole, angle}) {
+        const auto cells = rowOfPart(part);
+        for (int c = 0; c < kPartColumns; ++c)
+            p.jm.jmPartTab(row, c + 1) = cells[static_cast<std::size_t>(c)];
+        ++row;
+    }
+    p.jm.jmPartSet = true;
     p.windows = {{"shaft", 0, 0}, {"beam", 4170.5f, 2235}};
-    p.presses = {"shaft.diagram", "beam.diagrams", "steppedShaft.strength"};
+    p.presses = {"shaft.diagram", "beam.diagrams", "steppedShaft.strength", "section.solve"};
     return p;
 }
 
@@ -57,6 +72,7 @@ TEST(ProblemJson, EveryPartReadsBackExactly) {
     EXPECT_EQ(read.problem->calculators, p.calculators);
     EXPECT_EQ(read.problem->nznl, p.nznl);
     EXPECT_EQ(read.problem->xbl, p.xbl);
+    EXPECT_EQ(read.problem->jm, p.jm);
     EXPECT_EQ(read.problem->combined, p.combined);
     EXPECT_EQ(read.problem->windows, p.windows);
     EXPECT_EQ(read.problem->presses, p.presses);
@@ -228,7 +244,40 @@ const Broken kBroken[] = {
      "比本程序新"},
     {"VersionBelowOne", [](auto& g) { return replaced(g, "\"version\": 2", "\"version\": 0"); },
      "不支持的文件版本（0）。"},
+    {"PartOfUnknownProfile", [](auto& g) { return replaced(g, "\"L100×80×8\"", "\"L101×80×8\""); },
+     "“/section/parts/2/profile”：型钢型号“L101×80×8”不在"},
+    {"PartOfUnknownShape", [](auto& g) { return replaced(g, "\"circle\"", "\"ellipse\""); },
+     "/section/parts/1/shape”须为"},
+    {"PartWithoutItsSize", [](auto& g) { return replaced(g, "\"D\": 8,", ""); },
+     "缺少“/section/parts/1/D”"},
+    {"HoleNotTrueOrFalse", [](auto& g) { return replaced(g, "\"hole\": true", "\"hole\": 1"); },
+     "/section/parts/1/hole”应为true或false"},
 };
+
+// Parts written by hand: a designation however it is spelt, the keys of another shape not
+// read, what the shape does not need left out.
+TEST(ProblemJson, PartsWrittenByHandAreReadByMeaning) {
+    const ProblemRead read = problemFromJson(R"({"format": "dremlo-problem", "version": 2,
+        "section": {"parts": [{"shape": "profile", "profile": "[ 20A", "y": 0, "z": -20},
+                              {"shape": "circle", "D": 30, "b": 99, "y": 1, "z": 2, "rotation": 90}]},
+        "windows": [{"calculator": "section", "left": 0, "top": 0}], "presses": ["section.solve"]})");
+    ASSERT_TRUE(read.problem) << read.error;
+    const jmModule& jm = read.problem->jm;
+    ASSERT_TRUE(jm.jmPartSet);
+    ASSERT_EQ(jm.jmPartTab.rows(), 2);
+    const auto cells = jm.jmPartTab.firstRows(2);
+    const SectionPart channel = partOfRow(cells.first(kPartColumns));
+    const SectionPart circle = partOfRow(cells.subspan(kPartColumns));
+    ASSERT_TRUE(channel.profile);
+    EXPECT_EQ(channel.profile->designation, "[20a");
+    EXPECT_EQ(channel.z, -20);
+    EXPECT_FALSE(channel.mirror || channel.hole);
+    EXPECT_EQ(circle.shape, PartShape::Circle);
+    EXPECT_EQ(circle.D, 30);
+    EXPECT_EQ(circle.b, 0);
+    EXPECT_EQ(circle.rotation, 0);
+    EXPECT_FALSE(read.problem->calculators.count("section")); // no count given
+}
 
 INSTANTIATE_TEST_SUITE_P(Problem, RefusedFile, ::testing::ValuesIn(kBroken),
                          [](const auto& info) { return std::string(info.param.name); });

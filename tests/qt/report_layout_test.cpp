@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -183,6 +184,57 @@ TEST_F(ReportLayoutTest, NoLineBreaksBetweenAValueAndItsUnit) {
         }
     }
     EXPECT_GT(lines, 30); // the reactions' sums over every load wrap many times
+}
+
+// The page each line of a block stands on, first to last.
+std::vector<int> linePages(const QTextDocument& document, const QTextBlock& block) {
+    const QRectF box = document.documentLayout()->blockBoundingRect(block);
+    std::vector<int> pages;
+    for (int k = 0; k < block.layout()->lineCount(); ++k) {
+        const QTextLine line = block.layout()->lineAt(k);
+        const qreal top = box.top() + line.y(), bottom = top + line.height();
+        const qreal page = document.pageSize().height();
+        // A line across a page's edge is written on both pages.
+        pages.push_back(static_cast<int>(top / page) == static_cast<int>((bottom - 0.01) / page)
+                            ? static_cast<int>(top / page)
+                            : -1);
+    }
+    return pages;
+}
+
+// The layout paints a paragraph from its last line above the page: a paragraph across a page
+// break would write that line, clipped, at the next page's head as well.
+TEST_F(ReportLayoutTest, EveryParagraphAndEveryLineStandsOnOnePage) {
+    const auto check = [](const QTextDocument& laidOut) {
+        int lines = 0;
+        for (QTextBlock block = laidOut.begin(); block.isValid(); block = block.next()) {
+            const std::vector<int> pages = linePages(laidOut, block);
+            lines += static_cast<int>(pages.size());
+            if (pages.empty()) continue;
+            EXPECT_TRUE(pages.front() >= 0 &&
+                        std::count(pages.begin(), pages.end(), pages.front()) ==
+                            static_cast<std::ptrdiff_t>(pages.size()))
+                << block.text().left(60).toStdString();
+        }
+        EXPECT_GT(lines, 500);
+    };
+    check(*document);
+    // Paginated again on other paper, as a print preview does, the splits of the first
+    // pagination are undone and made again where this paper breaks; the text stays whole.
+    const auto fresh = reportDocument(report);
+    QByteArray otherBytes;
+    QBuffer otherBuffer(&otherBytes);
+    otherBuffer.open(QIODevice::WriteOnly);
+    QPdfWriter other(&otherBuffer);
+    other.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                    QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    paginate(*document, other);
+    paginate(*fresh, other);
+    check(*document);
+    EXPECT_EQ(document->toHtml(), fresh->toHtml());
+    EXPECT_GT(document->blockCount(), reportDocument(report)->blockCount());
+    document->documentLayout()->setPaintDevice(nullptr);
+    fresh->documentLayout()->setPaintDevice(nullptr);
 }
 
 } // namespace

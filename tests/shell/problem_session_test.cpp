@@ -7,6 +7,7 @@
 #include "combined/wnfrm.h"
 #include "platform/picture_svg.h"
 #include "problem/problem_file.h"
+#include "sections/jmfrm.h"
 #include "shell/calc_report.h"
 #include "shell/problem_forms.h"
 #include "shell/tavomdi.h"
@@ -146,6 +147,9 @@ TEST_F(ProblemSessionTest, ADecimalCommaInAFileIsRefusedByEveryCalculation) {
     p.nznl.nzSegTab(1, 1) = 1;
     p.nznl.nzSegTab(1, 2) = 0.05;
     p.nznl.nzCoupleSet = p.xbl.xblLoadSet = p.cjl.cjlLoadSet = true;
+    p.jm.jmPartTab.size(1);
+    p.jm.jmPartTab(1, 2) = p.jm.jmPartTab(1, 3) = 10; // a plate 10 x 10
+    p.jm.jmPartSet = true;
     std::ofstream(path("comma.dremlo")) << problemToJson(p);
     ASSERT_TRUE(session().openFile(path("comma.dremlo")));
     EXPECT_TRUE(std::any_of(services.log.begin(), services.log.end(), [&](const std::string& line) {
@@ -163,6 +167,23 @@ TEST_F(ProblemSessionTest, ADecimalCommaInAFileIsRefusedByEveryCalculation) {
             [&](const std::string& r) { return r.find(comma) == 0; }) > 0);
     }
     EXPECT_GE(commas, 5);
+}
+
+// A teacher's file may give the parts without their count: the count is the table's, and the
+// section is computed on opening.
+TEST_F(ProblemSessionTest, PartsGivenWithoutTheirCountAreCountedAndSolved) {
+    std::ofstream(path("tee.dremlo")) << R"({"format": "dremlo-problem", "version": 2,
+        "section": {"parts": [{"shape": "rectangle", "b": 100, "h": 20, "y": 110, "z": 0},
+                              {"shape": "rectangle", "b": 20, "h": 100, "y": 50, "z": 0}]},
+        "windows": [{"calculator": "section", "left": 0, "top": 0}], "presses": ["section.solve"]})";
+    ASSERT_TRUE(session().openFile(path("tee.dremlo")));
+    const jmfrm& form = app.form<jmfrm>();
+    EXPECT_EQ(form.bjText.text(), "2");
+    EXPECT_TRUE(form.jsCom.enabled());
+    EXPECT_EQ(form.jgLabel(1).caption(), "yc = 80 mm");
+    EXPECT_EQ(*form.variable("properties"),
+              "1 x 10\n4000 80 0 5333333.333333334 1733333.3333333335 0 0 5333333.333333334 "
+              "1733333.3333333335 66666.66666666667");
 }
 
 TEST_F(ProblemSessionTest, UnsavedChangesAreAskedAboutBeforeTheyAreLost) {

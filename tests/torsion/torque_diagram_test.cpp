@@ -49,10 +49,10 @@ TEST_F(TorqueDiagram, ACoupleOfOneThousandAtTwoMetresOnAFiveMetreShaft) {
     const ScaleRect s = picture.scaleRect();
     EXPECT_EQ((std::vector<float>{s.x1, s.y1, s.x2, s.y2}), (std::vector<float>{0, 50, 150, -50}));
 
-    // The frame: 6 axis strokes and 14 + 9 ticks, red, before anything else.
+    // The frame: 6 axis strokes and 10 + 9 ticks, red, before anything else.
     const auto& ops = picture.displayList();
-    ASSERT_GT(ops.size(), 29u);
-    for (std::size_t i = 0; i < 29; ++i) {
+    ASSERT_GT(ops.size(), 25u);
+    for (std::size_t i = 0; i < 25; ++i) {
         EXPECT_EQ(ops[i].kind, DrawOp::Kind::Line);
         EXPECT_EQ(ops[i].color, kRed);
     }
@@ -69,8 +69,8 @@ TEST_F(TorqueDiagram, ACoupleOfOneThousandAtTwoMetresOnAFiveMetreShaft) {
 
     // The closing line at the right end, then the jump at the couple.
     const auto lines = opsOf(picture, DrawOp::Kind::Line);
-    ASSERT_EQ(lines.size(), 31u);
-    const DrawOp closing = lines[29], jump = lines[30];
+    ASSERT_EQ(lines.size(), 27u);
+    const DrawOp closing = lines[25], jump = lines[26];
     EXPECT_NEAR(closing.x1, 105, 1e-4);
     EXPECT_EQ((std::vector<float>{closing.y1, closing.x2, closing.y2, jump.x1, jump.y1, jump.x2,
                                   jump.y2}),
@@ -99,12 +99,12 @@ TEST_F(TorqueDiagram, StepsCloseEverySectionWhereTheTorqueJumps) {
     enterCouples({{"100", "1"}, {"200", "1"}, {"-300", "0"}});
     click(calc().jsCom);
     const auto lines = opsOf(calc().nzPicture, DrawOp::Kind::Line);
-    ASSERT_EQ(lines.size(), 29u + 3);
+    ASSERT_EQ(lines.size(), 25u + 3);
     const auto at = [&](std::size_t i) {
         return std::vector<float>{lines[i].x1, lines[i].y1, lines[i].y2};
     };
-    EXPECT_EQ(at(30), (std::vector<float>{5, 0, -40}));
-    EXPECT_EQ(at(31), (std::vector<float>{25, -40, 0}));
+    EXPECT_EQ(at(26), (std::vector<float>{5, 0, -40}));
+    EXPECT_EQ(at(27), (std::vector<float>{25, -40, 0}));
     EXPECT_EQ(calc().Label2(5).caption(), "-300");
     EXPECT_EQ(calc().Label2(4).caption(), "0");
 }
@@ -117,7 +117,7 @@ TEST_F(TorqueDiagram, WhatCannotBeDrawnIsSaid) {
     enterCouples({{"0", "1"}});
     click(calc().jsCom);
     EXPECT_EQ(lastMessage(), "msgbox 0 警告 | 载荷全部为零，无法绘制扭矩图！");
-    EXPECT_EQ(calc().nzPicture.displayList().size(), 29u); // the empty frame only
+    EXPECT_EQ(calc().nzPicture.displayList().size(), 25u); // the empty frame only
 
     type(calc().zcText, "abc");
     click(calc().jsCom);
