@@ -14,7 +14,7 @@
 namespace dremlo::bench {
 namespace {
 
-// Part i: a 100 × 20 mm plate, a 40 mm bar or the table's first profile, stacked upward.
+// The i-th part: a 100 × 20 mm plate, a 40 mm bar or the table's first profile, stacked upward.
 struct SectionSession : Session {
     jmfrm* form = nullptr;
     explicit SectionSession(int parts) {
