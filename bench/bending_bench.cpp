@@ -131,8 +131,8 @@ void BM_DeflectionPress(benchmark::State& st) {
 }
 
 // The floor: the same arithmetic in a bare loop: the analysis and both integrations, the
-// control sections' table, and for each picture its 10,000 sections evaluated, scaled and
-// written as points, with no form read and no text made.
+// control sections' table, and for each picture its 10,000 sections evaluated in one walk,
+// scaled and written as points, with no form read and no text made.
 void BM_DeflectionPressFloor(benchmark::State& st) {
     const int support = static_cast<int>(st.range(0)), loads = static_cast<int>(st.range(1));
     BeamSession session(support, loads);
@@ -148,10 +148,11 @@ void BM_DeflectionPressFloor(benchmark::State& st) {
         const double top = std::fabs(largerMagnitude(range).value) * factor;
         const double scale = top > 0 ? 48 / top : 0;
         points.clear();
+        AscendingCursor along(f);
         for (int i = 0; i < 10000; ++i) {
             const double x = beam->length * i / 9999;
             points.push_back({static_cast<float>(5 + 100 * x / beam->length),
-                              static_cast<float>(f(x) * factor * scale)});
+                              static_cast<float>(along(x) * factor * scale)});
         }
     };
     for (auto _ : st) {

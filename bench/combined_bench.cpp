@@ -1,13 +1,20 @@
-// The combined form's exact strength check with 10, 100 and 1,000 loads in every table: the
-// torque diagram's couples and distributed couples, a cantilever fixed at the left in the first
-// plane and one fixed at the right in the second, each with forces, distributed loads and
-// couples.
+// The combined form's "第三强度校核" press with 1, 10, 100 and 999 loads in every table (as many
+// as the beam's table takes beside a cantilever's row): the torque diagram's couples and
+// distributed couples, a cantilever fixed at the left in the first plane and one fixed at the
+// right in the second, each with forces, distributed loads and couples. Beside it its floor:
+// the three exact analyses and the largest M₁² + M₂² + T² found on every stretch in one walk.
 
-#include "combined/strength_check.h"
+#include "combined/wnfrm.h"
+#include "floors.h"
+#include "mechanics/beam_kernel.h"
+#include "mechanics/torque_kernel.h"
+#include "sessions.h"
 
-#include <benchmark/benchmark.h>
-
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dremlo::bench {
@@ -53,21 +60,85 @@ struct CombinedShaft {
             *plane = {support, kLength, pointRows(s, loads, 1000), stretchRows(s, loads, 200),
                       pointRows(s, loads, 100)};
     }
-    ShaftDiagrams diagrams() const { return {&torsion, {&plane1, &plane2}}; }
+};
+
+// The form with the three diagrams kept, as the linked calculators leave them, and a solid
+// shaft of 50 mm with [σ] = 160 MPa.
+struct CombinedSession : Session {
+    CombinedShaft shaft;
+    wnfrm* form = nullptr;
+    explicit CombinedSession(int loads) : shaft(loads) {
+        form = &app.form<wnfrm>();
+        form->show();
+        form->Text1.setText("50");
+        form->Text2.setText("0");
+        form->Text3.setText("160");
+        form->keepTorsion(shaft.torsion);
+        form->keepBending(0, shaft.plane1);
+        form->keepBending(1, shaft.plane2);
+    }
 };
 
 void BM_CombinedCheck(benchmark::State& st) {
-    const CombinedShaft shaft(static_cast<int>(st.range(0)));
-    const double modulus = sectionModulus(50, 0);
-    for (auto _ : st)
-        benchmark::DoNotOptimize(criticalSection(shaft.diagrams(), Theory::Third, modulus));
+    CombinedSession session(static_cast<int>(st.range(0)));
+    for (auto _ : st) {
+        session.form->Command1_Click(3);
+        benchmark::DoNotOptimize(session.form->xdLabel(0).caption().data());
+    }
+    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
 }
-BENCHMARK(BM_CombinedCheck)
-    ->ArgNames({"loads"})
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond);
+
+// The floor: the torque and the two moments analysed exactly, then one walk along the shaft
+// that takes on each stretch between the three functions' breaks the square of the equivalent
+// moment, its ends and the roots of its derivative, and the stress and its three captions
+// written from the three numbers read.
+void BM_CombinedCheckFloor(benchmark::State& st) {
+    const CombinedShaft shaft(static_cast<int>(st.range(0)));
+    const DrawnTorsion& t = shaft.torsion;
+    const std::string outer = "50", inner = "0", allowed = "160";
+    for (auto _ : st) {
+        const double modulus = sectionModulus(readNumber(outer), readNumber(inner));
+        std::array<PiecewisePolynomial, 3> f;
+        f[0] = analyseShaft(shaftModel({t.couples, t.dists}, t.length))->torque;
+        for (std::size_t plane = 0; plane < 2; ++plane) {
+            const DrawnBending& b = plane == 0 ? shaft.plane1 : shaft.plane2;
+            const BeamKind kind =
+                b.support == Support::LeftFixed ? BeamKind::LeftFixed : BeamKind::RightFixed;
+            f[plane + 1] =
+                analyseBeam({kind, b.length, 0, 0, memberLoads({b.points, b.dists, b.couples})})
+                    ->moment;
+        }
+        std::array<std::size_t, 3> piece{};
+        double largest = -1, at = 0, from = 0;
+        while (from < kLength) {
+            double to = kLength;
+            std::array<Polynomial, 3> p;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const auto& breaks = f[k].breaks();
+                while (piece[k] + 2 < breaks.size() && breaks[piece[k] + 1] <= from)
+                    ++piece[k];
+                to = std::min(to, breaks[piece[k] + 1]);
+                p[k] = f[k].pieces()[piece[k]];
+            }
+            const Polynomial square = p[1] * p[1] + p[2] * p[2] + p[0] * p[0];
+            const auto consider = [&](double x) {
+                if (const double v = square(x); v > largest) largest = v, at = x;
+            };
+            consider(from);
+            for (double x : roots(square.derivative(), from, to))
+                consider(x);
+            consider(to);
+            from = to;
+        }
+        const double stress = std::sqrt(largest) * 1000 / modulus;
+        writeNumbers({stress, at, stress <= readNumber(allowed) ? 1.0 : 0.0});
+        benchmark::ClobberMemory();
+    }
+}
+
+const bool combinedCases =
+    registerWithFloor("BM_CombinedCheck", BM_CombinedCheck, BM_CombinedCheckFloor, {"loads"},
+                      {{1}, {10}, {100}, {999}});
 
 } // namespace
 } // namespace dremlo::bench

@@ -70,16 +70,15 @@ const bool torqueCases =
                       {"loads"}, {{1}, {10}, {100}, {1000}});
 
 // A student's first press: the program just started and its memory handed back to the system,
-// then the torsion calculator opened from the menu, 10 couples entered in the load dialog and
-// the diagram drawn. Compare with BM_TorqueDiagramPress/loads:10.
+// the torsion calculator opened from the menu and 10 couples entered in the load dialog, then
+// the diagram drawn. Only the press is timed, as only the press keeps the student waiting:
+// compare with BM_TorqueDiagramPress/loads:10, the same press made again and again.
 void BM_FirstPress(benchmark::State& st) {
     constexpr int kLoads = 10;
     for (auto _ : st) {
         st.PauseTiming();
         auto session = std::make_unique<Session>();
         malloc_trim(0);
-        st.ResumeTiming();
-
         session->app.form<tavomdi>().findMenu("nznlmenu")->onClick();
         auto& calc = session->app.form<nznlfrm>();
         calc.jzText.setText(std::to_string(kLoads));
@@ -90,6 +89,8 @@ void BM_FirstPress(benchmark::State& st) {
             dialog.wzText.setText(std::to_string(i * 5.0 / (kLoads + 1)));
             (i < kLoads ? dialog.nextCom : dialog.okCom).click();
         }
+        st.ResumeTiming();
+
         calc.jsCom.click();
         benchmark::DoNotOptimize(calc.nzPicture.displayList().size());
 

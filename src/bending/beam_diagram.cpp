@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace dremlo {
 namespace {
@@ -37,22 +39,26 @@ struct Ordinate {
     }
 };
 
-// Values along the beam at ascending positions. Off the beam a point takes what the sums of
-// its support give there: nothing on the side they sum, the value at the nearer end on the
-// other.
+// Q and M at ascending positions, in one walk over the breaks they share (the analysis breaks
+// both at the same control sections). Off the beam a point takes what the sums of its support
+// give there: nothing on the side they sum, the value at the nearer end on the other.
 class Cursor {
   public:
-    Cursor(const PiecewisePolynomial& f, bool fromRight)
-        : along_(f), from_(f.breaks().front()), to_(f.breaks().back()), fromRight_(fromRight) {}
-    double operator()(double x) {
-        if (fromRight_ ? x > to_ : x < from_) return 0;
-        return along_(x);
+    Cursor(const BeamAnalysis& beam, bool fromRight)
+        : beam_(beam), breaks_(beam.shear.breaks()), fromRight_(fromRight) {}
+    std::pair<double, double> operator()(double x) {
+        if (fromRight_ ? x > breaks_.back() : x < breaks_.front()) return {0, 0};
+        x = std::clamp(x, breaks_.front(), breaks_.back());
+        while (i_ + 2 < breaks_.size() && x >= breaks_[i_ + 1])
+            ++i_;
+        return {beam_.shear.pieces()[i_](x), beam_.moment.pieces()[i_](x)};
     }
 
   private:
-    AscendingCursor along_;
-    double from_, to_;
+    const BeamAnalysis& beam_;
+    const std::vector<double>& breaks_;
     bool fromRight_;
+    std::size_t i_ = 0;
 };
 
 // Like the points, a label whose place is out of range is left off.
@@ -104,20 +110,27 @@ void drawDiagrams(const BeamDrawing& beam, const DiagramRecords& r, DiagramPictu
     // Each curve is made in one pass and handed to its pictures at once; a point whose place
     // is out of range is left off, as a single PSet would leave it.
     const auto sections = static_cast<std::size_t>((100 - how.firstP) / 0.01) + 2;
+    // Each in the storage of the picture that takes it last, so a press allocates nothing
+    // for its points.
     std::vector<DisplayList::Place> shear, moment;
+    if (pictures.shear) shear = pictures.shear->pointStorage();
+    if (!pictures.moment.empty()) moment = pictures.moment.back()->pointStorage();
     shear.reserve(sections);
     moment.reserve(sections);
     const bool fromRight = beam.support == Support::LeftFixed;
-    Cursor shearAt(exact.shear, fromRight), momentAt(exact.moment, fromRight);
+    Cursor along(exact, fromRight);
     for (double p = how.firstP; p <= 100; p += 0.01) {
-        const double x = beam.length * p / 100;
-        const float a = single(5 + p), q = yQ(shearAt(x)), m = yM(momentAt(x));
+        const auto [qx, mx] = along(beam.length * p / 100);
+        const float a = single(5 + p), q = yQ(qx), m = yM(mx);
         if (std::isfinite(a) && std::isfinite(q)) shear.push_back({a, q});
         if (std::isfinite(a) && std::isfinite(m)) moment.push_back({a, m});
     }
     if (pictures.shear) pictures.shear->psetPoints(std::move(shear), kBlue);
-    for (PictureBox* picture : pictures.moment)
-        picture->psetPoints(moment, kBlue);
+    for (std::size_t i = 0; i < pictures.moment.size(); ++i)
+        if (i + 1 < pictures.moment.size())
+            pictures.moment[i]->psetPoints(moment, kBlue);
+        else
+            pictures.moment[i]->psetPoints(std::move(moment), kBlue);
 
     const bool overhanging = beam.support == Support::Overhanging;
     const double greatestQ = r.shear.greatest.value;

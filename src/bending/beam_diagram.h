@@ -11,6 +11,10 @@
 
 namespace dremlo {
 
+// The most points a drawing pass puts into one picture: the sections 0.01 % of the drawn
+// length apart, from just off the end, and the last one.
+inline constexpr std::size_t kDiagramPoints = 10002;
+
 // One all-sections draw, with everything read from the form once.
 struct BeamDrawing {
     Support support;

@@ -4,6 +4,8 @@
 #include "platform/diagram.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace dremlo {
 namespace {
@@ -20,10 +22,21 @@ void drawExactCurve(PictureBox& picture, const std::string& unit, const ExactCur
     const double scale = top > 0 ? 48 / top : 0;
     const auto abscissa = [&](double x) { return single(5 + 100 * x / c.length); };
     const auto ordinate = [&](double v) { return single(v * c.factor * scale); };
+    // One walk along the pieces, into the picture's own storage; a point whose place is out
+    // of range is left off, as a single PSet would leave it, and off the curve's domain the
+    // value is 0.
+    std::vector<DisplayList::Place> points = picture.pointStorage();
+    points.reserve(kDrawnSections);
+    const double from = c.f.empty() ? 0 : c.f.breaks().front();
+    const double to = c.f.empty() ? 0 : c.f.breaks().back();
+    std::optional<AscendingCursor> along;
+    if (!c.f.empty()) along.emplace(c.f);
     for (int i = 0; i < kDrawnSections; ++i) {
         const double x = c.length * i / (kDrawnSections - 1);
-        bluePoint(picture, abscissa(x), ordinate(c.f(x)));
+        const float a = abscissa(x), v = ordinate(x < from || x > to ? 0 : (*along)(x));
+        if (std::isfinite(a) && std::isfinite(v)) points.push_back({a, v});
     }
+    picture.psetPoints(std::move(points), kBlue);
     if (c.closeSteps) {
         // Outside the member the value is 0, so the ends close the diagram too.
         const auto& breaks = c.f.breaks();

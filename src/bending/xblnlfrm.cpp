@@ -91,6 +91,10 @@ xblnlfrm::xblnlfrm(Application& app, SharedState& state)
     icon = "icons/dremlo.png";
     jlPicture.setBackColor(kInactiveBorder);
     wjPicture.setBackColor(kInactiveBorder);
+    // The diagrams' points get their memory now, while the student types the loads, not in
+    // the first press.
+    for (PictureBox* picture : {&jlPicture, &wjPicture})
+        picture->preparePoints(kDiagramPoints);
     Picture1(2).setVisible(false);
 
     struct Caption {

@@ -49,22 +49,24 @@ std::vector<double> commonBreaks(const std::vector<Along>& forces, double length
     return breaks;
 }
 
-// The pieces of f on the stretches between `breaks`, zero off f's own domain.
-std::vector<Polynomial> piecesOn(const PiecewisePolynomial& f, const std::vector<double>& breaks) {
-    std::vector<Polynomial> pieces;
-    std::size_t j = 0;
-    for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
-        const double mid = breaks[i] + (breaks[i + 1] - breaks[i]) / 2;
-        if (f.empty() || mid < f.breaks().front() || mid > f.breaks().back()) {
-            pieces.emplace_back();
-            continue;
-        }
-        while (j + 1 < f.pieces().size() && mid >= f.breaks()[j + 1])
-            ++j;
-        pieces.push_back(f.pieces()[j]);
+// The pieces of f on the stretches between `breaks`, one stretch after the other: zero off
+// f's own domain.
+class PieceWalk {
+  public:
+    explicit PieceWalk(const PiecewisePolynomial& f) : f_(f) {}
+    // The piece on the stretch around `mid`; the stretches come left to right.
+    const Polynomial& at(double mid) {
+        if (f_.empty() || mid < f_.breaks().front() || mid > f_.breaks().back()) return zero_;
+        while (j_ + 1 < f_.pieces().size() && mid >= f_.breaks()[j_ + 1])
+            ++j_;
+        return f_.pieces()[j_];
     }
-    return pieces;
-}
+
+  private:
+    const PiecewisePolynomial& f_;
+    std::size_t j_ = 0;
+    Polynomial zero_;
+};
 
 double twistFactor(Theory theory) {
     return theory == Theory::Third ? 1.0 : 0.75;
@@ -117,30 +119,32 @@ std::optional<CriticalSection> criticalSection(const ShaftDiagrams& diagrams, Th
     if (!(length > 0) || !std::isfinite(length)) return std::nullopt;
 
     const std::vector<double> breaks = commonBreaks(forces, length);
-    std::array<std::vector<Polynomial>, 3> pieces;
-    for (std::size_t k = 0; k < 3; ++k)
-        pieces[k] = piecesOn(forces[k].f, breaks);
+    std::array<PieceWalk, 3> walks{PieceWalk(forces[0].f), PieceWalk(forces[1].f),
+                                   PieceWalk(forces[2].f)};
     const double k = twistFactor(theory);
 
+    // Each stretch in turn, its ends and the roots of the derivative between them; the pieces
+    // of the largest so far are kept, not those of every stretch.
     double largest = -1, at = 0;
-    std::size_t piece = 0;
+    std::array<Polynomial, 3> worstPieces;
     for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
-        const Polynomial& t = pieces[0][i];
-        const Polynomial square =
-            pieces[1][i] * pieces[1][i] + pieces[2][i] * pieces[2][i] + t * t * k;
-        std::vector<double> candidates{breaks[i]};
-        for (double s : roots(square.derivative(), breaks[i], breaks[i + 1]))
-            candidates.push_back(s);
-        candidates.push_back(breaks[i + 1]);
-        for (double x : candidates)
+        const double mid = breaks[i] + (breaks[i + 1] - breaks[i]) / 2;
+        const std::array<Polynomial, 3> p{walks[0].at(mid), walks[1].at(mid), walks[2].at(mid)};
+        const Polynomial square = p[1] * p[1] + p[2] * p[2] + p[0] * p[0] * k;
+        const auto consider = [&](double x) {
             if (const double v = square(x); v > largest) {
                 largest = v;
                 at = x;
-                piece = i;
+                worstPieces = p;
             }
+        };
+        consider(breaks[i]);
+        for (double s : roots(square.derivative(), breaks[i], breaks[i + 1]))
+            consider(s);
+        consider(breaks[i + 1]);
     }
     const auto value = [&](std::size_t f) {
-        return negligibleAsZero(pieces[f][piece](at), forces[f].scale);
+        return negligibleAsZero(worstPieces[f](at), forces[f].scale);
     };
     CriticalSection worst{0, at, {value(0), value(1), value(2)}};
     worst.stress = equivalentStress(theory, worst.forces, modulus);

@@ -114,8 +114,8 @@ void sweep(const std::vector<double>& breaks, const std::vector<Step>& steps, bo
             for (std::size_t j = 0; j < 3; ++j)
                 sm[j] += steps[next].m[j];
         }
-        q[i] = Polynomial(std::vector<double>(sq.begin(), sq.end()));
-        m[i] = Polynomial(std::vector<double>(sm.begin(), sm.end()));
+        q[i] = Polynomial(std::span<const double>(sq));
+        m[i] = Polynomial(std::span<const double>(sm));
     }
 }
 
@@ -221,7 +221,7 @@ std::optional<BeamAnalysis> analyseBeam(const BeamModel& beam) {
     const bool fromRight = beam.kind == BeamKind::LeftFixed;
     std::vector<Polynomial> q, m;
     sweep(breaks, fromRight ? stepsFromRight(acting) : stepsFromLeft(acting), fromRight, q, m);
-    const PiecewisePolynomial shear(breaks, std::move(q)), moment(breaks, std::move(m));
+    PiecewisePolynomial shear(breaks, std::move(q)), moment(breaks, std::move(m));
     // Where Q changes sign inside a distributed load, M has its extreme. A zero that only
     // rounding moved off a break (Q vanishing at the end of a load) is that break.
     std::vector<double> zeros;
@@ -230,8 +230,9 @@ std::optional<BeamAnalysis> analyseBeam(const BeamModel& beam) {
         const auto next = std::lower_bound(breaks.begin(), breaks.end(), z);
         if (z - *(next - 1) > near && *next - z > near) zeros.push_back(z);
     }
-    result.shear = shear.refined(zeros);
-    result.moment = moment.refined(zeros);
+    // Most beams have no such zero: their functions are taken over, not copied.
+    result.shear = zeros.empty() ? std::move(shear) : shear.refined(zeros);
+    result.moment = zeros.empty() ? std::move(moment) : moment.refined(zeros);
     result.shearRange = range(result.shear);
     result.momentRange = range(result.moment);
     if (!finite(result.shearRange) || !finite(result.momentRange)) return std::nullopt;

@@ -219,14 +219,6 @@ PiecewisePolynomial PiecewisePolynomial::refined(const std::vector<double>& extr
     });
 }
 
-double AscendingCursor::operator()(double x) {
-    const auto& b = f_.breaks();
-    x = std::clamp(x, b.front(), b.back());
-    while (i_ + 2 < b.size() && x >= b[i_ + 1])
-        ++i_;
-    return f_.pieces()[i_](x);
-}
-
 std::vector<double> interiorRoots(const PiecewisePolynomial& f) {
     std::vector<double> found;
     const auto& b = f.breaks();
@@ -265,15 +257,36 @@ Extremum largerMagnitude(const Range& range) {
 
 Range range(const PiecewisePolynomial& f, double from, double to) {
     if (f.empty() || !(from < to)) return {};
-    const PiecewisePolynomial g = f.refined({from, to});
+    // Only the pieces between `from` and `to`, found by search: each segment of a member takes
+    // its own range, and a pass over the whole function for each would grow as n².
+    const std::vector<double>& all = f.breaks();
+    const auto inside = [&](double x) { return x > all.front() && x < all.back(); };
+    const auto first = std::lower_bound(all.begin(), all.end(), from);
     std::vector<double> breaks;
     std::vector<Polynomial> pieces;
-    for (std::size_t i = 0; i < g.pieces().size(); ++i) {
-        const double a = g.breaks()[i], b = g.breaks()[i + 1];
-        if (a < from || b > to) continue;
-        if (breaks.empty()) breaks.push_back(a);
-        breaks.push_back(b);
-        pieces.push_back(g.pieces()[i]);
+    if (!inside(from) && !inside(to)) {
+        // The stretches of f itself that lie within [from, to].
+        for (auto i = static_cast<std::size_t>(first - all.begin());
+             i + 1 < all.size() && all[i + 1] <= to; ++i) {
+            if (breaks.empty()) breaks.push_back(all[i]);
+            breaks.push_back(all[i + 1]);
+            pieces.push_back(f.pieces()[i]);
+        }
+    } else {
+        // The breaks of f refined by `from` and `to` that lie within [from, to], each stretch
+        // with the piece of f around its middle, as refined() makes them.
+        if (inside(from)) breaks.push_back(from);
+        for (auto it = first; it != all.end() && *it <= to; ++it)
+            breaks.push_back(*it);
+        if (inside(to)) breaks.push_back(to);
+        std::sort(breaks.begin(), breaks.end());
+        breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+        if (breaks.size() < 2) breaks.clear();
+        for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
+            const double mid = breaks[i] + (breaks[i + 1] - breaks[i]) / 2;
+            const auto after = std::upper_bound(all.begin(), all.end(), mid);
+            pieces.push_back(f.pieces()[static_cast<std::size_t>(after - all.begin()) - 1]);
+        }
     }
     return range(PiecewisePolynomial(std::move(breaks), std::move(pieces)));
 }

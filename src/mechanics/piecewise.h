@@ -13,6 +13,7 @@
 //   f += Polynomial{c0, c1};                 // adds to every piece (constants of integration)
 //   range(f), range(f, a, b)                 // exact largest and smallest value with positions
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -110,7 +111,14 @@ class PiecewisePolynomial {
 class AscendingCursor {
   public:
     explicit AscendingCursor(const PiecewisePolynomial& f) : f_(f) {}
-    double operator()(double x);
+    // Inline: a diagram asks for 10,000 values or more in a row.
+    double operator()(double x) {
+        const auto& b = f_.breaks();
+        x = std::clamp(x, b.front(), b.back());
+        while (i_ + 2 < b.size() && x >= b[i_ + 1])
+            ++i_;
+        return f_.pieces()[i_](x);
+    }
 
   private:
     const PiecewisePolynomial& f_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace dremlo {
 
@@ -95,8 +96,15 @@ void DisplayList::addText(float x, float y, Color color, std::string text) {
     texts_.push_back(std::move(text));
 }
 
-void DisplayList::reservePoints(std::size_t points) {
-    points_.reserve(points_.size() + points);
+std::vector<DisplayList::Place> DisplayList::takePointStorage() {
+    if (!points_.empty()) return {};
+    return std::exchange(points_, {});
+}
+
+void DisplayList::preparePoints(std::size_t points) {
+    if (!points_.empty() || points_.capacity() >= points) return;
+    points_.resize(points); // writes every page once
+    points_.clear();
 }
 
 void DisplayList::clear() {

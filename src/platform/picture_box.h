@@ -90,8 +90,13 @@ class DisplayList {
     void addPoints(std::vector<Place>&& points, Color color);
     void addLine(float x1, float y1, float x2, float y2, Color color);
     void addText(float x, float y, Color color, std::string text);
-    // Room for `points` more points, so that a long diagram never moves the list it grows.
-    void reservePoints(std::size_t points);
+    // The list's storage for points, emptied, while it holds no points (else an empty
+    // vector): a curve gathered in it and handed back through addPoints needs no memory of its
+    // own.
+    std::vector<Place> takePointStorage();
+    // Storage for `points` points made ready while the list holds none, its memory touched, so
+    // that the first curve drawn into it meets no fresh pages.
+    void preparePoints(std::size_t points);
     void clear();
 
   private:
@@ -145,8 +150,11 @@ class PictureBox : public Control {
     // Writes at CurrentX/CurrentY, then moves to the start of the next line.
     void print(const std::string& text);
     float currentX = 0, currentY = 0;
-    // Room for `points` more PSets before the next Cls; a diagram asks for its points at once.
-    void reservePoints(std::size_t points) { list_.reservePoints(points); }
+    // Storage for a curve's points, to fill and hand back through psetPoints; what was drawn
+    // before keeps its own (DisplayList::takePointStorage).
+    std::vector<DisplayList::Place> pointStorage() { return list_.takePointStorage(); }
+    // A diagram's points made room for before its first drawing: a form asks at its creation.
+    void preparePoints(std::size_t points) { list_.preparePoints(points); }
 
     const DisplayList& displayList() const { return list_; }
 

@@ -107,7 +107,8 @@ void PictureWidget::paintNewOps() {
     const qreal ratio = devicePixelRatioF();
     const QSize size = contentsRect().size() * ratio;
     if (restart_ || clears_ != box_->clearCount() || image_.size() != size) {
-        image_ = QImage(size, QImage::Format_RGB32);
+        // A picture drawn afresh at the same size paints over the image it has.
+        if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
         image_.setDevicePixelRatio(ratio);
         image_.fill(toQColor(box_->backColor()));
         painted_ = 0;

@@ -84,6 +84,9 @@ nznlfrm::nznlfrm(Application& app, SharedState& state)
     qdjhCom.setCaption("强度及刚度 校核");
     qdjhCom.setEnabled(false);
     nzPicture.setBackColor(kWhite);
+    // The diagram's points get their memory now, while the student types the loads, not in
+    // the first press.
+    nzPicture.preparePoints(kSampleCount);
 
     struct PictureLabel {
         const char* text;

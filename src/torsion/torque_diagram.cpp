@@ -39,9 +39,11 @@ DiagramExtremes drawTorqueCurve(std::span<const TorquePicture> targets, const Sh
     const auto ordinate = [prmmax](double torque) { return single(40 * torque / prmmax); };
     const double length = shaft.torque.breaks().back();
 
-    // The points are gathered in a vector of their own and handed over at once: a loop of
-    // PSets would store and reload the picture's list at every point.
+    // The points are gathered in a vector and handed over at once: a loop of PSets would
+    // store and reload the picture's list at every point. The vector is the storage of the
+    // picture that takes it last, so a press allocates nothing for its points.
     std::vector<DisplayList::Place> points;
+    if (!targets.empty()) points = targets.back().picture.pointStorage();
     points.reserve(kSampleCount);
     AscendingCursor torqueAt(shaft.torque);
     for (double k = kFirstSample; k <= kLastSample; k += kSampleStep)

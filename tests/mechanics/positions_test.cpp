@@ -35,6 +35,34 @@ TEST(Positions, ReachedPositionsTakeTheTypedOnesBeforeThem) {
     EXPECT_EQ(positionAsTyped(0.1 + 0.2, p, 0), 0.1 + 0.2); // no length: nothing is near
 }
 
+// A full table of loads is looked up by value, not by a scan; it must still give what the scan
+// gives: the earliest position within reach, reached ones included once they stand.
+TEST(Positions, AFullTableTakesPositionsAsOneAtATime) {
+    std::vector<double> typed, reached, lengths;
+    for (int i = 0; i < 1000; ++i) {
+        // Clusters closer than the tolerance, typed out of order, some exactly repeated.
+        const double at = 0.001 * (i % 337) * 3;
+        typed.push_back(i % 3 == 0 ? at : at + (i % 7 - 3) * 3e-10);
+        reached.push_back(at + (i % 5 - 2) * 4e-10 + (i % 11 == 0 ? 0.0007 : 0));
+        lengths.push_back(i % 13 == 0 ? 0 : 0.001 + (i % 2) * 1e-13);
+    }
+    typed.push_back(-0.0);
+    reached.push_back(0.0);
+
+    std::vector<double> expected = typed;
+    for (double x : reached)
+        expected.push_back(positionAsTyped(x, expected, 1));
+    EXPECT_EQ(typedPositions(typed, reached, 1), expected);
+
+    double total = 0;
+    for (double l : lengths)
+        total += l;
+    std::vector<double> ends{0};
+    for (double l : lengths)
+        ends.push_back(positionAsTyped(ends.back() + l, expected, total));
+    EXPECT_EQ(segmentEnds(lengths, expected), ends);
+}
+
 TEST(Positions, APositionFallsInTheSegmentItStartsOrLiesIn) {
     const std::vector<double> ends = segmentEnds(std::vector<double>{0.1, 0.2, 0, 0.3},
                                                  std::vector<double>{0.3, 0.6});
