@@ -46,19 +46,22 @@ void BM_BeamSolution(benchmark::State& state) {
 }
 BENCHMARK(BM_BeamSolution)->Arg(3)->Arg(30)->Arg(90)->Arg(300)->Arg(900)->Unit(benchmark::kMillisecond);
 
-// The floor: Q and M at each of the beam's control sections from one sweep along the loads,
-// sorted by where each begins or stops changing: Q and M as polynomials whose coefficients
-// each load adds to as the sweep passes it.
+// The floor: what the analysis hands back, made from one sweep along the loads sorted by where
+// each begins or stops changing: Q and M on every stretch between the control sections as
+// polynomials whose coefficients each load adds to as the sweep passes it, the values just left
+// and right of each section, and the extremes of M (the ends of each stretch and the vertex of
+// its parabola). All of it is held in memory of its own, as a result returned by value is.
 void BM_BeamSectionsFloor(benchmark::State& state) {
     const BeamModel beam = loadedBeam(static_cast<int>(state.range(0)));
-    const auto sections = analyseBeam(beam)->sections;
+    std::vector<double> breaks;
+    for (const BeamSection& s : analyseBeam(beam)->sections)
+        breaks.push_back(s.x);
     struct Event {
         double x;
         double q0, q1, m0, m1, m2; // what passing it adds to the coefficients
     };
-    std::vector<Event> events;
     for (auto _ : state) {
-        events.clear();
+        std::vector<Event> events;
         for (const Force& f : beam.loads.forces)
             events.push_back({f.x, -f.p, 0, f.p * f.x, -f.p, 0});
         for (const Stretch& d : beam.loads.stretches) {
@@ -70,16 +73,38 @@ void BM_BeamSectionsFloor(benchmark::State& state) {
             events.push_back({c.x, 0, 0, -c.c, 0, 0});
         std::sort(events.begin(), events.end(),
                   [](const Event& a, const Event& b) { return a.x < b.x; });
-        double q0 = 0, q1 = 0, m0 = 0, m1 = 0, m2 = 0, sum = 0;
+        const std::size_t n = breaks.size() - 1;
+        std::vector<Polynomial> q(n), m(n);
+        double q0 = 0, q1 = 0, m0 = 0, m1 = 0, m2 = 0;
         std::size_t next = 0;
-        for (const BeamSection& s : sections) {
-            for (; next < events.size() && events[next].x < s.x; ++next) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const double mid = breaks[i] + (breaks[i + 1] - breaks[i]) / 2;
+            for (; next < events.size() && events[next].x < mid; ++next) {
                 const Event& e = events[next];
                 q0 += e.q0, q1 += e.q1, m0 += e.m0, m1 += e.m1, m2 += e.m2;
             }
-            sum += q0 + q1 * s.x + m0 + (m1 + m2 * s.x) * s.x;
+            q[i] = Polynomial{q0, q1};
+            m[i] = Polynomial{m0, m1, m2};
         }
-        benchmark::DoNotOptimize(sum);
+        std::vector<BeamSection> sections;
+        double largest = 0, smallest = 0;
+        for (std::size_t i = 0; i <= n; ++i) {
+            const double x = breaks[i];
+            const double ml = i > 0 ? m[i - 1](x) : 0, mr = i < n ? m[i](x) : 0;
+            sections.push_back({x, i > 0 ? q[i - 1](x) : 0, i < n ? q[i](x) : 0, ml, mr});
+            largest = std::max({largest, ml, mr});
+            smallest = std::min({smallest, ml, mr});
+            if (i < n && m[i].coefficient(2) != 0) {
+                const double v = -m[i].coefficient(1) / (2 * m[i].coefficient(2));
+                if (v > x && v < breaks[i + 1]) {
+                    largest = std::max(largest, m[i](v));
+                    smallest = std::min(smallest, m[i](v));
+                }
+            }
+        }
+        benchmark::DoNotOptimize(sections.data());
+        benchmark::DoNotOptimize(largest + smallest);
+        benchmark::ClobberMemory();
     }
 }
 const bool sectionCases = bench::registerWithFloor("BM_BeamControlSections", BM_BeamControlSections,

@@ -241,6 +241,7 @@ std::optional<BeamAnalysis> analyseBeam(const BeamModel& beam) {
     const double mScale = std::max(largestMagnitude(result.momentRange), loads.moment);
     result.shearScale = qScale;
     result.momentScale = mScale;
+    result.sections.reserve(result.shear.breaks().size());
     for (std::size_t i = 0; i < result.shear.breaks().size(); ++i)
         result.sections.push_back({result.shear.breaks()[i],
                                    negligibleAsZero(result.shear.leftLimit(i), qScale),
