@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace dremlo {
 
@@ -55,14 +56,18 @@ void drawArc(PictureBox& picture, double cx, double cy, double r, double from, d
              Color color, bool dotted, int chords,
              const std::function<void(float, float, float, float)>& drawn) {
     if (chords == 0) chords = std::max(8, static_cast<int>(std::fabs(to - from) / 4));
+    const auto at = [&](int i) {
+        const double a = (from + (to - from) * i / chords) * std::numbers::pi / 180;
+        return std::pair{static_cast<float>(cx + r * std::cos(a)),
+                         static_cast<float>(cy + r * std::sin(a))};
+    };
+    // A chord starts where the one before it ended: each point is worked out once.
+    std::pair<float, float> end = at(0);
     for (int i = 0; i < chords; ++i) {
         if (dotted && i % 2 == 1) continue;
-        const double a = (from + (to - from) * i / chords) * std::numbers::pi / 180;
-        const double b = (from + (to - from) * (i + 1) / chords) * std::numbers::pi / 180;
-        const float x1 = static_cast<float>(cx + r * std::cos(a));
-        const float y1 = static_cast<float>(cy + r * std::sin(a));
-        const float x2 = static_cast<float>(cx + r * std::cos(b));
-        const float y2 = static_cast<float>(cy + r * std::sin(b));
+        const auto [x1, y1] = dotted && i > 0 ? at(i) : end;
+        end = at(i + 1);
+        const auto [x2, y2] = end;
         picture.line(x1, y1, x2, y2, color);
         if (drawn) drawn(x1, y1, x2, y2);
     }

@@ -46,51 +46,10 @@ bool LabelLayout::Box::overlaps(const Box& o) const {
 LabelLayout::LabelLayout(PictureBox& picture) : picture_(picture), scale_(picture.scaleRect()) {
     unitX_ = picture.width() > 0 ? std::fabs(scale_.x2 - scale_.x1) / picture.width() : 0;
     unitY_ = picture.height() > 0 ? std::fabs(scale_.y2 - scale_.y1) / picture.height() : 0;
-    // Cells about a text's height square, at most 48 each way.
-    const float spanX = std::fabs(scale_.x2 - scale_.x1), spanY = std::fabs(scale_.y2 - scale_.y1);
-    const auto count = [](float span, float cell) {
-        const float n = span / cell;
-        return n >= 1 && n < 48 ? static_cast<std::size_t>(n) : n >= 48 ? 48 : 1;
-    };
-    const float h = height();
-    gridX_ = std::min(scale_.x1, scale_.x2);
-    gridY_ = std::min(scale_.y1, scale_.y2);
-    columns_ = std::isfinite(spanX) && h > 0 ? count(spanX, h) : 1;
-    rows_ = std::isfinite(spanY) && h > 0 ? count(spanY, h) : 1;
-    cellX_ = spanX / static_cast<float>(columns_);
-    cellY_ = spanY / static_cast<float>(rows_);
-    cells_.resize(columns_ * rows_);
-}
-
-LabelLayout::Cells LabelLayout::cellsOf(const Box& box) const {
-    // The same rising map for every box, so two boxes that overlap share a cell.
-    const auto index = [](float v, float origin, float cell, std::size_t n) -> std::size_t {
-        const float t = cell > 0 ? (v - origin) / cell : 0;
-        if (!(t >= 1)) return 0;
-        if (!(t < static_cast<float>(n))) return n - 1;
-        return static_cast<std::size_t>(t);
-    };
-    const std::size_t ax = index(box.x1, gridX_, cellX_, columns_);
-    const std::size_t bx = index(box.x2, gridX_, cellX_, columns_);
-    const std::size_t ay = index(box.y1, gridY_, cellY_, rows_);
-    const std::size_t by = index(box.y2, gridY_, cellY_, rows_);
-    return {std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by)};
-}
-
-void LabelLayout::take(const Box& box) {
-    taken_.push_back(box);
-    // A box with an edge that is not a number overlaps nothing.
-    if (std::isnan(box.x1) || std::isnan(box.y1) || std::isnan(box.x2) || std::isnan(box.y2))
-        return;
-    const Cells c = cellsOf(box);
-    const auto id = static_cast<std::uint32_t>(taken_.size() - 1);
-    for (std::size_t y = c.y1; y <= c.y2; ++y)
-        for (std::size_t x = c.x1; x <= c.x2; ++x)
-            cells_[y * columns_ + x].push_back(id);
 }
 
 void LabelLayout::avoid(const Box& box) {
-    take(box);
+    taken_.push_back(box);
 }
 
 void LabelLayout::avoidPoint(float x, float y, float radius) {
@@ -157,21 +116,15 @@ bool LabelLayout::free(const Box& box) const {
                      std::max(scale_.x1, scale_.x2), std::max(scale_.y1, scale_.y2)};
     if (box.x1 < inside.x1 || box.x2 > inside.x2 || box.y1 < inside.y1 || box.y2 > inside.y2)
         return false;
-    if (std::isnan(box.x1) || std::isnan(box.y1) || std::isnan(box.x2) || std::isnan(box.y2))
-        return true;
-    const Cells c = cellsOf(box);
-    for (std::size_t y = c.y1; y <= c.y2; ++y)
-        for (std::size_t x = c.x1; x <= c.x2; ++x)
-            for (std::uint32_t id : cells_[y * columns_ + x])
-                if (taken_[id].overlaps(box)) return false;
-    return true;
+    return std::none_of(taken_.begin(), taken_.end(),
+                        [&](const Box& t) { return t.overlaps(box); });
 }
 
 void LabelLayout::print(const Box& box, const std::string& text) {
     picture_.currentX = scale_.x2 >= scale_.x1 ? box.x1 : box.x2;
     picture_.currentY = scale_.y2 >= scale_.y1 ? box.y1 : box.y2;
     picture_.print(text);
-    take(box);
+    taken_.push_back(box);
 }
 
 bool LabelLayout::placeAt(float x, float y, const std::string& text) {
@@ -210,7 +163,7 @@ bool LabelLayout::placeNear(float x, float y, const std::string& text, Side pref
                             float reach) {
     const float emX = picture_.font().size * 20 * unitX_;
     const float emY = picture_.font().size * 20 * unitY_;
-    const float w = width(text);
+    const float w = width(text); // measured once for every place tried
     std::vector<Step> order{kSides[static_cast<std::size_t>(preferred)]};
     for (Step s : kSides)
         if (s.right != order[0].right || s.up != order[0].up) order.push_back(s);

@@ -5,8 +5,6 @@
 
 #include "platform/picture_box.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,22 +52,11 @@ class LabelLayout {
     Box boxAt(float left, float top, const std::string& text) const;
     bool free(const Box& box) const;
     void print(const Box& box, const std::string& text);
-    void take(const Box& box);
-    // The grid cells a box covers, clamped to the grid: [from, to] across and up.
-    struct Cells {
-        std::size_t x1, y1, x2, y2;
-    };
-    Cells cellsOf(const Box& box) const;
 
     PictureBox& picture_;
     ScaleRect scale_;
     float unitX_, unitY_; // user units per twip, both positive
     std::vector<Box> taken_;
-    // The taken boxes filed by the cells of a coarse grid over the picture, so that a text
-    // looks only at those near it: a circle leaves hundreds of boxes along its strokes.
-    float gridX_ = 0, gridY_ = 0, cellX_ = 0, cellY_ = 0;
-    std::size_t columns_ = 1, rows_ = 1;
-    std::vector<std::vector<std::uint32_t>> cells_;
 };
 
 } // namespace dremlo
