@@ -62,6 +62,8 @@ void BM_BeamSectionsFloor(benchmark::State& state) {
     };
     for (auto _ : state) {
         std::vector<Event> events;
+        events.reserve(beam.loads.forces.size() + 2 * beam.loads.stretches.size() +
+                       beam.loads.couples.size());
         for (const Force& f : beam.loads.forces)
             events.push_back({f.x, -f.p, 0, f.p * f.x, -f.p, 0});
         for (const Stretch& d : beam.loads.stretches) {
@@ -87,6 +89,7 @@ void BM_BeamSectionsFloor(benchmark::State& state) {
             m[i] = Polynomial{m0, m1, m2};
         }
         std::vector<BeamSection> sections;
+        sections.reserve(n + 1);
         double largest = 0, smallest = 0;
         for (std::size_t i = 0; i <= n; ++i) {
             const double x = breaks[i];
