@@ -124,7 +124,7 @@ void jmfrm::Form_Load() {
 }
 
 void jmfrm::bjText_Change() {
-    correctCount(bjText, [this](bool on) { bjCom.setEnabled(on); });
+    correctCount(bjText, bjCom);
     listParts(); // the parts the count takes
 }
 
