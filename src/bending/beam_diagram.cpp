@@ -32,11 +32,10 @@ SupportDrawing drawingOf(Support support) {
 // Ordinates on a picture whose largest magnitude lands at about 48.
 struct Ordinate {
     double refLoad, plotMax;
-    float operator()(double v) const { return single(v * 50.0 / refLoad * 48 / (plotMax + 0.01)); }
+    double height = plotMax + 0.01;
+    float operator()(double v) const { return single(v * 50.0 / refLoad * 48 / height); }
     // A label stands one unit above the point of its value, before scaling.
-    float above(double v) const {
-        return single((v * 50.0 / refLoad + 1) * 48 / (plotMax + 0.01));
-    }
+    float above(double v) const { return single((v * 50.0 / refLoad + 1) * 48 / height); }
 };
 
 // Q and M at ascending positions, in one walk over the breaks they share (the analysis breaks
@@ -45,20 +44,21 @@ struct Ordinate {
 class Cursor {
   public:
     Cursor(const BeamAnalysis& beam, bool fromRight)
-        : beam_(beam), breaks_(beam.shear.breaks()), fromRight_(fromRight) {}
+        : shear_(beam.shear.pieces().data()), moment_(beam.moment.pieces().data()),
+          front_(beam.shear.breaks().front()), back_(beam.shear.breaks().back()),
+          fromRight_(fromRight), along_(beam.shear) {}
     std::pair<double, double> operator()(double x) {
-        if (fromRight_ ? x > breaks_.back() : x < breaks_.front()) return {0, 0};
-        x = std::clamp(x, breaks_.front(), breaks_.back());
-        while (i_ + 2 < breaks_.size() && x >= breaks_[i_ + 1])
-            ++i_;
-        return {beam_.shear.pieces()[i_](x), beam_.moment.pieces()[i_](x)};
+        if (fromRight_ ? x > back_ : x < front_) return {0, 0};
+        const auto [at, i] = along_.place(x);
+        return {shear_[i](at), moment_[i](at)};
     }
 
   private:
-    const BeamAnalysis& beam_;
-    const std::vector<double>& breaks_;
+    const Polynomial* shear_;
+    const Polynomial* moment_;
+    double front_, back_;
     bool fromRight_;
-    std::size_t i_ = 0;
+    AscendingCursor along_;
 };
 
 // Like the points, a label whose place is out of range is left off.

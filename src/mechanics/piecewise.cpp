@@ -33,13 +33,6 @@ void Polynomial::trim() {
         c_[--n_] = 0.0;
 }
 
-double Polynomial::operator()(double x) const {
-    double sum = 0;
-    for (std::size_t k = n_; k-- > 0;)
-        sum = sum * x + c_[k];
-    return sum;
-}
-
 Polynomial Polynomial::derivative() const {
     Polynomial d;
     for (std::size_t k = 1; k < n_; ++k)

@@ -18,7 +18,9 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace dremlo {
@@ -43,7 +45,13 @@ class Polynomial {
     int degree() const { return static_cast<int>(n_) - 1; }
     bool isZero() const { return n_ == 0; }
 
-    double operator()(double x) const;
+    // Inline: a diagram evaluates 100,000 sections in a row.
+    double operator()(double x) const {
+        double sum = 0;
+        for (std::size_t k = n_; k-- > 0;)
+            sum = sum * x + c_[k];
+        return sum;
+    }
     Polynomial derivative() const;
     // The antiderivative F with F(at) = value.
     Polynomial integral(double at = 0, double value = 0) const;
@@ -107,21 +115,36 @@ class PiecewisePolynomial {
 };
 
 // Values of a piecewise polynomial at ascending positions, walking its pieces once; a position
-// off the domain takes the value at the nearer end. The function must not be empty.
+// off the domain takes the value at the nearer end. The function must not be empty. Inline,
+// with the ends and the next break held by value: a diagram asks for 10,000 values or more in
+// a row, and a step then costs one comparison.
 class AscendingCursor {
   public:
-    explicit AscendingCursor(const PiecewisePolynomial& f) : f_(f) {}
-    // Inline: a diagram asks for 10,000 values or more in a row.
+    explicit AscendingCursor(const PiecewisePolynomial& f)
+        : breaks_(f.breaks().data()), pieces_(f.pieces().data()), last_(f.pieces().size() - 1),
+          front_(breaks_[0]), back_(breaks_[last_ + 1]), next_(breakAfter(0)) {}
+
+    // The position clamped into the domain, and the index of the piece that holds it.
+    std::pair<double, std::size_t> place(double x) {
+        x = std::clamp(x, front_, back_);
+        while (x >= next_)
+            next_ = breakAfter(++i_);
+        return {x, i_};
+    }
     double operator()(double x) {
-        const auto& b = f_.breaks();
-        x = std::clamp(x, b.front(), b.back());
-        while (i_ + 2 < b.size() && x >= b[i_ + 1])
-            ++i_;
-        return f_.pieces()[i_](x);
+        const auto [at, i] = place(x);
+        return pieces_[i](at);
     }
 
   private:
-    const PiecewisePolynomial& f_;
+    // The break that ends piece i, but for the last piece, which runs to the end.
+    double breakAfter(std::size_t i) const {
+        return i < last_ ? breaks_[i + 1] : std::numeric_limits<double>::infinity();
+    }
+    const double* breaks_;
+    const Polynomial* pieces_;
+    std::size_t last_;
+    double front_, back_, next_;
     std::size_t i_ = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "bending/exact_diagram.h"
 #include "bending/ndfrm.h"
 
 #include "beam_fixture.h"
@@ -72,6 +73,25 @@ TEST_F(NdfrmTest, BadInputNamesTheBoxAndKeepsTheLastResult) {
         type(*c.box, kept);
     }
     EXPECT_EQ(form().Label2(3).caption(), "安全!");
+}
+
+// A curve scaled past what a picture can place keeps the points it can place, in their order:
+// here x on its first metre, against a largest value of 1e-300, leaves its 0 at the end and
+// the zeros past its domain.
+TEST_F(NdfrmTest, ACurveLeavesOffThePointsItCannotPlace) {
+    const PiecewisePolynomial f({0, 1}, {Polynomial{0, 1}});
+    const Range tiny{{1, 1e-300}, {0, 0}};
+    drawExactCurve(form().zjPicture, "rad", {f, tiny, 2});
+    const auto points = curve(form().zjPicture);
+    ASSERT_EQ(points.size(), 5001u); // the section at 0 and those from 1 m on
+    EXPECT_EQ(points.front().x1, 5);
+    EXPECT_FLOAT_EQ(points[1].x1, static_cast<float>(5 + 100 * (2.0 * 5000 / 9999) / 2));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        ASSERT_EQ(points[i].y1, 0) << i;
+        if (i > 0) {
+            ASSERT_LT(points[i - 1].x1, points[i].x1) << i;
+        }
+    }
 }
 
 } // namespace
