@@ -2,6 +2,7 @@
 // renders them and the Qt services give them dialogs, the screen and the end of the run.
 
 #include "platform/application.h"
+#include "platform/memory.h"
 #include "qt/qt_outputs.h"
 #include "qt/qt_services.h"
 #include "qt/qt_support.h"
@@ -120,6 +121,7 @@ int run(int argc, char* argv[]) {
 
     // The user's locale, as QApplication sets it anyway; the number conversions do not follow it.
     std::setlocale(LC_ALL, "");
+    dremlo::keepFreedMemoryForReuse();
     if (line.report)
         return dremlo::reportCommand(argc, argv, line.language.value_or(dremlo::Language::Chinese))
             .value_or(2);

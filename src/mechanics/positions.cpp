@@ -1,8 +1,9 @@
 #include "mechanics/positions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
+#include <optional>
 #include <utility>
 
 namespace dremlo {
@@ -16,37 +17,45 @@ double positionAsTyped(double reached, std::span<const double> typed, double len
 
 namespace {
 
-// positionAsTyped over a list that grows at its end, found by value rather than by a scan of
-// the list, so that a member with a full table of loads takes them in n·log n, not n².
-class TypedList {
+// Positions sorted by value, each with its place in the list they came from, so that the one
+// within reach of a value is found by a search and a look at its few neighbours rather than by
+// a scan: a member with a full table of loads takes them in n·log n, not n². Arrays, not a
+// tree: the search then reads memory in order.
+class ByValue {
   public:
-    explicit TypedList(double length) : near_(kSameSection * std::fabs(length)) {}
-
-    // A position that is not a number stands within no distance of any other.
-    void add(double x) {
-        if (!std::isnan(x)) first_.try_emplace(x, count_);
-        ++count_;
+    ByValue(std::span<const double> positions, double near) : near_(near) {
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            if (!std::isnan(positions[i])) entries_.push_back({positions[i], i});
+        std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+            return a.x < b.x || (a.x == b.x && a.place < b.place);
+        });
     }
 
-    double asTyped(double reached) const {
+    // The place of the earliest position within `near` of x that `counts`, if any.
+    template <typename Counts>
+    std::optional<std::size_t> earliestNear(double x, Counts counts) const {
         // The window is wider than `near` by more than rounding can move its bounds; the test
-        // inside is positionAsTyped's own, and the earliest position that passes it wins.
-        const double margin = 2 * near_ + 1e-12 * std::fabs(reached);
+        // inside is positionAsTyped's own.
+        const double margin = 2 * near_ + 1e-12 * std::fabs(x);
         const bool everywhere = !(margin < std::numeric_limits<double>::infinity());
-        const auto from = everywhere ? first_.begin() : first_.lower_bound(reached - margin);
-        const auto to = everywhere ? first_.end() : first_.upper_bound(reached + margin);
-        std::optional<std::pair<std::size_t, double>> earliest;
-        for (auto it = from; it != to; ++it)
-            if (std::fabs(it->first - reached) <= near_ &&
-                (!earliest || it->second < earliest->first))
-                earliest = std::pair{it->second, it->first};
-        return earliest ? earliest->second : reached;
+        const auto below = [](const Entry& e, double v) { return e.x < v; };
+        auto it = everywhere ? entries_.begin()
+                             : std::lower_bound(entries_.begin(), entries_.end(), x - margin, below);
+        std::optional<std::size_t> earliest;
+        for (; it != entries_.end() && (everywhere || it->x <= x + margin); ++it)
+            if (std::fabs(it->x - x) <= near_ && (!earliest || it->place < *earliest) &&
+                counts(it->place))
+                earliest = it->place;
+        return earliest;
     }
 
   private:
+    struct Entry {
+        double x;
+        std::size_t place;
+    };
     double near_;
-    std::map<double, std::size_t> first_; // each position with its first place in the list
-    std::size_t count_ = 0;
+    std::vector<Entry> entries_;
 };
 
 } // namespace
@@ -54,14 +63,28 @@ class TypedList {
 std::vector<double> typedPositions(std::vector<double> typed, std::span<const double> reached,
                                    double length) {
     std::erase_if(typed, [](double x) { return !std::isfinite(x); });
-    TypedList list(length);
-    for (double x : typed)
-        list.add(x);
+    std::vector<double> sums;
     for (double x : reached)
-        if (std::isfinite(x)) {
-            typed.push_back(list.asTyped(x));
-            list.add(typed.back());
+        if (std::isfinite(x)) sums.push_back(x);
+    const double near = kSameSection * std::fabs(length);
+    const ByValue typedByValue(typed, near), sumsByValue(sums, near);
+    // A sum takes the earliest typed position within reach; without one, the earliest sum
+    // before it that stands as it was reached, which the list holds after every typed one;
+    // without that too, it stands as reached itself.
+    std::vector<char> standsAsReached(sums.size(), 0);
+    const auto everyTyped = [](std::size_t) { return true; };
+    for (std::size_t k = 0; k < sums.size(); ++k) {
+        if (const auto t = typedByValue.earliestNear(sums[k], everyTyped)) {
+            typed.push_back(typed[*t]);
+        } else if (const auto j = sumsByValue.earliestNear(sums[k], [&](std::size_t i) {
+                       return i < k && standsAsReached[i];
+                   })) {
+            typed.push_back(sums[*j]);
+        } else {
+            standsAsReached[k] = 1;
+            typed.push_back(sums[k]);
         }
+    }
     return typed;
 }
 
@@ -69,12 +92,13 @@ std::vector<double> segmentEnds(std::span<const double> lengths, std::span<const
     double total = 0;
     for (double l : lengths)
         total += std::fabs(l);
-    TypedList list(total);
-    for (double x : typed)
-        list.add(x);
+    const ByValue byValue(typed, kSameSection * std::fabs(total));
     std::vector<double> ends{0};
-    for (double l : lengths)
-        ends.push_back(list.asTyped(ends.back() + l));
+    for (double l : lengths) {
+        const double sum = ends.back() + l;
+        const auto t = byValue.earliestNear(sum, [](std::size_t) { return true; });
+        ends.push_back(t ? typed[*t] : sum);
+    }
     return ends;
 }
 

@@ -48,6 +48,9 @@ TEST(Positions, AFullTableTakesPositionsAsOneAtATime) {
     }
     typed.push_back(-0.0);
     reached.push_back(0.0);
+    // Sums near none typed but near each other: each takes the earliest that stands as reached.
+    for (int k = 0; k < 8; ++k)
+        reached.push_back(0.5 + k * 3e-10);
 
     std::vector<double> expected = typed;
     for (double x : reached)
