@@ -21,8 +21,11 @@ namespace {
 // Far outside any widget, yet small enough for the rasteriser.
 constexpr double kPixelLimit = 1e6;
 
+// No branch, and in the form of the processor's own minimum and maximum, which take the
+// second operand when the first is not a number: NaN lands far off.
 double clampPixel(double v) {
-    return std::max(-kPixelLimit, std::min(v, kPixelLimit)); // no branch; NaN lands far off
+    const double below = v < kPixelLimit ? v : kPixelLimit;
+    return below > -kPixelLimit ? below : -kPixelLimit;
 }
 
 bool finite(float x, float y) {
