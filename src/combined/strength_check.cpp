@@ -37,10 +37,13 @@ std::optional<Along> momentOf(const DrawnBending& b) {
 
 // The breaks of all the forces on [0, length], those closer than kSameSection of it as one.
 std::vector<double> commonBreaks(const std::vector<Along>& forces, double length) {
+    // Each function's breaks ascend already: merged, not sorted.
     std::vector<double> all{0, length};
-    for (const Along& f : forces)
+    for (const Along& f : forces) {
+        const auto middle = static_cast<std::ptrdiff_t>(all.size());
         all.insert(all.end(), f.f.breaks().begin(), f.f.breaks().end());
-    std::sort(all.begin(), all.end());
+        std::inplace_merge(all.begin(), all.begin() + middle, all.end());
+    }
     const double near = kSameSection * length;
     std::vector<double> breaks{0};
     for (double x : all)
