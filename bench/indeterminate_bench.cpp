@@ -81,10 +81,11 @@ void BM_IndeterminatePressFloor(benchmark::State& st) {
         const double top = std::fabs(largerMagnitude(range).value);
         const double scale = top > 0 ? 48 / top : 0;
         points.clear();
+        AscendingCursor along(f); // the sections ascend: one walk along the pieces
         for (int i = 0; i < kDrawn; ++i) {
             const double x = length * i / (kDrawn - 1);
             points.push_back(
-                {static_cast<float>(5 + 100 * x / length), static_cast<float>(f(x) * scale)});
+                {static_cast<float>(5 + 100 * x / length), static_cast<float>(along(x) * scale)});
         }
     };
     for (auto _ : st) {
