@@ -20,11 +20,8 @@ constexpr std::size_t kMostLabels = 12;
 
 // `count` segments of equal length, growing in area, and as many forces and distributed loads
 // spread along the bar; [σt] = 160 and [σc] = 120 MPa.
-struct AxialSession : Session {
-    lyfrm* form = nullptr;
+struct AxialSession : FormSession<lyfrm> {
     explicit AxialSession(int count) {
-        form = &app.form<lyfrm>();
-        form->show();
         form->zcOption(2).click();
         const std::string n = std::to_string(count);
         for (TextBox* box : {&form->fdText, &form->jzText, &form->jbText})
@@ -52,11 +49,10 @@ struct AxialSession : Session {
 
 void BM_AxialBarPress(benchmark::State& st) {
     AxialSession session(static_cast<int>(st.range(0)));
-    for (auto _ : st) {
+    timePresses(st, session, [&] {
         session.form->jsCom_Click();
         benchmark::DoNotOptimize(session.form->zlPicture.displayList().size());
-    }
-    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+    });
 }
 
 // The floor: the tables read into a bar and solved exactly, the tables of sections, segments

@@ -36,11 +36,10 @@ void BM_BeamDiagramPress(benchmark::State& st) {
     const int support = static_cast<int>(st.range(0)), loads = static_cast<int>(st.range(1));
     BeamSession session(support, loads);
     session.calc->jsCom_Click();
-    for (auto _ : st) {
+    timePresses(st, session, [&] {
         session.calc->jsCom_Click();
         benchmark::DoNotOptimize(session.state.xbl.xblAbsMax);
-    }
-    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+    });
     const auto beam = analyseBeam(*session.calc->currentBeam().model);
     perItem(st, "per_section", sectionsPerPress(drawnSections(support), *beam));
 }
@@ -123,11 +122,10 @@ void BM_DeflectionPress(benchmark::State& st) {
     form.EText.setText("200");
     form.IText.setText("1000");
     form.ydText.setText("10");
-    for (auto _ : st) {
+    timePresses(st, session, [&] {
         form.jsCom_Click();
         benchmark::DoNotOptimize(form.ndPicture.displayList().size());
-    }
-    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+    });
 }
 
 // The floor: the same arithmetic in a bare loop: the analysis and both integrations, the

@@ -13,11 +13,8 @@ namespace {
 
 // A pinned rectangular steel rod 2 m long, 40 × 60 mm: E = 206 GPa, a = 304, b = 1.12,
 // σp = 200 and σs = 235 MPa.
-struct ColumnSession : Session {
-    wdfrm* form = nullptr;
+struct ColumnSession : FormSession<wdfrm> {
     ColumnSession() {
-        form = &app.form<wdfrm>();
-        form->show();
         form->ysxxcombo.setListIndex(0);
         form->zmlxCombo.setListIndex(0);
         form->gcText.setText("2");
@@ -33,11 +30,10 @@ struct ColumnSession : Session {
 
 void BM_ColumnPress(benchmark::State& st) {
     ColumnSession session;
-    for (auto _ : st) {
+    timePresses(st, session, [&] {
         session.form->Command1_Click();
         benchmark::DoNotOptimize(session.form->Label2(3).caption().data());
-    }
-    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+    });
 }
 
 void BM_ColumnPressFloor(benchmark::State& st) {

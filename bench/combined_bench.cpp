@@ -64,12 +64,9 @@ struct CombinedShaft {
 
 // The form with the three diagrams kept, as the linked calculators leave them, and a solid
 // shaft of 50 mm with [σ] = 160 MPa.
-struct CombinedSession : Session {
+struct CombinedSession : FormSession<wnfrm> {
     CombinedShaft shaft;
-    wnfrm* form = nullptr;
     explicit CombinedSession(int loads) : shaft(loads) {
-        form = &app.form<wnfrm>();
-        form->show();
         form->Text1.setText("50");
         form->Text2.setText("0");
         form->Text3.setText("160");
@@ -81,11 +78,10 @@ struct CombinedSession : Session {
 
 void BM_CombinedCheck(benchmark::State& st) {
     CombinedSession session(static_cast<int>(st.range(0)));
-    for (auto _ : st) {
+    timePresses(st, session, [&] {
         session.form->Command1_Click(3);
         benchmark::DoNotOptimize(session.form->xdLabel(0).caption().data());
-    }
-    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+    });
 }
 
 // The floor: the torque and the two moments analysed exactly, then one walk along the shaft

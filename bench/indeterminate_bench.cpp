@@ -56,11 +56,10 @@ struct IndeterminateSession : Session {
 
 void BM_IndeterminatePress(benchmark::State& st) {
     IndeterminateSession session(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
-    for (auto _ : st) {
+    timePresses(st, session, [&] {
         session.calc->jsCom_Click();
         benchmark::DoNotOptimize(session.calc->ndPicture.displayList().size());
-    }
-    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+    });
 }
 
 // The floor: the force method, the deflection, the three tables of exact values, and for each

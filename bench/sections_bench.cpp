@@ -15,11 +15,8 @@ namespace dremlo::bench {
 namespace {
 
 // The i-th part: a 100 × 20 mm plate, a 40 mm bar or the table's first profile, stacked upward.
-struct SectionSession : Session {
-    jmfrm* form = nullptr;
+struct SectionSession : FormSession<jmfrm> {
     explicit SectionSession(int parts) {
-        form = &app.form<jmfrm>();
-        form->show();
         form->bjText.setText(std::to_string(parts));
         LoadTable& table = state.jm.jmPartTab;
         table.size(parts);
@@ -39,11 +36,10 @@ struct SectionSession : Session {
 
 void BM_SectionPropertiesPress(benchmark::State& st) {
     SectionSession session(static_cast<int>(st.range(0)));
-    for (auto _ : st) {
+    timePresses(st, session, [&] {
         session.form->jsCom_Click();
         benchmark::DoNotOptimize(session.form->jmPicture.displayList().size());
-    }
-    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+    });
 }
 
 void BM_SectionPropertiesPressFloor(benchmark::State& st) {

@@ -24,6 +24,22 @@ struct Session {
     }
 };
 
+// A session with one form opened and shown, as its menu entry leaves it.
+template <typename Form>
+struct FormSession : Session {
+    Form* form = &app.form<Form>();
+    FormSession() { form->show(); }
+};
+
+// Times `press` as often as the run asks. A press the form refused with a message would time
+// nothing worth knowing: the benchmark then fails with that message.
+template <typename Press>
+void timePresses(benchmark::State& st, const Session& session, Press press) {
+    for (auto _ : st)
+        press();
+    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+}
+
 // `loads` couples alternating +300 and -200 N·m and as many distributed couples of -40 N·m/m,
 // spread along the 5 m shaft.
 struct TorsionSession : Session {

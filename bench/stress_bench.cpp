@@ -15,11 +15,8 @@ namespace dremlo::bench {
 namespace {
 
 // σx = 80, σy = -40, τx = 30 MPa, the section at 30°, μ = 0.3, [σ] = 160 MPa.
-struct StressSession : Session {
-    ylfrm* form = nullptr;
+struct StressSession : FormSession<ylfrm> {
     StressSession() {
-        form = &app.form<ylfrm>();
-        form->show();
         form->sxText.setText("80");
         form->syText.setText("-40");
         form->txText.setText("30");
@@ -31,11 +28,10 @@ struct StressSession : Session {
 
 void BM_StressStatePress(benchmark::State& st) {
     StressSession session;
-    for (auto _ : st) {
+    timePresses(st, session, [&] {
         session.form->jsCom_Click();
         benchmark::DoNotOptimize(session.form->mrPicture.displayList().size());
-    }
-    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+    });
 }
 
 // The floor: the six numbers read, the section at α, the principal stresses and the four

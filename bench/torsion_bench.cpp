@@ -25,11 +25,10 @@ constexpr double kShaft = 5; // m, the diagram's shaft
 void BM_TorqueDiagramPress(benchmark::State& st) {
     const int loads = static_cast<int>(st.range(0));
     TorsionSession session(loads);
-    for (auto _ : st) {
+    timePresses(st, session, [&] {
         session.calc->jsCom_Click();
         benchmark::DoNotOptimize(session.calc->nzPicture.displayList().size());
-    }
-    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+    });
     perItem(st, "per_section", static_cast<double>(kSampleCount) + loads);
 }
 
@@ -129,11 +128,10 @@ void BM_ShaftCheck(benchmark::State& st) {
         table(i, 3) = s.inner;
     }
     check.jylText.setText("1000");
-    for (auto _ : st) {
+    timePresses(st, session, [&] {
         check.jhCom_Click();
         benchmark::DoNotOptimize(check.Label3(0).caption().data());
-    }
-    if (!session.services.log.empty()) st.SkipWithError(session.services.log.back().c_str());
+    });
 }
 
 void BM_ShaftCheckFloor(benchmark::State& st) {

@@ -17,6 +17,9 @@ double positionAsTyped(double reached, std::span<const double> typed, double len
 
 namespace {
 
+// Every position counts.
+constexpr auto every = [](std::size_t) { return true; };
+
 // Positions sorted by value, each with its place in the list they came from, so that the one
 // within reach of a value is found by a search and a look at its few neighbours rather than by
 // a scan: a member with a full table of loads takes them in n·log n, not n². Arrays, not a
@@ -32,8 +35,8 @@ class ByValue {
     }
 
     // The place of the earliest position within `near` of x that `counts`, if any.
-    template <typename Counts>
-    std::optional<std::size_t> earliestNear(double x, Counts counts) const {
+    template <typename Counts = decltype(every)>
+    std::optional<std::size_t> earliestNear(double x, Counts counts = every) const {
         // The window is wider than `near` by more than rounding can move its bounds; the test
         // inside is positionAsTyped's own.
         const double margin = 2 * near_ + 1e-12 * std::fabs(x);
@@ -72,9 +75,8 @@ std::vector<double> typedPositions(std::vector<double> typed, std::span<const do
     // before it that stands as it was reached, which the list holds after every typed one;
     // without that too, it stands as reached itself.
     std::vector<char> standsAsReached(sums.size(), 0);
-    const auto everyTyped = [](std::size_t) { return true; };
     for (std::size_t k = 0; k < sums.size(); ++k) {
-        if (const auto t = typedByValue.earliestNear(sums[k], everyTyped)) {
+        if (const auto t = typedByValue.earliestNear(sums[k])) {
             typed.push_back(typed[*t]);
         } else if (const auto j = sumsByValue.earliestNear(sums[k], [&](std::size_t i) {
                        return i < k && standsAsReached[i];
@@ -96,7 +98,7 @@ std::vector<double> segmentEnds(std::span<const double> lengths, std::span<const
     std::vector<double> ends{0};
     for (double l : lengths) {
         const double sum = ends.back() + l;
-        const auto t = byValue.earliestNear(sum, [](std::size_t) { return true; });
+        const auto t = byValue.earliestNear(sum);
         ends.push_back(t ? typed[*t] : sum);
     }
     return ends;
