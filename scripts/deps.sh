@@ -15,6 +15,7 @@ packages=(
   libgtest-dev            # unit and form tests
   libbenchmark-dev        # benchmarks
   nlohmann-json3-dev      # problem files (JSON)
+  libboost-dev            # sorting of the analyses (headers only)
   poppler-utils           # pdftotext: tests read the calculation report's text
   xvfb xauth              # a virtual display for machines without one
   librsvg2-bin            # renders the launcher icons from their SVG

@@ -1,5 +1,7 @@
 #include "mechanics/member_sections.h"
 
+#include "mechanics/by_position.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,7 +18,7 @@ std::vector<double> sectionsOn(double length, std::vector<double> points) {
     std::vector<double> inside;
     for (double x : points)
         if (x > near && x < length - near) inside.push_back(x);
-    std::sort(inside.begin(), inside.end());
+    sortByPosition(inside.begin(), inside.end(), [](double x) { return x; });
     std::vector<double> breaks{0};
     for (double x : inside)
         if (x - breaks.back() > near) breaks.push_back(x);
@@ -65,8 +67,7 @@ std::vector<Step> stepsFromLeft(const MemberLoads& loads) {
     }
     for (const Couple& c : loads.couples)
         steps.push_back({c.x, {0, 0}, {-c.c, 0, 0}});
-    std::sort(steps.begin(), steps.end(),
-              [](const Step& a, const Step& b) { return a.at < b.at; });
+    sortByPosition(steps.begin(), steps.end(), [](const Step& s) { return s.at; });
     return steps;
 }
 
@@ -89,8 +90,7 @@ std::vector<Step> stepsFromRight(const MemberLoads& loads) {
     }
     for (const Couple& c : loads.couples)
         steps.push_back({c.x, {0, 0}, {c.c, 0, 0}});
-    std::sort(steps.begin(), steps.end(),
-              [](const Step& a, const Step& b) { return a.at > b.at; });
+    sortByPosition(steps.rbegin(), steps.rend(), [](const Step& s) { return s.at; });
     return steps;
 }
 

@@ -1,5 +1,7 @@
 #include "mechanics/piecewise.h"
 
+#include "mechanics/by_position.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -200,15 +202,21 @@ PiecewisePolynomial& PiecewisePolynomial::operator+=(const Polynomial& p) {
 
 PiecewisePolynomial PiecewisePolynomial::refined(const std::vector<double>& extra) const {
     if (empty()) return *this;
-    std::vector<double> breaks = breaks_;
+    std::vector<double> inside;
     for (double x : extra)
-        if (x > breaks_.front() && x < breaks_.back()) breaks.push_back(x);
-    if (breaks.size() == breaks_.size()) return *this; // nothing falls inside
-    std::sort(breaks.begin(), breaks.end());
+        if (x > breaks_.front() && x < breaks_.back()) inside.push_back(x);
+    if (inside.empty()) return *this;
+    // The breaks ascend already: only the extra ones are sorted, then merged in.
+    sortByPosition(inside.begin(), inside.end(), [](double x) { return x; });
+    std::vector<double> breaks(breaks_.size() + inside.size());
+    std::merge(breaks_.begin(), breaks_.end(), inside.begin(), inside.end(), breaks.begin());
     breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
-    return build(std::move(breaks), [this](double mid) {
-        const auto after = std::upper_bound(breaks_.begin(), breaks_.end(), mid);
-        return pieces_[static_cast<std::size_t>(after - breaks_.begin()) - 1];
+    // The middles ascend: the piece around each is found by walking on from the last.
+    std::size_t piece = 0;
+    return build(std::move(breaks), [&](double mid) {
+        while (piece + 1 < pieces_.size() && breaks_[piece + 1] <= mid)
+            ++piece;
+        return pieces_[piece];
     });
 }
 
@@ -272,7 +280,7 @@ Range range(const PiecewisePolynomial& f, double from, double to) {
         for (auto it = first; it != all.end() && *it <= to; ++it)
             breaks.push_back(*it);
         if (inside(to)) breaks.push_back(to);
-        std::sort(breaks.begin(), breaks.end());
+        sortByPosition(breaks.begin(), breaks.end(), [](double x) { return x; });
         breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
         if (breaks.size() < 2) breaks.clear();
         for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "mechanics/positions.h"
 
+#include "mechanics/by_position.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -29,9 +31,8 @@ class ByValue {
     ByValue(std::span<const double> positions, double near) : near_(near) {
         for (std::size_t i = 0; i < positions.size(); ++i)
             if (!std::isnan(positions[i])) entries_.push_back({positions[i], i});
-        std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-            return a.x < b.x || (a.x == b.x && a.place < b.place);
-        });
+        // By value alone: a search looks at every entry within reach, whatever their order.
+        sortByPosition(entries_.begin(), entries_.end(), [](const Entry& e) { return e.x; });
     }
 
     // The place of the earliest position within `near` of x that `counts`, if any.
@@ -41,9 +42,7 @@ class ByValue {
         // inside is positionAsTyped's own.
         const double margin = 2 * near_ + 1e-12 * std::fabs(x);
         const bool everywhere = !(margin < std::numeric_limits<double>::infinity());
-        const auto below = [](const Entry& e, double v) { return e.x < v; };
-        auto it = everywhere ? entries_.begin()
-                             : std::lower_bound(entries_.begin(), entries_.end(), x - margin, below);
+        auto it = everywhere ? entries_.begin() : firstNotBelow(x - margin);
         std::optional<std::size_t> earliest;
         for (; it != entries_.end() && (everywhere || it->x <= x + margin); ++it)
             if (std::fabs(it->x - x) <= near_ && (!earliest || it->place < *earliest) &&
@@ -57,6 +56,19 @@ class ByValue {
         double x;
         std::size_t place;
     };
+
+    // The first entry not below v. The halving chooses by a conditional move, not a branch:
+    // positions searched in no order would mispredict about half of its steps.
+    std::vector<Entry>::const_iterator firstNotBelow(double v) const {
+        if (entries_.empty()) return entries_.end();
+        auto base = entries_.begin();
+        for (auto n = entries_.size(); n > 1;) {
+            const auto half = n / 2;
+            base = base[half].x < v ? base + half : base;
+            n -= half;
+        }
+        return base->x < v ? base + 1 : base;
+    }
     double near_;
     std::vector<Entry> entries_;
 };
