@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dremlo::bench {
@@ -95,14 +96,15 @@ void BM_CombinedCheckFloor(benchmark::State& st) {
     for (auto _ : st) {
         const double modulus = sectionModulus(readNumber(outer), readNumber(inner));
         std::array<PiecewisePolynomial, 3> f;
-        f[0] = analyseShaft(shaftModel({t.couples, t.dists}, t.length))->torque;
+        f[0] = std::move(analyseShaft(shaftModel({t.couples, t.dists}, t.length))->torque);
         for (std::size_t plane = 0; plane < 2; ++plane) {
             const DrawnBending& b = plane == 0 ? shaft.plane1 : shaft.plane2;
             const BeamKind kind =
                 b.support == Support::LeftFixed ? BeamKind::LeftFixed : BeamKind::RightFixed;
             f[plane + 1] =
-                analyseBeam({kind, b.length, 0, 0, memberLoads({b.points, b.dists, b.couples})})
-                    ->moment;
+                std::move(analyseBeam({kind, b.length, 0, 0,
+                                       memberLoads({b.points, b.dists, b.couples})})
+                              ->moment);
         }
         std::array<std::size_t, 3> piece{};
         double largest = -1, at = 0, from = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace dremlo {
@@ -19,9 +20,9 @@ struct Along {
 };
 
 std::optional<Along> torqueOf(const DrawnTorsion& t) {
-    const auto a = analyseShaft(shaftModel({t.couples, t.dists}, t.length));
+    auto a = analyseShaft(shaftModel({t.couples, t.dists}, t.length));
     if (!a) return std::nullopt;
-    return Along{a->torque, a->torqueScale};
+    return Along{std::move(a->torque), a->torqueScale};
 }
 
 // The moment of a plane as its diagram shows it: a left-fixed cantilever from the loads right
@@ -30,9 +31,9 @@ std::optional<Along> torqueOf(const DrawnTorsion& t) {
 std::optional<Along> momentOf(const DrawnBending& b) {
     const BeamKind kind =
         b.support == Support::LeftFixed ? BeamKind::LeftFixed : BeamKind::RightFixed;
-    const auto a = analyseBeam({kind, b.length, 0, 0, memberLoads({b.points, b.dists, b.couples})});
+    auto a = analyseBeam({kind, b.length, 0, 0, memberLoads({b.points, b.dists, b.couples})});
     if (!a) return std::nullopt;
-    return Along{a->moment, a->momentScale};
+    return Along{std::move(a->moment), a->momentScale};
 }
 
 // The breaks of all the forces on [0, length], those closer than kSameSection of it as one.
@@ -108,15 +109,15 @@ std::optional<CriticalSection> criticalSection(const ShaftDiagrams& diagrams, Th
     // Torque, first plane, second plane; a missing diagram is the zero function.
     std::vector<Along> forces(3);
     if (diagrams.torsion) {
-        const auto t = torqueOf(*diagrams.torsion);
+        auto t = torqueOf(*diagrams.torsion);
         if (!t) return std::nullopt;
-        forces[0] = *t;
+        forces[0] = std::move(*t);
     }
     for (std::size_t plane = 0; plane < 2; ++plane)
         if (const DrawnBending* b = diagrams.planes[plane]) {
-            const auto m = momentOf(*b);
+            auto m = momentOf(*b);
             if (!m) return std::nullopt;
-            forces[plane + 1] = *m;
+            forces[plane + 1] = std::move(*m);
         }
     const double length = shaftLength(diagrams);
     if (!(length > 0) || !std::isfinite(length)) return std::nullopt;

@@ -18,10 +18,12 @@ struct Rows {
     std::vector<double> points, dists, couples;
 };
 
-// Loads on a 6 m beam at quarter metres, some crossing the supports at 1.5 m and 4.5 m.
-Rows randomLoads(std::mt19937& random) {
-    std::uniform_int_distribution<int> at(0, 24), size(-8, 8), count(0, 3);
-    const auto position = [&] { return at(random) / 4.0; };
+// From `fewest` to `most` loads of each kind on a 6 m beam, at `grid` m apart, some crossing
+// the supports at 1.5 m and 4.5 m.
+Rows randomLoads(std::mt19937& random, int fewest, int most, double grid) {
+    std::uniform_int_distribution<int> at(0, static_cast<int>(6 / grid)), size(-8, 8),
+        count(fewest, most);
+    const auto position = [&] { return at(random) * grid; };
     const auto value = [&] { return size(random) * 125.0; };
     Rows r;
     for (int i = count(random); i > 0; --i)
@@ -38,8 +40,10 @@ Rows randomLoads(std::mt19937& random) {
 TEST(ExactSections, AgreeWithTheSectionSums) {
     std::mt19937 random(2024);
     for (BeamKind kind : {BeamKind::LeftFixed, BeamKind::RightFixed, BeamKind::Overhanging}) {
-        for (int trial = 0; trial < 40; ++trial) {
-            const Rows rows = randomLoads(random);
+        // The last trial fills the tables, in no order: its positions take the long-list sort.
+        for (int trial = 0; trial < 41; ++trial) {
+            const Rows rows = trial < 40 ? randomLoads(random, 0, 3, 0.25)
+                                         : randomLoads(random, 999, 999, 0.001);
             const BeamLoads loads{rows.points, rows.dists, rows.couples};
             const BeamModel model{kind, 6, 1.5, 3, memberLoads(loads)};
             const auto exact = analyseBeam(model);
