@@ -29,9 +29,12 @@ void drawBarDiagram(PictureBox& picture, const PiecewisePolynomial& f, double le
     const double scale = top > 0 ? 48 / top : 0;
     const auto abscissa = [&](double x) { return single(5 + 100 * x / length); };
     const auto ordinate = [&](double v) { return single(v * scale); };
-    for (int i = 0; i < kDrawnSections; ++i) {
-        const double x = length * i / (kDrawnSections - 1);
-        bluePoint(picture, abscissa(x), ordinate(f(x)));
+    if (!f.empty()) {
+        AscendingCursor at(f);
+        for (int i = 0; i < kDrawnSections; ++i) {
+            const double x = length * i / (kDrawnSections - 1);
+            bluePoint(picture, abscissa(x), ordinate(at(x)));
+        }
     }
     const auto& breaks = f.breaks();
     for (std::size_t i = 0; i < breaks.size(); ++i) {

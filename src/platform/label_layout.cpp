@@ -49,7 +49,36 @@ LabelLayout::LabelLayout(PictureBox& picture) : picture_(picture), scale_(pictur
 }
 
 void LabelLayout::avoid(const Box& box) {
+    // A box with an edge that is not a number overlaps nothing.
+    if (std::isnan(box.x1) || std::isnan(box.y1) || std::isnan(box.x2) || std::isnan(box.y2))
+        return;
+    // Boxes along a level or an upright run (a curve where it is level, an axis, a step) come
+    // one after the other and overlap: two such are kept as the one box that spans both, which
+    // a text overlaps exactly when it overlaps either.
+    if (!taken_.empty()) {
+        Box& last = taken_.back();
+        const bool level = last.y1 == box.y1 && last.y2 == box.y2;
+        const bool upright = last.x1 == box.x1 && last.x2 == box.x2;
+        if ((level && box.x1 < last.x2 && last.x1 < box.x2) ||
+            (upright && box.y1 < last.y2 && last.y1 < box.y2)) {
+            last = {std::min(last.x1, box.x1), std::min(last.y1, box.y1),
+                    std::max(last.x2, box.x2), std::max(last.y2, box.y2)};
+            widen(groups_.back(), last);
+            return;
+        }
+    }
+    take(box);
+}
+
+void LabelLayout::take(const Box& box) {
+    if (taken_.size() % kGroup == 0) groups_.push_back(kNowhere);
     taken_.push_back(box);
+    widen(groups_.back(), box);
+}
+
+void LabelLayout::widen(Box& span, const Box& box) {
+    span = {std::min(span.x1, box.x1), std::min(span.y1, box.y1), std::max(span.x2, box.x2),
+            std::max(span.y2, box.y2)};
 }
 
 void LabelLayout::avoidPoint(float x, float y, float radius) {
@@ -78,10 +107,12 @@ void LabelLayout::avoidDrawing() {
             for (const auto& l : list.lines(run))
                 avoidLine(l.x1, l.y1, l.x2, l.y2);
             break;
-        case DrawOp::Kind::Point:
+        case DrawOp::Kind::Point: {
+            const float radius = 0.08f * height();
             for (const auto& p : list.points(run))
-                avoidPoint(p.x, p.y, 0.08f * height());
+                avoidPoint(p.x, p.y, radius);
             break;
+        }
         case DrawOp::Kind::Text: {
             const auto at = list.textPlaces(run);
             for (std::size_t i = 0; i < at.size(); ++i)
@@ -116,15 +147,23 @@ bool LabelLayout::free(const Box& box) const {
                      std::max(scale_.x1, scale_.x2), std::max(scale_.y1, scale_.y2)};
     if (box.x1 < inside.x1 || box.x2 > inside.x2 || box.y1 < inside.y1 || box.y2 > inside.y2)
         return false;
-    return std::none_of(taken_.begin(), taken_.end(),
-                        [&](const Box& t) { return t.overlaps(box); });
+    // A box that overlaps a taken one overlaps the span of its group: only the groups whose
+    // span it overlaps are looked into. Consecutive boxes lie close together (points along a
+    // curve), so a search for room passes most of a drawing a group at a time.
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        if (!groups_[g].overlaps(box)) continue;
+        const auto first = taken_.begin() + static_cast<std::ptrdiff_t>(g * kGroup);
+        const auto last = g + 1 < groups_.size() ? first + kGroup : taken_.end();
+        if (std::any_of(first, last, [&](const Box& t) { return t.overlaps(box); })) return false;
+    }
+    return true;
 }
 
 void LabelLayout::print(const Box& box, const std::string& text) {
     picture_.currentX = scale_.x2 >= scale_.x1 ? box.x1 : box.x2;
     picture_.currentY = scale_.y2 >= scale_.y1 ? box.y1 : box.y2;
     picture_.print(text);
-    taken_.push_back(box);
+    take(box);
 }
 
 bool LabelLayout::placeAt(float x, float y, const std::string& text) {

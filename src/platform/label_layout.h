@@ -5,6 +5,7 @@
 
 #include "platform/picture_box.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,22 @@ class LabelLayout {
     bool free(const Box& box) const;
     void print(const Box& box, const std::string& text);
 
+    // Keeps a text off `box` from now on.
+    void take(const Box& box);
+    static void widen(Box& span, const Box& box);
+
+    // The taken boxes in groups of kGroup in the order taken, each group with the box that
+    // spans it (kNowhere, which nothing overlaps, before it holds one).
+    static constexpr std::size_t kGroup = 32;
+    static constexpr Box kNowhere{std::numeric_limits<float>::infinity(),
+                                  std::numeric_limits<float>::infinity(),
+                                  -std::numeric_limits<float>::infinity(),
+                                  -std::numeric_limits<float>::infinity()};
+
     PictureBox& picture_;
     ScaleRect scale_;
     float unitX_, unitY_; // user units per twip, both positive
-    std::vector<Box> taken_;
+    std::vector<Box> taken_, groups_;
 };
 
 } // namespace dremlo

@@ -2,10 +2,15 @@
 // the life of a default form instance, and the drawing surface.
 
 #include "platform/application.h"
+#include "platform/label_layout.h"
 #include "platform/scripted_services.h"
 #include "platform/text_places.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace dremlo {
 namespace {
@@ -158,6 +163,49 @@ TEST_F(Toolkit, PictureBoxKeepsWhatWasDrawnUntilCls) {
     EXPECT_TRUE(p.displayList().empty());
     EXPECT_EQ(p.currentY, 0);
     EXPECT_EQ(p.clearCount(), clears + 1);
+}
+
+// Labels among a drawing of thousands of marks: a dense curve, sloped, then level, then
+// upright, scattered points between, and marks with no place: each label keeps off every mark.
+TEST_F(Toolkit, LabelsKeepOffEveryMarkOfALargeDrawing) {
+    PictureBox& p = app.form<Sample>().picture;
+    p.move(0, 0, 15000, 10000);
+    p.scale(0, 50, 150, -50);
+    LabelLayout layout(p);
+    std::vector<LabelLayout::Box> marks;
+    const auto mark = [&](float x, float y, float r) {
+        const LabelLayout::Box box{x - r, y - r, x + r, y + r};
+        marks.push_back(box);
+        layout.avoid(box);
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int i = 0; i < 3000; ++i) {
+        const float x = 5 + 0.04f * static_cast<float>(i);
+        mark(x, i < 1500 ? 0.01f * static_cast<float>(i) : 15, 0.3f);
+        if (i % 97 == 0) mark(nan, x, 0.3f);
+    }
+    for (int i = 0; i < 300; ++i)
+        mark(125, 15 - 0.1f * static_cast<float>(i), 0.3f);
+    int scattered = 0;
+    for (float x = 2; x < 150; x += 3.7f)
+        for (float y = -45; y < 48; y += 2.9f) {
+            mark(x, y, 0.4f);
+            if (++scattered % 3 == 0) mark(x, nan, 0.4f);
+        }
+    int texts = 0;
+    for (float x = 6; x < 140; x += 7)
+        for (float y = -40; y < 45; y += 11)
+            texts += layout.placeNear(x, y, "12.5", LabelLayout::Side::North, 4) ? 1 : 0;
+    ASSERT_GT(texts, 10);
+    for (const DrawOp& op : p.displayList()) {
+        if (op.kind != DrawOp::Kind::Text) continue;
+        // The picture runs upward: a text hangs below its top-left corner.
+        const LabelLayout::Box box{op.x1, op.y1 - layout.height(), op.x1 + layout.width("12.5"),
+                                   op.y1};
+        for (const LabelLayout::Box& m : marks)
+            ASSERT_FALSE(box.overlaps(m)) << op.x1 << " " << op.y1 << " over " << m.x1 << " "
+                                          << m.y1;
+    }
 }
 
 // A text keeps its place where it is clear; over a line, or over a text placed before it, it
