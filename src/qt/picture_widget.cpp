@@ -32,6 +32,16 @@ bool finite(float x, float y) {
     return std::isfinite(x) && std::isfinite(y);
 }
 
+// A run of points is mapped by code compiled also for processors with wider vectors, which map
+// four or eight points at once where the baseline maps one; the loader picks the widest the
+// machine has. The sums, and so the pixels, are the same in each.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define DREMLO_WIDEST_VECTORS \
+    __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
+#else
+#define DREMLO_WIDEST_VECTORS
+#endif
+
 // User coordinates to pixels of the image. A paint sets it up once for all its items.
 class PixelMap {
   public:
@@ -43,9 +53,9 @@ class PixelMap {
         return {pixelX(x), pixelY(y)};
     }
     // The same sums for a run of points, with no test inside the loop, so the compiler may do
-    // two at once. A coordinate that is not a number lands a million pixels off, where the
+    // several at once. A coordinate that is not a number lands a million pixels off, where the
     // rasteriser drops it, as it drops a point left out.
-    void map(std::span<const DisplayList::Place> places, QPointF* out) const {
+    DREMLO_WIDEST_VECTORS void map(std::span<const DisplayList::Place> places, QPointF* out) const {
         if (w_ == 0 || h_ == 0) {
             std::fill_n(out, places.size(), QPointF(-kPixelLimit, -kPixelLimit));
             return;
