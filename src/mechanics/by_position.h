@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -24,10 +25,10 @@ inline std::uint64_t positionOrder(double x) {
     return u >> 63 ? ~u : u | (std::uint64_t{1} << 63);
 }
 
-// Sorts [first, last) by ascending position(element), a double; equal positions in no
-// particular order.
-template <class Iterator, class Position>
-void sortByPosition(Iterator first, Iterator last, Position position) {
+// Sorts [first, last) by ascending position(element), a double (the element itself unless
+// told); equal positions in no particular order.
+template <class Iterator, class Position = std::identity>
+void sortByPosition(Iterator first, Iterator last, Position position = {}) {
     using Element = std::iter_value_t<Iterator>;
     const auto n = static_cast<std::size_t>(last - first);
     if (n < 2) return;

@@ -18,7 +18,7 @@ std::vector<double> sectionsOn(double length, std::vector<double> points) {
     std::vector<double> inside;
     for (double x : points)
         if (x > near && x < length - near) inside.push_back(x);
-    sortByPosition(inside.begin(), inside.end(), [](double x) { return x; });
+    sortByPosition(inside.begin(), inside.end());
     std::vector<double> breaks{0};
     for (double x : inside)
         if (x - breaks.back() > near) breaks.push_back(x);

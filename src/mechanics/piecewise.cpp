@@ -207,17 +207,13 @@ PiecewisePolynomial PiecewisePolynomial::refined(const std::vector<double>& extr
         if (x > breaks_.front() && x < breaks_.back()) inside.push_back(x);
     if (inside.empty()) return *this;
     // The breaks ascend already: only the extra ones are sorted, then merged in.
-    sortByPosition(inside.begin(), inside.end(), [](double x) { return x; });
+    sortByPosition(inside.begin(), inside.end());
     std::vector<double> breaks(breaks_.size() + inside.size());
     std::merge(breaks_.begin(), breaks_.end(), inside.begin(), inside.end(), breaks.begin());
     breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
     // The middles ascend: the piece around each is found by walking on from the last.
-    std::size_t piece = 0;
-    return build(std::move(breaks), [&](double mid) {
-        while (piece + 1 < pieces_.size() && breaks_[piece + 1] <= mid)
-            ++piece;
-        return pieces_[piece];
-    });
+    AscendingCursor along(*this);
+    return build(std::move(breaks), [&](double mid) { return pieces_[along.place(mid).second]; });
 }
 
 std::vector<double> interiorRoots(const PiecewisePolynomial& f) {
@@ -280,7 +276,7 @@ Range range(const PiecewisePolynomial& f, double from, double to) {
         for (auto it = first; it != all.end() && *it <= to; ++it)
             breaks.push_back(*it);
         if (inside(to)) breaks.push_back(to);
-        sortByPosition(breaks.begin(), breaks.end(), [](double x) { return x; });
+        sortByPosition(breaks.begin(), breaks.end());
         breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
         if (breaks.size() < 2) breaks.clear();
         for (std::size_t i = 0; i + 1 < breaks.size(); ++i) {
